@@ -3,6 +3,7 @@
 // The bitmap owns its pixel memory and its pitch; callers reach rows only through scanline().
 
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,7 +17,7 @@ public:
     Bitmap(int width, int height, COLORREF fill = 0)
         : width_(width > 0 ? width : 0),
           height_(height > 0 ? height : 0),
-          pixels_(static_cast<size_t>(width_) * static_cast<size_t>(height_), fill) {}
+          pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -24,11 +25,11 @@ public:
 
     COLORREF* scanline(int y) {
         assert(y >= 0 && y < height_);
-        return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
     }
     const COLORREF* scanline(int y) const {
         assert(y >= 0 && y < height_);
-        return pixels_.data() + static_cast<size_t>(y) * static_cast<size_t>(width_);
+        return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
     }
 
     COLORREF pixel(int x, int y) const { return contains(x, y) ? scanline(y)[x] : 0; }

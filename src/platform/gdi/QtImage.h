@@ -1,0 +1,17 @@
+#pragma once
+// Conversion between the drawing stand-in's bitmaps and Qt images. Platform code only.
+
+#include <QImage>
+
+#include "Bitmap.h"
+
+namespace gdi {
+
+// An opaque 32-bit RGB image with the bitmap's pixels.
+QImage ToQImage(const Bitmap& bitmap);
+
+// A bitmap with the image's pixels; alpha is dropped (pixels are taken as they would show on an
+// opaque surface, not blended).
+Bitmap FromQImage(const QImage& image);
+
+}  // namespace gdi
