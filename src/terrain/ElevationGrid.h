@@ -1,0 +1,54 @@
+#pragma once
+// The elevation grid: one loaded sheet of codes, stored column-major, and its carry value.
+
+#include <array>
+#include <cstdint>
+
+#include "ElevationCode.h"
+
+class ElevationGrid {
+public:
+    // Sets the carry value to value, then stores its low eight bits when (column, row) lies in
+    // the grid. Positions are plain ints so that decoders far past the grid never wrap back in.
+    void put(int column, int row, std::int16_t value) {
+        carry_ = value;
+        if (contains(column, row)) samples_[index(column, row)] = static_cast<ElevationCode>(value);
+    }
+
+    // Stores count samples of one value along a row from column on; the carry value becomes
+    // value when count > 0. Same result as count calls of put, bounds tested once.
+    void putRun(int column, int row, std::int16_t value, int count);
+
+    // The stored code, or 0 outside the grid.
+    ElevationCode raw(int row, int column) const {
+        return contains(column, row) ? samples_[index(column, row)] : ElevationCode{0};
+    }
+
+    // The stored code with special codes read as elevations; moves the carry value.
+    std::int16_t substituted(int row, int column);
+
+    std::int16_t carry() const { return carry_; }
+
+    // All samples 0 and carry 0, as at program start.
+    void clear();
+
+    static bool contains(int column, int row) {
+        return column >= 0 && column < GridColumns && row >= 0 && row < GridRows;
+    }
+
+private:
+    static int index(int column, int row) { return column * GridRows + row; }
+
+    std::array<ElevationCode, GridSamples> samples_{};
+    std::int16_t carry_ = 0;
+};
+
+// The program-wide grid that map loading fills and every view reads.
+ElevationGrid& ProgramElevationGrid();
+
+// Program-wide operations on ProgramElevationGrid(); note the argument orders.
+void PutElevation(std::int16_t column, std::int16_t row, std::int16_t value);
+std::int16_t GetElevation(std::int16_t row, std::int16_t column, std::int16_t substitute);
+
+// Returns the program-wide grid to its start-up state (tests).
+void ResetElevationGrid();
