@@ -1,0 +1,222 @@
+#include "import/ElevationRaster.h"
+
+#include <gdal.h>
+#include <ogr_spatialref.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "import/GdalSetup.h"
+
+namespace orovia::import {
+
+namespace {
+
+// Finer sources are averaged down to this many pixels per degree when read: four per lattice
+// sample is plenty for bilinear sampling and keeps a 1" DEM of the whole region in memory.
+constexpr double MaxPixelsPerDegree = 240;
+// Heights beyond this are fill values that the file did not declare as nodata.
+constexpr double ImplausibleMetres = 1e6;
+
+struct DatasetCloser {
+    void operator()(GDALDatasetH dataset) const { GDALClose(dataset); }
+};
+using DatasetPtr = std::unique_ptr<std::remove_pointer_t<GDALDatasetH>, DatasetCloser>;
+
+bool HoldsColoursNotHeights(GDALDatasetH dataset, GDALRasterBandH band) {
+    const GDALColorInterp interp = GDALGetRasterColorInterpretation(band);
+    if (interp == GCI_PaletteIndex || interp == GCI_RedBand || interp == GCI_GreenBand ||
+        interp == GCI_BlueBand || interp == GCI_AlphaBand)
+        return true;
+    if (GDALGetRasterColorTable(band) != nullptr) return true;
+    if (GDALGetRasterCount(dataset) >= 3 && GDALGetRasterDataType(band) == GDT_Byte) return true;
+    return GDALDataTypeIsComplex(GDALGetRasterDataType(band)) != 0;
+}
+
+struct PixelWindow {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+}  // namespace
+
+ElevationRaster::~ElevationRaster() = default;
+
+Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& input,
+                                                               const GeoBounds& region) {
+    EnsureGdalReady();
+    std::error_code ec;
+    if (!std::filesystem::exists(input.path, ec)) return Failure{input.path + ": no such file"};
+    if (std::filesystem::is_directory(input.path, ec))
+        return Failure{input.path + ": is a directory, not an elevation raster"};
+
+    CPLErrorReset();
+    DatasetPtr dataset(GDALOpenEx(input.path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY, nullptr,
+                                  nullptr, nullptr));
+    if (!dataset)
+        return Failure{input.path + ": cannot be read as a raster (" +
+                       LastGdalMessage("format not recognised") + ")"};
+    if (GDALGetRasterCount(dataset.get()) < 1)
+        return Failure{input.path + ": holds no raster band, so no elevations"};
+    GDALRasterBandH band = GDALGetRasterBand(dataset.get(), 1);
+    if (HoldsColoursNotHeights(dataset.get(), band))
+        return Failure{input.path + ": holds an image of colours, not elevations"};
+
+    std::unique_ptr<ElevationRaster> raster(new ElevationRaster);
+    raster->path_ = input.path;
+    raster->zeroIsSea_ = input.zeroIsSea;
+    double gt[6];
+    if (GDALGetGeoTransform(dataset.get(), gt) != CE_None || gt[1] == 0 || gt[5] == 0)
+        return Failure{input.path + ": has no georeferencing, so its place is unknown"};
+    if (gt[2] != 0 || gt[4] != 0)
+        return Failure{input.path + ": is a rotated raster; warp it north-up first"};
+
+    const int fullWidth = GDALGetRasterXSize(dataset.get());
+    const int fullHeight = GDALGetRasterYSize(dataset.get());
+    OGRSpatialReferenceH srs = GDALGetSpatialRef(dataset.get());
+    raster->geographic_ = srs == nullptr || OSRIsGeographic(srs);
+    if (raster->geographic_) {
+        raster->wrapLow_ = std::min(gt[0], gt[0] + gt[1] * fullWidth);
+        raster->wrapHigh_ = std::max(gt[0], gt[0] + gt[1] * fullWidth);
+    } else {
+        OGRSpatialReference wgs84;
+        wgs84.importFromEPSG(4326);
+        wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+        OGRSpatialReference source(*OGRSpatialReference::FromHandle(srs));
+        source.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+        raster->toSource_.reset(OGRCreateCoordinateTransformation(&wgs84, &source));
+        if (!raster->toSource_)
+            return Failure{input.path +
+                           ": its coordinate system cannot be related to latitude "
+                           "and longitude"};
+    }
+    std::copy(gt, gt + 6, raster->transform_);
+    if (!GDALInvGeoTransform(raster->transform_, raster->inverse_))
+        return Failure{input.path + ": its georeferencing cannot be inverted"};
+
+    // The source pixels that the region's points fall in, plus a margin for interpolation.
+    double minX = fullWidth, minY = fullHeight, maxX = 0, maxY = 0;
+    constexpr int Steps = 40;
+    for (int i = 0; i <= Steps; ++i) {
+        for (int j = 0; j <= Steps; ++j) {
+            const double lat = region.south + (region.north - region.south) * i / Steps;
+            const double lonW = region.east + (region.west - region.east) * j / Steps;
+            double px = 0, py = 0;
+            if (!raster->ToPixel(lat, lonW, px, py)) continue;
+            minX = std::min(minX, px), maxX = std::max(maxX, px);
+            minY = std::min(minY, py), maxY = std::max(maxY, py);
+        }
+    }
+    PixelWindow window;
+    window.x = std::clamp(static_cast<int>(std::floor(minX)) - 2, 0, fullWidth);
+    window.y = std::clamp(static_cast<int>(std::floor(minY)) - 2, 0, fullHeight);
+    window.width = std::clamp(static_cast<int>(std::ceil(maxX)) + 2, 0, fullWidth) - window.x;
+    window.height = std::clamp(static_cast<int>(std::ceil(maxY)) + 2, 0, fullHeight) - window.y;
+    if (window.width <= 0 || window.height <= 0) {
+        raster->coverage_ = GeoBounds{};
+        return raster;
+    }
+
+    const int maxWidth =
+        static_cast<int>(std::ceil((region.west - region.east) * MaxPixelsPerDegree)) + 8;
+    const int maxHeight =
+        static_cast<int>(std::ceil((region.north - region.south) * MaxPixelsPerDegree)) + 8;
+    raster->width_ = std::min(window.width, maxWidth);
+    raster->height_ = std::min(window.height, maxHeight);
+    raster->values_.resize(static_cast<size_t>(raster->width_) * raster->height_);
+    GDALRasterIOExtraArg extra;
+    INIT_RASTERIO_EXTRA_ARG(extra);
+    extra.eResampleAlg = GRIORA_Average;
+    CPLErrorReset();
+    if (GDALRasterIOEx(band, GF_Read, window.x, window.y, window.width, window.height,
+                       raster->values_.data(), raster->width_, raster->height_, GDT_Float32, 0, 0,
+                       &extra) != CE_None)
+        return Failure{input.path + ": reading its elevations failed (" +
+                       LastGdalMessage("read error") + ")"};
+
+    // From now on pixel coordinates are those of the window held in memory.
+    const double sx = static_cast<double>(window.width) / raster->width_;
+    const double sy = static_cast<double>(window.height) / raster->height_;
+    raster->transform_[0] = gt[0] + window.x * gt[1];
+    raster->transform_[3] = gt[3] + window.y * gt[5];
+    raster->transform_[1] = gt[1] * sx;
+    raster->transform_[5] = gt[5] * sy;
+    if (!GDALInvGeoTransform(raster->transform_, raster->inverse_))
+        return Failure{input.path + ": its georeferencing cannot be inverted"};
+
+    int hasNoData = 0;
+    const double noData = GDALGetRasterNoDataValue(band, &hasNoData);
+    const float noDataAsStored = static_cast<float>(noData);
+    raster->valid_.resize(raster->values_.size());
+    for (size_t i = 0; i < raster->values_.size(); ++i) {
+        const float v = raster->values_[i];
+        const bool isNoData =
+            hasNoData && (v == noDataAsStored || (std::isnan(noData) && std::isnan(v)));
+        raster->valid_[i] = !isNoData && std::isfinite(v) && std::fabs(v) < ImplausibleMetres;
+    }
+    raster->coverage_ = region;
+    if (raster->geographic_) {
+        const double xa = raster->transform_[0];
+        const double xb = xa + raster->transform_[1] * raster->width_;
+        const double ya = raster->transform_[3];
+        const double yb = ya + raster->transform_[5] * raster->height_;
+        double lonLow = std::min(xa, xb), lonHigh = std::max(xa, xb);
+        if (lonLow >= 180) lonLow -= 360, lonHigh -= 360;
+        raster->coverage_.north = std::min(region.north, std::max(ya, yb));
+        raster->coverage_.south = std::max(region.south, std::min(ya, yb));
+        raster->coverage_.west = std::min(region.west, -lonLow);
+        raster->coverage_.east = std::max(region.east, -lonHigh);
+    }
+    return raster;
+}
+
+bool ElevationRaster::ToPixel(double latitude, double longitudeWest, double& px, double& py) const {
+    double x = -longitudeWest, y = latitude;
+    if (geographic_) {
+        if (x < wrapLow_ && x + 360 <= wrapHigh_) x += 360;
+        if (x > wrapHigh_ && x - 360 >= wrapLow_) x -= 360;
+    } else if (!toSource_->Transform(1, &x, &y)) {
+        return false;
+    }
+    px = inverse_[0] + x * inverse_[1] + y * inverse_[2];
+    py = inverse_[3] + x * inverse_[4] + y * inverse_[5];
+    return std::isfinite(px) && std::isfinite(py);
+}
+
+bool ElevationRaster::IsValid(int x, int y) const {
+    return x >= 0 && y >= 0 && x < width_ && y < height_ &&
+           valid_[static_cast<size_t>(y) * width_ + x];
+}
+
+bool ElevationRaster::IsSea(int x, int y) const {
+    return zeroIsSea_ && values_[static_cast<size_t>(y) * width_ + x] == 0.0f;
+}
+
+Sample ElevationRaster::SampleAt(double latitude, double longitudeWest) const {
+    double px = 0, py = 0;
+    if (values_.empty() || !ToPixel(latitude, longitudeWest, px, py)) return {};
+    const int nx = static_cast<int>(std::floor(px));
+    const int ny = static_cast<int>(std::floor(py));
+    if (!IsValid(nx, ny)) return {};
+    if (IsSea(nx, ny)) return {SampleKind::Sea, 0};
+
+    // Bilinear between pixel centres, over the neighbours that hold land.
+    const double fx = px - 0.5, fy = py - 0.5;
+    const int x0 = static_cast<int>(std::floor(fx));
+    const int y0 = static_cast<int>(std::floor(fy));
+    const double tx = fx - x0, ty = fy - y0;
+    double sum = 0, weights = 0;
+    for (int dy = 0; dy <= 1; ++dy) {
+        for (int dx = 0; dx <= 1; ++dx) {
+            const int x = x0 + dx, y = y0 + dy;
+            if (!IsValid(x, y) || IsSea(x, y)) continue;
+            const double w = (dx ? tx : 1 - tx) * (dy ? ty : 1 - ty);
+            sum += w * values_[static_cast<size_t>(y) * width_ + x];
+            weights += w;
+        }
+    }
+    if (weights <= 0) return {SampleKind::Land, values_[static_cast<size_t>(ny) * width_ + nx]};
+    return {SampleKind::Land, sum / weights};
+}
+
+}  // namespace orovia::import

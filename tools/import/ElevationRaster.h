@@ -1,0 +1,66 @@
+#pragma once
+// One elevation input: a raster GDAL reads, held in memory over the part of it that the lattice
+// needs, and sampled at lattice points.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import/Lattice.h"
+#include "import/Result.h"
+
+class OGRCoordinateTransformation;
+
+namespace orovia::import {
+
+struct InputSpec {
+    std::string path;
+    bool zeroIsSea = false;  // the raster codes the ocean as exactly 0
+};
+
+enum class SampleKind { NoValue, Sea, Land };
+
+struct Sample {
+    SampleKind kind = SampleKind::NoValue;
+    double metres = 0;  // for Land
+};
+
+class ElevationRaster {
+public:
+    // Opens the raster and reads the part of its first band that covers `region`. Fails with a
+    // message for a missing or unreadable file and for one that holds no elevations (no raster
+    // band, no georeferencing, or a band of colours rather than heights).
+    static Result<std::unique_ptr<ElevationRaster>> Open(const InputSpec& input,
+                                                         const GeoBounds& region);
+    ~ElevationRaster();
+    ElevationRaster(const ElevationRaster&) = delete;
+    ElevationRaster& operator=(const ElevationRaster&) = delete;
+
+    // The height at a point: bilinear between the four nearest pixel centres that hold land,
+    // sea where the nearest pixel is sea, no value where the nearest pixel has none.
+    Sample SampleAt(double latitude, double longitudeWest) const;
+
+    // The area, within the region asked for, where this raster may have values.
+    const GeoBounds& Coverage() const { return coverage_; }
+    const std::string& Path() const { return path_; }
+
+private:
+    ElevationRaster() = default;
+    bool ToPixel(double latitude, double longitudeWest, double& px, double& py) const;
+    bool IsValid(int x, int y) const;
+    bool IsSea(int x, int y) const;
+
+    std::string path_;
+    bool zeroIsSea_ = false;
+    int width_ = 0, height_ = 0;  // of the window held in memory
+    std::vector<float> values_;
+    std::vector<unsigned char> valid_;
+    double transform_[6] = {};  // window pixel -> source coordinates
+    double inverse_[6] = {};
+    bool geographic_ = true;
+    double wrapLow_ = -180, wrapHigh_ = 180;  // longitude range of a geographic source
+    std::unique_ptr<OGRCoordinateTransformation> toSource_;
+    GeoBounds coverage_;
+};
+
+}  // namespace orovia::import

@@ -1,0 +1,140 @@
+#include "import/Importer.h"
+
+#include <filesystem>
+
+#include "import/AtomicFile.h"
+#include "import/SheetComposer.h"
+#include "import/VectorLayer.h"
+#include "terrain/MapFileDecoder.h"
+#include "terrain/MapFileEncoder.h"
+
+namespace orovia::import {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct OpenedData {
+    std::vector<std::unique_ptr<ElevationRaster>> rasters;
+    std::vector<std::unique_ptr<VectorLayer>> layers;
+    MaskLayers masks;
+};
+
+void Tell(const ImportProgress& progress, const std::string& line) {
+    if (progress.step) progress.step(line);
+}
+
+std::optional<std::string> OpenLayer(const std::string& path, OpenedData& data,
+                                     const VectorLayer*& slot, const ImportProgress& progress) {
+    if (path.empty()) return std::nullopt;
+    Tell(progress, "Reading " + path);
+    auto layer = VectorLayer::Open(path);
+    if (!layer.ok()) return layer.error();
+    slot = layer.value().get();
+    data.layers.push_back(std::move(layer.value()));
+    return std::nullopt;
+}
+
+Result<OpenedData> OpenEverything(const ImportOptions& options, const ImportProgress& progress) {
+    OpenedData data;
+    // A margin of a pixel or two around the lattice keeps interpolation whole at its edges.
+    GeoBounds region = LatticeBounds();
+    region.north += 0.1, region.south -= 0.1, region.west += 0.1, region.east -= 0.1;
+    for (const InputSpec& input : options.inputs) {
+        Tell(progress, "Reading " + input.path);
+        auto raster = ElevationRaster::Open(input, region);
+        if (!raster.ok()) return Failure{raster.error()};
+        data.rasters.push_back(std::move(raster.value()));
+    }
+    for (const auto& [path, slot] : {std::pair{&options.landLayer, &data.masks.land},
+                                     std::pair{&options.seaLayer, &data.masks.sea},
+                                     std::pair{&options.lakesLayer, &data.masks.lakes}}) {
+        if (auto error = OpenLayer(*path, data, *slot, progress)) return Failure{*error};
+    }
+    for (const std::string& path : options.borderLayers) {
+        const VectorLayer* layer = nullptr;
+        if (auto error = OpenLayer(path, data, layer, progress)) return Failure{*error};
+        data.masks.borders.push_back(layer);
+    }
+    return data;
+}
+
+std::vector<LatticeFile> CoveredFiles(const OpenedData& data) {
+    std::vector<LatticeFile> files;
+    for (const LatticeFile& file : AllLatticeFiles()) {
+        for (const auto& raster : data.rasters) {
+            if (raster->Coverage().intersects(SampleBounds(file))) {
+                files.push_back(file);
+                break;
+            }
+        }
+    }
+    return files;
+}
+
+std::optional<std::string> CheckOutput(const ImportOptions& options,
+                                       const std::vector<LatticeFile>& files) {
+    std::error_code ec;
+    fs::create_directories(options.outDir, ec);
+    if (!fs::is_directory(options.outDir, ec))
+        return options.outDir + ": cannot be made a directory for the map files";
+    if (options.force) return std::nullopt;
+    std::string existing;
+    for (const LatticeFile& file : files)
+        if (fs::exists(fs::path(options.outDir) / file.fileName(), ec))
+            existing += (existing.empty() ? "" : ", ") + file.fileName();
+    if (existing.empty()) return std::nullopt;
+    return "would replace " + existing + " in " + options.outDir + "; use --force to replace";
+}
+
+Result<ImportedFile> ImportFile(const LatticeFile& file, const ImportOptions& options,
+                                const OpenedData& data, const ImportProgress& progress) {
+    std::vector<const ElevationRaster*> inputs;
+    for (const auto& raster : data.rasters)
+        inputs.push_back(raster.get());
+    const ComposedFile composed = ComposeFile(file, inputs, data.masks, [&](int row) {
+        if (progress.rows) progress.rows(row + 1, GridRows);
+    });
+    ImportedFile result;
+    result.path = (fs::path(options.outDir) / file.fileName()).string();
+    if (composed.valued == 0) return result;  // bytes 0: nothing to write
+
+    const std::vector<std::uint8_t> bytes = EncodeMapFile(composed.samples);
+    // The encoder is trusted only as far as its output decodes back to what was asked for.
+    if (DecodeMapFileBytes(bytes) != composed.samples)
+        return Failure{file.fileName() + ": the encoded file does not decode to its samples"};
+    if (auto error = WriteFileAtomically(result.path, bytes)) return Failure{*error};
+    result.bytes = bytes.size();
+    result.unfilled = composed.unfilled;
+    result.lakes = composed.lakes;
+    return result;
+}
+
+}  // namespace
+
+Result<ImportReport> RunImport(const ImportOptions& options, const ImportProgress& progress) {
+    if (options.inputs.empty()) return Failure{"no elevation input given"};
+    auto opened = OpenEverything(options, progress);
+    if (!opened.ok()) return Failure{opened.error()};
+    const OpenedData& data = opened.value();
+
+    const std::vector<LatticeFile> files = CoveredFiles(data);
+    if (files.empty())
+        return Failure{
+            "the inputs cover no part of the map files' area (30 to 50 N, 105 to 125 W)"};
+    if (auto error = CheckOutput(options, files)) return Failure{*error};
+
+    ImportReport report;
+    for (const LatticeFile& file : files) {
+        Tell(progress, "Building " + file.fileName());
+        auto imported = ImportFile(file, options, data, progress);
+        if (!imported.ok()) return Failure{imported.error()};
+        if (imported.value().bytes == 0)
+            report.skipped.push_back(file.fileName());
+        else
+            report.written.push_back(imported.value());
+    }
+    return report;
+}
+
+}  // namespace orovia::import

@@ -1,0 +1,44 @@
+#pragma once
+// The whole import: elevation inputs and vector layers in, lattice map files out.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "import/ElevationRaster.h"
+#include "import/Result.h"
+
+namespace orovia::import {
+
+struct ImportOptions {
+    std::string outDir;
+    bool force = false;                     // replace map files that exist
+    std::vector<InputSpec> inputs;          // earlier inputs take priority
+    std::string landLayer;                  // optional: land polygons, outside is sea
+    std::string seaLayer;                   // optional: sea polygons
+    std::string lakesLayer;                 // optional: lake polygons
+    std::vector<std::string> borderLayers;  // optional: boundary lines
+};
+
+struct ImportedFile {
+    std::string path;
+    std::size_t bytes = 0;
+    int unfilled = 0;  // samples without a value, stored as SeaCode
+    int lakes = 0;
+};
+
+struct ImportReport {
+    std::vector<ImportedFile> written;
+    std::vector<std::string> skipped;  // covered by an input's extent but without a single value
+};
+
+struct ImportProgress {
+    std::function<void(const std::string&)> step;   // a line of news: "Reading ...", "Writing ..."
+    std::function<void(int done, int total)> rows;  // rows done of the current file
+};
+
+// Runs the import. Nothing is written unless every input and layer reads, and no existing file is
+// replaced without `force`; each file is written whole or not at all.
+Result<ImportReport> RunImport(const ImportOptions& options, const ImportProgress& progress);
+
+}  // namespace orovia::import

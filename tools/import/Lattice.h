@@ -1,0 +1,44 @@
+#pragma once
+// The fixed lattice of map files: 5 x 10 degree files, 600 x 300 samples one arc-minute apart.
+
+#include <array>
+#include <string>
+
+#include "terrain/ElevationCode.h"
+
+namespace orovia::import {
+
+// A lattice file, named by its north-west corner. Sample (row r, column c) lies at latitude
+// north - r/60 and longitude west - c/60 (degrees west).
+struct LatticeFile {
+    int north = 0;  // degrees N
+    int west = 0;   // degrees W
+
+    std::string fileName() const;  // "%d%d.dat"
+    double sampleLatitude(int row) const { return north - row / 60.0; }
+    double sampleLongitudeWest(int column) const { return west - column / 60.0; }
+    // Degrees spanned by the samples themselves (the last row and column are one step short).
+    double southLatitude() const { return north - (GridRows - 1) / 60.0; }
+    double eastLongitudeWest() const { return west - (GridColumns - 1) / 60.0; }
+    bool operator==(const LatticeFile&) const = default;
+};
+
+// The eight files the viewer can ask for, covering 30-50 N and 105-125 W, north-west first.
+const std::array<LatticeFile, 8>& AllLatticeFiles();
+
+// Bounds of an area in degrees, longitudes in degrees west (so west >= east).
+struct GeoBounds {
+    double north = 0, south = 0, west = 0, east = 0;
+
+    bool empty() const { return north <= south || west <= east; }
+    bool intersects(const GeoBounds& other) const {
+        return !empty() && !other.empty() && south <= other.north && other.south <= north &&
+               east <= other.west && other.east <= west;
+    }
+};
+
+GeoBounds SampleBounds(const LatticeFile& file);
+// The bounds of every sample of every lattice file.
+GeoBounds LatticeBounds();
+
+}  // namespace orovia::import

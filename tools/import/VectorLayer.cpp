@@ -1,0 +1,94 @@
+#include "import/VectorLayer.h"
+
+#include <gdal.h>
+#include <gdal_alg.h>
+#include <ogrsf_frmts.h>
+
+#include <filesystem>
+
+#include "import/GdalSetup.h"
+
+namespace orovia::import {
+
+namespace {
+
+struct DatasetCloser {
+    void operator()(GDALDatasetH dataset) const { GDALClose(dataset); }
+};
+using DatasetPtr = std::unique_ptr<std::remove_pointer_t<GDALDatasetH>, DatasetCloser>;
+
+// Takes one feature's geometry into longitude and latitude; nullptr when it has none.
+std::unique_ptr<OGRGeometry> GeometryInDegrees(OGRFeature& feature) {
+    const OGRGeometry* geometry = feature.GetGeometryRef();
+    if (geometry == nullptr || geometry->IsEmpty()) return nullptr;
+    std::unique_ptr<OGRGeometry> copy(geometry->clone());
+    const OGRSpatialReference* srs = geometry->getSpatialReference();
+    if (srs != nullptr && !srs->IsGeographic()) {
+        OGRSpatialReference wgs84;
+        wgs84.importFromEPSG(4326);
+        wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+        if (copy->transformTo(&wgs84) != OGRERR_NONE) return nullptr;
+    }
+    return copy;
+}
+
+}  // namespace
+
+VectorLayer::~VectorLayer() = default;
+
+Result<std::unique_ptr<VectorLayer>> VectorLayer::Open(const std::string& path) {
+    EnsureGdalReady();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return Failure{path + ": no such file"};
+    CPLErrorReset();
+    DatasetPtr dataset(
+        GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, nullptr, nullptr));
+    if (!dataset)
+        return Failure{path + ": cannot be read as a vector layer (" +
+                       LastGdalMessage("format not recognised") + ")"};
+    std::unique_ptr<VectorLayer> layer(new VectorLayer);
+    auto* ds = GDALDataset::FromHandle(dataset.get());
+    for (OGRLayer* source : ds->GetLayers()) {
+        for (auto& feature : *source) {
+            if (auto geometry = GeometryInDegrees(*feature))
+                layer->geometries_.push_back(std::move(geometry));
+        }
+    }
+    if (layer->geometries_.empty()) return Failure{path + ": holds no geometries"};
+    return layer;
+}
+
+std::vector<std::int32_t> VectorLayer::Burn(const LatticeFile& file) const {
+    std::vector<std::int32_t> ids(GridSamples, 0);
+    GDALDriverH mem = GDALGetDriverByName("MEM");
+    DatasetPtr target(GDALCreate(mem, "", GridColumns, GridRows, 1, GDT_Int32, nullptr));
+    // Pixel centres on the samples.
+    double gt[6] = {-file.west - 0.5 / 60, 1.0 / 60, 0, file.north + 0.5 / 60, 0, -1.0 / 60};
+    GDALSetGeoTransform(target.get(), gt);
+
+    const GeoBounds bounds = SampleBounds(file);
+    std::vector<OGRGeometryH> chosen;
+    std::vector<double> burnValues;
+    for (std::size_t i = 0; i < geometries_.size(); ++i) {
+        OGREnvelope env;
+        geometries_[i]->getEnvelope(&env);
+        const GeoBounds g{env.MaxY, env.MinY, -env.MinX, -env.MaxX};
+        const bool touches = g.south <= bounds.north + 0.02 && bounds.south - 0.02 <= g.north &&
+                             g.east <= bounds.west + 0.02 && bounds.east - 0.02 <= g.west;
+        if (!touches) continue;
+        chosen.push_back(OGRGeometry::ToHandle(geometries_[i].get()));
+        burnValues.push_back(static_cast<double>(i + 1));
+    }
+    if (chosen.empty()) return ids;
+    int bandList[1] = {1};
+    GDALRasterizeGeometries(target.get(), 1, bandList, static_cast<int>(chosen.size()),
+                            chosen.data(), nullptr, nullptr, burnValues.data(), nullptr, nullptr,
+                            nullptr);
+    GDALRasterBandH band = GDALGetRasterBand(target.get(), 1);
+    if (GDALRasterIO(band, GF_Read, 0, 0, GridColumns, GridRows, ids.data(), GridColumns, GridRows,
+                     GDT_Int32, 0, 0) != CE_None)
+        std::fill(ids.begin(), ids.end(), 0);
+    return ids;
+}
+
+}  // namespace orovia::import

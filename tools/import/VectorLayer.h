@@ -1,0 +1,38 @@
+#pragma once
+// A vector layer the importer burns into lattice files: land or sea polygons, lake polygons,
+// boundary lines. Any format GDAL reads; every layer of the file is used.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "import/Lattice.h"
+#include "import/Result.h"
+
+class OGRGeometry;
+
+namespace orovia::import {
+
+class VectorLayer {
+public:
+    // Reads every feature's geometry, in longitude and latitude. Fails for a missing or
+    // unreadable file and for one without features.
+    static Result<std::unique_ptr<VectorLayer>> Open(const std::string& path);
+    ~VectorLayer();
+    VectorLayer(const VectorLayer&) = delete;
+    VectorLayer& operator=(const VectorLayer&) = delete;
+
+    // One value per sample of `file` in file order: 0 outside every geometry, otherwise the
+    // number (from 1) of the last geometry drawn there. Polygons take the samples whose point lies
+    // inside; lines take one sample wide paths along them.
+    std::vector<std::int32_t> Burn(const LatticeFile& file) const;
+
+    std::size_t GeometryCount() const { return geometries_.size(); }
+
+private:
+    VectorLayer() = default;
+    std::vector<std::unique_ptr<OGRGeometry>> geometries_;
+};
+
+}  // namespace orovia::import

@@ -1,0 +1,125 @@
+// orovia-import: builds the viewer's map files from elevation rasters. Parses the command line,
+// shows progress and reports; the work is done by RunImport.
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "import/Importer.h"
+
+namespace {
+
+constexpr int ExitFailure = 1;
+constexpr int ExitUsage = 2;
+
+const char* const Usage =
+    "usage: orovia-import --out DIR [--force] [--land FILE] [--sea FILE] [--lakes FILE]\n"
+    "                     [--borders FILE]... [--zero-is-sea] INPUT [[--zero-is-sea] INPUT]...\n"
+    "\n"
+    "Builds the map files (35115.dat ... 50125.dat) that the elevation rasters INPUT cover.\n"
+    "Any raster GDAL reads will do (GeoTIFF, SRTM .hgt, ESRI ASCII grid, netCDF ...). Earlier\n"
+    "inputs take priority; later ones fill where earlier ones have no value.\n"
+    "\n"
+    "  --out DIR          directory for the map files (made if missing)\n"
+    "  --force            replace map files that exist\n"
+    "  --zero-is-sea      the next INPUT codes the ocean as exactly 0\n"
+    "  --land FILE        land polygons (any vector format GDAL reads); outside them is sea\n"
+    "  --sea FILE         sea polygons\n"
+    "  --lakes FILE       lake polygons; those whose surface lies near 4,200 feet are marked lake\n"
+    "  --borders FILE     boundary lines, marked one sample wide (may be given again)\n";
+
+struct Arguments {
+    orovia::import::ImportOptions options;
+    bool help = false;
+};
+
+bool TakeValue(int argc, char** argv, int& i, std::string& value) {
+    if (i + 1 >= argc) {
+        std::fprintf(stderr, "orovia-import: %s needs a value\n", argv[i]);
+        return false;
+    }
+    value = argv[++i];
+    return true;
+}
+
+bool Parse(int argc, char** argv, Arguments& args) {
+    auto& o = args.options;
+    bool nextZeroIsSea = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        std::string value;
+        if (a == "--help" || a == "-h") {
+            args.help = true;
+        } else if (a == "--force") {
+            o.force = true;
+        } else if (a == "--zero-is-sea") {
+            nextZeroIsSea = true;
+        } else if (a == "--out" || a == "--land" || a == "--sea" || a == "--lakes" ||
+                   a == "--borders") {
+            if (!TakeValue(argc, argv, i, value)) return false;
+            if (a == "--out") o.outDir = value;
+            if (a == "--land") o.landLayer = value;
+            if (a == "--sea") o.seaLayer = value;
+            if (a == "--lakes") o.lakesLayer = value;
+            if (a == "--borders") o.borderLayers.push_back(value);
+        } else if (a.size() > 1 && a[0] == '-') {
+            std::fprintf(stderr, "orovia-import: unknown option %s\n", a.c_str());
+            return false;
+        } else {
+            o.inputs.push_back({a, nextZeroIsSea});
+            nextZeroIsSea = false;
+        }
+    }
+    if (args.help) return true;
+    if (o.outDir.empty() || o.inputs.empty()) {
+        std::fprintf(stderr, "orovia-import: --out DIR and at least one INPUT are needed\n");
+        return false;
+    }
+    return true;
+}
+
+// Percentages on one line on a terminal, every quarter otherwise.
+void ShowRows(int done, int total) {
+    static const bool terminal = ::isatty(STDERR_FILENO) != 0;
+    const int percent = done * 100 / total;
+    if (terminal) {
+        std::fprintf(stderr, "\r  %3d%%", percent);
+        if (done == total) std::fputc('\n', stderr);
+    } else if (done == total || done % (total / 4) == 0) {
+        std::fprintf(stderr, "  %3d%%\n", percent);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    if (!Parse(argc, argv, args)) {
+        std::fputs(Usage, stderr);
+        return ExitUsage;
+    }
+    if (args.help) {
+        std::fputs(Usage, stdout);
+        return 0;
+    }
+    orovia::import::ImportProgress progress;
+    progress.step = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    progress.rows = ShowRows;
+    auto result = orovia::import::RunImport(args.options, progress);
+    if (!result.ok()) {
+        std::fprintf(stderr, "orovia-import: %s\n", result.error().c_str());
+        return ExitFailure;
+    }
+    for (const auto& file : result.value().written) {
+        std::printf("wrote %s (%zu bytes", file.path.c_str(), file.bytes);
+        if (file.lakes > 0) std::printf(", %d lake%s", file.lakes, file.lakes == 1 ? "" : "s");
+        if (file.unfilled > 0)
+            std::printf(", %d samples without data, stored as sea", file.unfilled);
+        std::printf(")\n");
+    }
+    for (const auto& name : result.value().skipped)
+        std::printf("skipped %s: no input has a value there\n", name.c_str());
+    return 0;
+}
