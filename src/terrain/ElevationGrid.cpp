@@ -56,6 +56,10 @@ std::int16_t GetElevation(std::int16_t row, std::int16_t column, std::int16_t su
     return grid.substituted(row, column);
 }
 
+std::int16_t ElevationCarry() {
+    return ProgramElevationGrid().carry();
+}
+
 void ResetElevationGrid() {
     ProgramElevationGrid().clear();
 }

@@ -29,6 +29,9 @@ public:
 
     std::int16_t carry() const { return carry_; }
 
+    // Every stored code, for comparing whole grids.
+    const std::array<ElevationCode, GridSamples>& codes() const { return samples_; }
+
     // All samples 0 and carry 0, as at program start.
     void clear();
 
@@ -49,6 +52,7 @@ ElevationGrid& ProgramElevationGrid();
 // Program-wide operations on ProgramElevationGrid(); note the argument orders.
 void PutElevation(std::int16_t column, std::int16_t row, std::int16_t value);
 std::int16_t GetElevation(std::int16_t row, std::int16_t column, std::int16_t substitute);
+std::int16_t ElevationCarry();
 
 // Returns the program-wide grid to its start-up state (tests).
 void ResetElevationGrid();

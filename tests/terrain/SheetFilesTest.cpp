@@ -1,0 +1,242 @@
+// Loading a sheet's map files from the current directory into the program-wide grid.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "TempDirectory.h"
+#include "terrain/ElevationGrid.h"
+#include "terrain/MapFileDecoder.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The four slots of the sheet whose north-west corner is 39 N, 122 W.
+const MapFileSlots SlotsOf39N122W = {
+    {{40, 125, 1, 3}, {40, 115, 1, -7}, {35, 125, -4, 3}, {35, 115, -4, -7}}};
+const MapFileSlots AlignedSheet = {{{50, 125, 0, 0}, {}, {}, {}}};
+
+std::string FileName(const MapFileSlot& slot) {
+    return std::to_string(slot.fileLatitude) + std::to_string(slot.fileLongitude) + ".dat";
+}
+
+// Every whole-degree block of file slot gets its own value.
+std::uint8_t BlockValue(int slot, int fileRow, int fileColumn) {
+    return static_cast<std::uint8_t>(20 + 50 * slot + 10 * (fileRow / 60) + fileColumn / 60);
+}
+
+// A complete file of value runs, ending each row with nibble pairs that lean on the carry.
+Bytes BlockFile(int slot) {
+    Bytes bytes;
+    for (int row = 0; row < GridRows; ++row) {
+        for (int block = 0; block < 9; ++block)
+            bytes.insert(bytes.end(), {250, BlockValue(slot, row, block * 60), 60});
+        bytes.insert(bytes.end(), {250, BlockValue(slot, row, 540), 2, 225});
+        bytes.insert(bytes.end(), 29, 0x77);  // steps 0, 0
+        bytes.push_back(224);
+    }
+    return bytes;
+}
+
+// Raw code of the program-wide grid.
+int CodeAt(int column, int row) {
+    return ProgramElevationGrid().raw(row, column);
+}
+
+std::array<ElevationCode, GridSamples> Uniform(ElevationCode code) {
+    std::array<ElevationCode, GridSamples> codes{};
+    codes.fill(code);
+    return codes;
+}
+
+// Junk that a load must not depend on, and a carry to match.
+void FillGrid(std::uint32_t seed) {
+    std::mt19937 random(seed);
+    for (int column = 0; column < GridColumns; ++column)
+        for (int row = 0; row < GridRows; ++row)
+            ProgramElevationGrid().put(column, row, static_cast<std::int16_t>(random() % 256));
+    PutElevation(-1, -1, static_cast<std::int16_t>(random()));
+}
+
+class SheetFiles : public ::testing::Test {
+protected:
+    void SetUp() override { ResetElevationGrid(); }
+    void TearDown() override { ResetElevationGrid(); }
+    void WriteBlockFiles(const MapFileSlots& slots) {
+        for (int slot = 0; slot < 4; ++slot)
+            TempDirectory::Write(FileName(slots[slot]), BlockFile(slot));
+    }
+    TempDirectory directory_;
+};
+
+// The value the grid must hold at (column, row): that of the one slot covering it, or SeaCode
+// when that slot's file is missing.
+std::uint8_t Expected(const MapFileSlots& slots, int column, int row, int missingSlot) {
+    int found = -1;
+    std::uint8_t value = 0;
+    for (int slot = 0; slot < 4; ++slot) {
+        if (slots[slot].isEmpty()) continue;
+        const int fileRow = row + 60 * slots[slot].rowShift;
+        const int fileColumn = column + 60 * slots[slot].columnShift;
+        if (fileRow < 0 || fileRow >= GridRows || fileColumn < 0 || fileColumn >= GridColumns)
+            continue;
+        EXPECT_EQ(found, -1) << "slots overlap at " << column << "," << row;
+        found = slot;
+        value = slot == missingSlot ? SeaCode : BlockValue(slot, fileRow, fileColumn);
+    }
+    EXPECT_NE(found, -1) << "no slot covers " << column << "," << row;
+    return value;
+}
+
+void ExpectSheet(const MapFileSlots& slots, int missingSlot) {
+    int wrong = 0;
+    for (int column = 0; column < GridColumns; ++column) {
+        for (int row = 0; row < GridRows; ++row) {
+            const std::uint8_t expected = Expected(slots, column, row, missingSlot);
+            if (CodeAt(column, row) != expected && ++wrong <= 5)
+                ADD_FAILURE() << "at column " << column << " row " << row << ": "
+                              << CodeAt(column, row) << " instead of " << int{expected};
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(SheetFiles, FourShiftedFilesMakeUpTheSheet) {
+    WriteBlockFiles(SlotsOf39N122W);
+    FillGrid(1);
+    DecodeSheetFiles(SlotsOf39N122W);
+    ExpectSheet(SlotsOf39N122W, -1);
+}
+
+TEST_F(SheetFiles, MissingFileBecomesSea) {
+    WriteBlockFiles(SlotsOf39N122W);
+    std::filesystem::remove(FileName(SlotsOf39N122W[1]));
+    FillGrid(2);
+    DecodeSheetFiles(SlotsOf39N122W);
+    ExpectSheet(SlotsOf39N122W, 1);
+}
+
+TEST_F(SheetFiles, AllFilesMissingGivesAllSea) {
+    FillGrid(3);
+    DecodeSheetFiles(SlotsOf39N122W);
+    EXPECT_EQ(ProgramElevationGrid().codes(), Uniform(SeaCode));
+    EXPECT_EQ(ElevationCarry(), SeaCode);
+}
+
+TEST_F(SheetFiles, AlignedSheetReadsOneFileUnshifted) {
+    TempDirectory::Write("50125.dat", BlockFile(0));
+    DecodeSheetFiles(AlignedSheet);
+    ExpectSheet(AlignedSheet, -1);
+}
+
+TEST_F(SheetFiles, EmptySlotsAreSkipped) {
+    FillGrid(4);
+    const auto before = ProgramElevationGrid().codes();
+    DecodeSheetFiles({{{0, 125, 0, 0}, {50, 0, 0, 0}, {}, {}}});
+    EXPECT_EQ(ProgramElevationGrid().codes(), before);
+}
+
+TEST_F(SheetFiles, LoadingTwiceGivesTheSameGridWhateverItHeld) {
+    WriteBlockFiles(SlotsOf39N122W);
+    FillGrid(5);
+    DecodeSheetFiles(SlotsOf39N122W);
+    const auto first = ProgramElevationGrid().codes();
+    FillGrid(6);
+    DecodeSheetFiles(SlotsOf39N122W);
+    EXPECT_EQ(ProgramElevationGrid().codes(), first);
+}
+
+TEST_F(SheetFiles, ShortFileLeavesTheRestOfTheGrid) {
+    TempDirectory::Write("50125.dat", Bytes(700, 5));
+    FillGrid(7);
+    const auto before = ProgramElevationGrid().codes();
+    DecodeSheetFiles(AlignedSheet);
+    for (int sample = 0; sample < 700; ++sample)
+        ASSERT_EQ(CodeAt(sample % 600, sample / 600), 5) << sample;
+    for (int column = 100; column < GridColumns; ++column)
+        ASSERT_EQ(CodeAt(column, 1), before[column * GridRows + 1]) << column;
+}
+
+TEST_F(SheetFiles, RowsPastTheFileEndLandAtTheirGridRows) {
+    // 360 rows in a file shifted one degree north: its rows 300 to 359 fall on grid rows 240 to
+    // 299, where the slot south of it would overwrite them.
+    TempDirectory::Write("50125.dat", Bytes(360 * GridColumns, 7));
+    FillGrid(8);
+    DecodeSheetFiles({{{50, 125, 1, 0}, {}, {}, {}}});
+    EXPECT_EQ(ProgramElevationGrid().codes(), Uniform(7));
+}
+
+struct ChunkCase {
+    std::string name;
+    int padding;  // no-sample bytes before the code
+    Bytes tail;
+    Bytes rowStart;  // then the grid's earlier 9s
+};
+
+std::ostream& operator<<(std::ostream& out, const ChunkCase& c) {
+    return out << c.name;
+}
+
+class ChunkBoundaries : public ::testing::TestWithParam<ChunkCase> {};
+
+TEST_P(ChunkBoundaries, CodeReadsOnPastTheChunk) {
+    TempDirectory directory;
+    ResetElevationGrid();
+    const ChunkCase& c = GetParam();
+    Bytes file(static_cast<std::size_t>(c.padding), 224);
+    file.insert(file.end(), c.tail.begin(), c.tail.end());
+    TempDirectory::Write("50125.dat", file);
+    for (int row = 0; row < 2; ++row)
+        ProgramElevationGrid().putRun(0, row, 9, GridColumns);
+
+    DecodeSheetFiles(AlignedSheet);
+
+    Bytes expected = c.rowStart;
+    expected.resize(GridColumns, 9);
+    Bytes rowZero;
+    for (int column = 0; column < GridColumns; ++column)
+        rowZero.push_back(static_cast<std::uint8_t>(CodeAt(column, 0)));
+    EXPECT_EQ(rowZero, expected);
+    EXPECT_EQ(CodeAt(0, 1), 9);
+    ResetElevationGrid();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MapFile, ChunkBoundaries,
+    ::testing::Values(
+        ChunkCase{"run_in_last_byte", 11999, {241, 3, 5}, {7, 7, 7, 5}},
+        ChunkCase{"triple_in_last_byte", 11999, {233, 50, 5}, {50, 50, 49, 5}},
+        ChunkCase{"value_run_in_last_byte", 11999, {250, 42, 3, 5}, {42, 42, 42, 5}},
+        ChunkCase{"value_run_in_second_to_last_byte", 11998, {250, 42, 3, 5}, {42, 42, 42, 5}},
+        ChunkCase{"value_run_in_third_to_last_byte", 11997, {250, 42, 3, 5}, {42, 42, 42, 5}},
+        ChunkCase{"literal_starts_the_next_chunk", 12000, {5, 6}, {5, 6}},
+        ChunkCase{"file_ends_inside_a_triple", 11999, {231}, {0, 1, 1}},
+        ChunkCase{"file_ends_inside_a_value_run", 11998, {250, 42}, {}},
+        ChunkCase{"short_file_ends_inside_a_triple", 10, {236}, {0, 255, 254}}),
+    [](const auto& test) { return test.param.name; });
+
+TEST(SheetFileBytes, FileAndMemoryDecodeAlike) {
+    TempDirectory directory;
+    std::mt19937 random(42);
+    for (std::size_t size : {1u, 11999u, 12000u, 12001u, 24002u, 70000u}) {
+        Bytes bytes(size);
+        for (std::uint8_t& byte : bytes)
+            byte = static_cast<std::uint8_t>(random() % 256);
+        TempDirectory::Write("50125.dat", bytes);
+        ResetElevationGrid();
+        DecodeSheetFiles(AlignedSheet);
+        const Bytes fromMemory = DecodeMapFileBytes(bytes);
+        int wrong = 0;
+        for (int sample = 0; sample < GridSamples; ++sample)
+            if (CodeAt(sample % 600, sample / 600) != fromMemory[sample]) ++wrong;
+        EXPECT_EQ(wrong, 0) << size << " bytes";
+    }
+    ResetElevationGrid();
+}
+
+}  // namespace
