@@ -1,0 +1,64 @@
+// orovia-import as a user runs it: exit status and what it prints.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "ImportFixtures.h"
+
+namespace orovia::import::testing {
+namespace {
+
+struct ProgramRun {
+    int status = -1;
+    std::string output;  // stdout and stderr together
+};
+
+ProgramRun RunImporter(const std::string& arguments) {
+    ProgramRun run;
+    const std::string command = std::string(OROVIA_IMPORT_EXE) + " " + arguments + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
+        run.output += buffer;
+    const int raw = ::pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+using CommandLineTest = ImportTest;
+
+TEST_F(CommandLineTest, WritesTheFilesItsInputsCoverAndSaysSo) {
+    const std::string input = WriteAsciiGrid("g.asc", FlatGrid(39.5, 120.0, 3, 3, 1000));
+    const ProgramRun run = RunImporter("--out " + OutDir() + " " + input);
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_THAT(run.output, ::testing::HasSubstr("wrote " + OutDir() + "/40125.dat"));
+    EXPECT_THAT(run.output, ::testing::HasSubstr("100%"));
+    EXPECT_EQ(ReadMapFile({40, 125})[At(31, 301)], 33);
+
+    const ProgramRun again = RunImporter("--out " + OutDir() + " " + input);
+    EXPECT_EQ(again.status, 1);
+    EXPECT_THAT(again.output, ::testing::HasSubstr("--force"));
+    EXPECT_EQ(RunImporter("--force --out " + OutDir() + " " + input).status, 0);
+}
+
+TEST_F(CommandLineTest, ReportsUsageAndInputErrorsByStatus) {
+    const ProgramRun noInput = RunImporter("--out " + OutDir());
+    EXPECT_EQ(noInput.status, 2);
+    EXPECT_THAT(noInput.output, ::testing::HasSubstr("usage: orovia-import"));
+    EXPECT_EQ(RunImporter("--bogus --out " + OutDir() + " x.tif").status, 2);
+    EXPECT_EQ(RunImporter(std::string("--out")).status, 2);
+
+    const ProgramRun missing = RunImporter("--out " + OutDir() + " " + PathOf("absent.hgt"));
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_THAT(missing.output, ::testing::HasSubstr("absent.hgt: no such file"));
+    EXPECT_EQ(RunImporter("--help").status, 0);
+}
+
+}  // namespace
+}  // namespace orovia::import::testing

@@ -1,0 +1,266 @@
+// The importer end to end on tiny rasters and layers made by each test.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <gdal.h>
+
+#include <filesystem>
+
+#include "ImportFixtures.h"
+#include "import/GdalSetup.h"
+#include "import/Importer.h"
+
+namespace orovia::import::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr LatticeFile File40125{40, 125};
+constexpr LatticeFile File45125{45, 125};
+
+Result<ImportReport> Import(const ImportOptions& options) {
+    return RunImport(options, {});
+}
+
+ImportOptions OptionsFor(const std::string& out, std::vector<InputSpec> inputs) {
+    ImportOptions options;
+    options.outDir = out;
+    options.inputs = std::move(inputs);
+    return options;
+}
+
+// One arc-minute grid across the 40 N edge between 45125.dat and 40125.dat: rows 270..299 of the
+// first and 0..30 of the second, columns 300..360.
+GridSpec GridAcross40North(double metres) {
+    return FlatGrid(40.5, 120.0, 61, 61, metres);
+}
+
+TEST_F(ImportTest, AsciiGridPeakLandsOnItsSampleWithItsHeight) {
+    GridSpec grid = GridAcross40North(1500);  // 4,921 ft -> 49
+    grid.at(50, 40) = 4421;                   // 14,505 ft at 39 40' N, 119 20' W
+    grid.at(10, 5) = 3000;                    // 9,843 ft at 40 20' N, 119 55' W
+    const std::string input = WriteAsciiGrid("peak.asc", grid);
+
+    int rowsSeen = 0;
+    ImportProgress progress;
+    progress.rows = [&](int done, int total) {
+        rowsSeen = done == total ? rowsSeen + 1 : rowsSeen;
+    };
+    auto report = RunImport(OptionsFor(OutDir(), {{input}}), progress);
+    ASSERT_TRUE(report.ok()) << report.error();
+    EXPECT_EQ(report.value().written.size(), 2u);
+    EXPECT_EQ(rowsSeen, 2);
+
+    const auto south = ReadMapFile(File40125);
+    const auto north = ReadMapFile(File45125);
+    ASSERT_EQ(south.size(), size_t{GridSamples});
+    ASSERT_EQ(north.size(), size_t{GridSamples});
+    EXPECT_EQ(south[At(20, 340)], 145);
+    EXPECT_EQ(south[At(20, 339)], 49);
+    EXPECT_EQ(south[At(21, 340)], 49);
+    EXPECT_EQ(north[At(280, 305)], 98);
+    EXPECT_EQ(north[At(270, 300)], 49);  // first grid sample
+    EXPECT_EQ(south[At(30, 360)], 49);   // last grid sample
+    // Samples no input reaches are stored as sea and counted.
+    EXPECT_EQ(south[At(31, 360)], SeaCode);
+    EXPECT_EQ(south[At(30, 361)], SeaCode);
+    EXPECT_EQ(report.value().written[0].unfilled + report.value().written[1].unfilled,
+              2 * GridSamples - 61 * 61);
+}
+
+TEST_F(ImportTest, CoarseGeoTiffIsInterpolatedBetweenPixelCentres) {
+    // Two arc-minute pixels: every other lattice sample is a pixel centre.
+    GridSpec grid = FlatGrid(39.5, 120.0, 20, 20, 1000);
+    grid.cellDegrees = 1.0 / 30;
+    grid.at(10, 10) = 1000 + 30.48 * 20;  // 20 hundred feet above its neighbours
+    grid.at(0, 0) = grid.noData;
+    const std::string input = WriteGeoTiff("coarse.tif", grid);
+    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{input}})).ok());
+
+    const auto samples = ReadMapFile(File40125);
+    ASSERT_EQ(samples.size(), size_t{GridSamples});
+    const int peakRow = 30 + 20, peakColumn = 300 + 20;
+    EXPECT_EQ(samples[At(peakRow, peakColumn)], 33 + 20);
+    EXPECT_EQ(samples[At(peakRow, peakColumn + 1)], 33 + 10);     // halfway to a neighbour
+    EXPECT_EQ(samples[At(peakRow + 1, peakColumn + 1)], 33 + 5);  // a quarter of the way
+    EXPECT_EQ(samples[At(peakRow, peakColumn + 2)], 33);
+    EXPECT_EQ(samples[At(30, 300)], SeaCode);  // its pixel holds nodata
+    EXPECT_EQ(samples[At(30, 302)], 33);
+}
+
+struct CodingCase {
+    const char* name;
+    double metres;
+    bool zeroIsSea;
+    std::uint8_t expected;
+};
+
+class ImportCodingTest : public ImportTest, public ::testing::WithParamInterface<CodingCase> {};
+
+TEST_P(ImportCodingTest, HeightBecomesCode) {
+    const CodingCase c = GetParam();
+    const std::string input = WriteAsciiGrid("one.asc", FlatGrid(39.5, 120.0, 3, 3, c.metres));
+    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{input, c.zeroIsSea}})).ok());
+    EXPECT_EQ(ReadMapFile(File40125)[At(31, 301)], c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SeaLowlandsAndPeaks, ImportCodingTest,
+    ::testing::Values(CodingCase{"zero_in_zero_sea_dem", 0, true, SeaCode},
+                      CodingCase{"zero_in_other_dem", 0, false, 1},  // land at sea level
+                      CodingCase{"death_valley", -86, true, 1},      // below sea level: land
+                      CodingCase{"below_sea_level", -86, false, 1},
+                      CodingCase{"33_feet", 10, true, 1},  // rounds to 0, stays land
+                      CodingCase{"great_salt_lake_level", 1280, false, 42},
+                      CodingCase{"whitney", 4421, false, 145},
+                      CodingCase{"14500_feet", 4419.6, false, 145},  // rounds up
+                      CodingCase{"14449_feet", 4404.0, false, 144},
+                      CodingCase{"above_the_codes", 9000, false, 251}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(ImportTest, EarlierInputsWinAndLaterOnesFillTheirGaps) {
+    GridSpec first = FlatGrid(39.5, 120.0, 10, 10, 1000);  // 33
+    for (int r = 0; r < 10; ++r)
+        for (int c = 0; c < 5; ++c)
+            first.at(r, c) = first.noData;
+    const std::string a = WriteAsciiGrid("first.asc", first);
+    const std::string b = WriteGeoTiff("second.tif", FlatGrid(39.6, 120.1, 30, 30, 2000));  // 66
+    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{a}, {b}})).ok());
+    const auto samples = ReadMapFile(File40125);
+    EXPECT_EQ(samples[At(32, 302)], 66);
+    EXPECT_EQ(samples[At(32, 307)], 33);
+    EXPECT_EQ(samples[At(26, 307)], 66);  // north of the first input
+}
+
+TEST_F(ImportTest, LayersMarkSeaLakesAndBorders) {
+    GridSpec grid = GridAcross40North(2000);  // 66
+    // The eastern half is a basin at the Great Salt Lake's level, with a lower lake beside it.
+    for (int r = 0; r < 61; ++r)
+        for (int c = 31; c < 61; ++c)
+            grid.at(r, c) = r < 30 ? 1280 : 1100;
+    const std::string input = WriteAsciiGrid("basin.asc", grid);
+    ImportOptions options = OptionsFor(OutDir(), {{input}});
+    // Land north of 39.75 N: the rest is sea.
+    options.landLayer = WriteText(
+        "land.geojson",
+        PolygonGeoJson({{-121, 41}, {-118, 41}, {-118, 39.75}, {-121, 39.75}, {-121, 41}}));
+    options.lakesLayer = WriteText(
+        "lakes.geojson",
+        R"({"type":"FeatureCollection","features":[)"
+        R"({"type":"Feature","properties":{},"geometry":{"type":"Polygon","coordinates":)"
+        R"([[[-119.4,40.4],[-119.1,40.4],[-119.1,40.1],[-119.4,40.1],[-119.4,40.4]]]}},)"
+        R"({"type":"Feature","properties":{},"geometry":{"type":"Polygon","coordinates":)"
+        R"([[[-119.4,40.0],[-119.1,40.0],[-119.1,39.8],[-119.4,39.8],[-119.4,40.0]]]}}]})");
+    // A border along 119 45' W from 40 30' N down into the sea.
+    options.borderLayers.push_back(
+        WriteText("border.geojson", LineGeoJson({{-119.75, 40.6}, {-119.75, 39.4}})));
+    auto report = Import(options);
+    ASSERT_TRUE(report.ok()) << report.error();
+
+    const auto north = ReadMapFile(File45125);
+    const auto south = ReadMapFile(File40125);
+    EXPECT_EQ(north[At(280, 350)], LakeCode);    // 40 20' N, 119 10' W: inside the first lake
+    EXPECT_EQ(north[At(280, 333)], 42);          // beside it, same height, no lake
+    EXPECT_EQ(south[At(5, 350)], 36);            // inside the lower lake: 3,609 ft, not LakeCode
+    EXPECT_EQ(south[At(20, 320)], SeaCode);      // south of the land polygon
+    EXPECT_EQ(north[At(280, 315)], MarkerCode);  // the border on land
+    EXPECT_EQ(north[At(280, 314)], 66);
+    EXPECT_EQ(north[At(280, 316)], 66);
+    EXPECT_EQ(south[At(20, 315)], SeaCode);  // the border over the sea leaves the sea
+    // The border is one sample wide all along its length on land.
+    for (int row = 271; row < 300; ++row) {
+        int marked = 0;
+        for (int column = 300; column <= 360; ++column)
+            marked += north[At(row, column)] == 255;
+        EXPECT_EQ(marked, 1) << "row " << row;
+    }
+}
+
+TEST_F(ImportTest, RefusesToReplaceMapFilesWithoutForce) {
+    const std::string low = WriteAsciiGrid("low.asc", FlatGrid(39.5, 120.0, 3, 3, 1000));
+    const std::string high = WriteAsciiGrid("high.asc", FlatGrid(39.5, 120.0, 3, 3, 2000));
+    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{low}})).ok());
+
+    auto refused = Import(OptionsFor(OutDir(), {{high}}));
+    ASSERT_FALSE(refused.ok());
+    EXPECT_THAT(refused.error(), ::testing::HasSubstr("40125.dat"));
+    EXPECT_THAT(refused.error(), ::testing::HasSubstr("--force"));
+    EXPECT_EQ(ReadMapFile(File40125)[At(31, 301)], 33);
+
+    ImportOptions forced = OptionsFor(OutDir(), {{high}});
+    forced.force = true;
+    ASSERT_TRUE(Import(forced).ok());
+    EXPECT_EQ(ReadMapFile(File40125)[At(31, 301)], 66);
+    for (const auto& entry : fs::directory_iterator(OutDir()))
+        EXPECT_EQ(entry.path().extension(), ".dat") << "left behind: " << entry.path();
+}
+
+struct BadInputCase {
+    const char* name;
+    const char* expected;  // part of the message
+};
+
+class ImportBadInputTest : public ImportTest, public ::testing::WithParamInterface<BadInputCase> {
+protected:
+    std::string MakeInput(const std::string& kind) {
+        EnsureGdalReady();
+        if (kind == "missing") return PathOf("nowhere.tif");
+        if (kind == "text") return WriteText("notes.txt", "these are not elevations\n");
+        if (kind == "directory") return dir_.string();
+        if (kind == "no-georeferencing") {
+            GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), PathOf("plain.tif").c_str(),
+                                         4, 4, 1, GDT_Int16, nullptr);
+            GDALClose(ds);
+            return PathOf("plain.tif");
+        }
+        if (kind == "colour-image") {
+            GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), PathOf("rgb.tif").c_str(), 4,
+                                         4, 3, GDT_Byte, nullptr);
+            double gt[6] = {-120, 0.01, 0, 40, 0, -0.01};
+            GDALSetGeoTransform(ds, gt);
+            GDALClose(ds);
+            return PathOf("rgb.tif");
+        }
+        // "elsewhere": a good raster over the Alps.
+        return WriteAsciiGrid("alps.asc", FlatGrid(46.5, -8.0, 5, 5, 3000));
+    }
+};
+
+TEST_P(ImportBadInputTest, FailsWithAClearMessageAndWritesNothing) {
+    const std::string good = WriteAsciiGrid("good.asc", FlatGrid(39.5, 120.0, 3, 3, 1000));
+    const std::string bad = MakeInput(GetParam().name);
+    const bool alone = std::string(GetParam().name) == "elsewhere";
+    auto report = Import(OptionsFor(
+        OutDir(), alone ? std::vector<InputSpec>{{bad}} : std::vector<InputSpec>{{good}, {bad}}));
+    ASSERT_FALSE(report.ok());
+    EXPECT_THAT(report.error(), ::testing::HasSubstr(GetParam().expected));
+    EXPECT_FALSE(fs::exists(fs::path(OutDir()) / "40125.dat"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, ImportBadInputTest,
+                         ::testing::Values(BadInputCase{"missing", "no such file"},
+                                           BadInputCase{"text", "cannot be read as a raster"},
+                                           BadInputCase{"directory", "is a directory"},
+                                           BadInputCase{"no-georeferencing", "no georeferencing"},
+                                           BadInputCase{"colour-image", "colours, not elevations"},
+                                           BadInputCase{"elsewhere", "cover no part"}),
+                         [](const auto& testInfo) {
+                             std::string name = testInfo.param.name;
+                             for (char& ch : name)
+                                 if (ch == '-') ch = '_';
+                             return name;
+                         });
+
+TEST_F(ImportTest, BadLayerFailsBeforeAnythingIsWritten) {
+    ImportOptions options =
+        OptionsFor(OutDir(), {{WriteAsciiGrid("g.asc", FlatGrid(39.5, 120.0, 3, 3, 1000))}});
+    options.lakesLayer = WriteText("lakes.geojson", "{ not json");
+    auto report = Import(options);
+    ASSERT_FALSE(report.ok());
+    EXPECT_THAT(report.error(), ::testing::HasSubstr("lakes.geojson"));
+    EXPECT_FALSE(fs::exists(fs::path(OutDir()) / "40125.dat"));
+}
+
+}  // namespace
+}  // namespace orovia::import::testing
