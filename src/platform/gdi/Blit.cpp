@@ -1,0 +1,96 @@
+// Block transfers between device contexts.
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "BlockOps.h"
+#include "Canvas.h"
+#include "Gdi.h"
+#include "Limits.h"
+#include "Registry.h"
+#include "Stretch.h"
+
+using namespace gdi::detail;
+
+namespace {
+
+// Fills the destination block with a constant (operations that read no source).
+void FillBlock(gdi::Bitmap& dst, const RECT& area, std::uint32_t rop) {
+    for (int y = area.top; y < area.bottom; ++y) {
+        COLORREF* row = dst.scanline(y);
+        for (int x = area.left; x < area.right; ++x)
+            row[x] = CombineBlock(rop, 0, row[x]);
+    }
+}
+
+// A copy of the source block when it may overlap the destination, so that no pixel is read
+// after it has been written.
+const gdi::Bitmap* Unaliased(const gdi::Bitmap& src, const gdi::Bitmap& dst, gdi::Bitmap& copy) {
+    if (&src != &dst) return &src;
+    copy = src;
+    return &copy;
+}
+
+// Coordinates beyond the range the shapes accept are refused, so sums cannot overflow.
+bool InRange(std::initializer_list<int> values) {
+    return std::all_of(values.begin(), values.end(),
+                       [](int v) { return v >= -kMaxCoordinate && v <= kMaxCoordinate; });
+}
+
+}  // namespace
+
+bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+            std::uint32_t rop) {
+    const DeviceContext* target = FindDC(dst);
+    if (target == nullptr || !IsKnownBlockOp(rop)) return false;
+    if (!InRange({x, y, width, height, srcX, srcY})) return false;
+    if (width <= 0 || height <= 0) return width == 0 || height == 0;
+    RECT area = Intersect(target->drawableArea(), RECT{x, y, x + width, y + height});
+    if (!BlockOpReadsSource(rop)) {
+        if (area.width() > 0 && area.height() > 0) FillBlock(*target->target, area, rop);
+        return true;
+    }
+    const DeviceContext* source = FindDC(src);
+    if (source == nullptr) return false;
+    // Only the part whose source pixels exist is transferred.
+    const int shiftX = srcX - x;
+    const int shiftY = srcY - y;
+    const RECT sourceBounds{-shiftX, -shiftY, source->target->width() - shiftX,
+                            source->target->height() - shiftY};
+    area = Intersect(area, sourceBounds);
+    if (area.width() <= 0 || area.height() <= 0) return true;
+    gdi::Bitmap copy;
+    const gdi::Bitmap* from = Unaliased(*source->target, *target->target, copy);
+    for (int row = area.top; row < area.bottom; ++row) {
+        const COLORREF* in = from->scanline(row + shiftY) + shiftX;
+        COLORREF* out = target->target->scanline(row);
+        if (rop == SRCCOPY) {
+            std::copy(in + area.left, in + area.right, out + area.left);
+        } else {
+            for (int i = area.left; i < area.right; ++i)
+                out[i] = CombineBlock(rop, in[i], out[i]);
+        }
+    }
+    return true;
+}
+
+bool StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int srcY,
+                int srcWidth, int srcHeight, std::uint32_t rop) {
+    const DeviceContext* target = FindDC(dst);
+    if (target == nullptr || !IsKnownBlockOp(rop)) return false;
+    if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return false;
+    if (!InRange({x, y, width, height, srcX, srcY, srcWidth, srcHeight})) return false;
+    const RECT area = Intersect(target->drawableArea(), RECT{x, y, x + width, y + height});
+    if (!BlockOpReadsSource(rop)) {
+        if (area.width() > 0 && area.height() > 0) FillBlock(*target->target, area, rop);
+        return true;
+    }
+    const DeviceContext* source = FindDC(src);
+    if (source == nullptr) return false;
+    gdi::Bitmap copy;
+    const gdi::Bitmap* from = Unaliased(*source->target, *target->target, copy);
+    StretchAnd(*target->target, target->drawableArea(), *from,
+               StretchGeometry{x, y, width, height, srcX, srcY, srcWidth, srcHeight}, rop);
+    return true;
+}

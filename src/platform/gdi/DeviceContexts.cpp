@@ -1,0 +1,132 @@
+// Device contexts: memory DCs, surface DCs for the window layer, and their drawing state.
+
+#include "Gdi.h"
+#include "Registry.h"
+#include "Surface.h"
+
+using namespace gdi::detail;
+
+namespace gdi::detail {
+
+HDC AddDC(bool memory, Bitmap* target) {
+    Registry& r = registry();
+    auto context = std::make_unique<DeviceContext>();
+    context->memory = memory;
+    context->target = target;
+    const HDC dc{r.dcs.add(std::move(context))};
+    SelectObject(dc, HPEN{r.stock[BLACK_PEN]});
+    SelectObject(dc, HBRUSH{r.stock[WHITE_BRUSH]});
+    SelectObject(dc, HFONT{r.stock[SYSTEM_FONT]});
+    if (memory) SelectObject(dc, r.defaultBitmap);
+    return dc;
+}
+
+bool RemoveDC(HDC dc) {
+    Registry& r = registry();
+    DeviceContext* context = FindDC(dc);
+    if (context == nullptr) return false;
+    const auto release = [](auto* object) {
+        if (object != nullptr && object->selections > 0) --object->selections;
+    };
+    release(r.pens.find(context->pen.value));
+    release(r.brushes.find(context->brush.value));
+    release(r.fonts.find(context->font.value));
+    release(r.bitmaps.find(context->bitmap.value));
+    return r.dcs.remove(dc.value);
+}
+
+}  // namespace gdi::detail
+
+HDC CreateCompatibleDC(HDC dc) {
+    if (dc && FindDC(dc) == nullptr) return HDC{};
+    return AddDC(true, nullptr);
+}
+
+bool DeleteDC(HDC dc) {
+    return RemoveDC(dc);
+}
+
+HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
+    if (dc && FindDC(dc) == nullptr) return HBITMAP{};
+    if (width <= 0 || height <= 0) return HBITMAP{};
+    return gdi::AdoptBitmap(gdi::Bitmap(width, height));
+}
+
+int SetROP2(HDC dc, int mode) {
+    DeviceContext* context = FindDC(dc);
+    if (context == nullptr) return 0;
+    if (mode != R2_COPYPEN && mode != R2_XORPEN) return 0;
+    const int old = context->rop2;
+    context->rop2 = mode;
+    return old;
+}
+
+int SetBkMode(HDC dc, int mode) {
+    DeviceContext* context = FindDC(dc);
+    if (context == nullptr) return 0;
+    if (mode != OPAQUE && mode != TRANSPARENT) return 0;
+    const int old = context->bkMode;
+    context->bkMode = mode;
+    return old;
+}
+
+COLORREF SetBkColor(HDC dc, COLORREF color) {
+    DeviceContext* context = FindDC(dc);
+    if (context == nullptr) return CLR_INVALID;
+    const COLORREF old = context->bkColor;
+    context->bkColor = color & 0x00FFFFFF;
+    return old;
+}
+
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+    DeviceContext* context = FindDC(dc);
+    if (context == nullptr) return CLR_INVALID;
+    const COLORREF old = context->textColor;
+    context->textColor = color & 0x00FFFFFF;
+    return old;
+}
+
+unsigned SetTextAlign(HDC dc, unsigned align) {
+    DeviceContext* context = FindDC(dc);
+    if (context == nullptr) return 0;
+    const unsigned old = context->textAlign;
+    context->textAlign = align;
+    return old;
+}
+
+namespace gdi {
+
+HDC CreateSurfaceDC(Bitmap* target) {
+    if (target == nullptr) return HDC{};
+    return AddDC(false, target);
+}
+
+void ReleaseSurfaceDC(HDC dc) {
+    RemoveDC(dc);
+}
+
+void SetClipRect(HDC dc, const RECT& clip) {
+    if (DeviceContext* context = FindDC(dc)) context->clip = clip;
+}
+
+void ResetClipRect(HDC dc) {
+    if (DeviceContext* context = FindDC(dc)) context->clip.reset();
+}
+
+Bitmap* TargetOf(HDC dc) {
+    const DeviceContext* context = registry().dcs.find(dc.value);
+    return context != nullptr ? context->target : nullptr;
+}
+
+HBITMAP AdoptBitmap(Bitmap&& bitmap) {
+    auto object = std::make_unique<BitmapObject>();
+    object->bitmap = std::move(bitmap);
+    return HBITMAP{registry().bitmaps.add(std::move(object))};
+}
+
+Bitmap* BitmapOf(HBITMAP bitmap) {
+    BitmapObject* object = registry().bitmaps.find(bitmap.value);
+    return object != nullptr ? &object->bitmap : nullptr;
+}
+
+}  // namespace gdi

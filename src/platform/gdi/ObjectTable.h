@@ -1,0 +1,68 @@
+#pragma once
+// A table of objects of one kind, named by handle values. Each slot counts its generations, so a
+// handle to a deleted object stops matching when the slot is reused; freed slots are reused
+// oldest first, which makes a stale handle match again only after 2^24 reuses of its slot.
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+#include "Handles.h"
+
+namespace gdi::detail {
+
+template <class T, ObjectKind Kind>
+class ObjectTable {
+public:
+    // Stores the object; returns its handle value. Objects never move while they live.
+    std::uint64_t add(std::unique_ptr<T> object) {
+        std::uint32_t index;
+        if (!free_.empty()) {
+            index = free_.front();
+            free_.pop_front();
+        } else {
+            index = static_cast<std::uint32_t>(slots_.size());
+            slots_.emplace_back();
+        }
+        Slot& slot = slots_[index];
+        slot.object = std::move(object);
+        ++live_;
+        return MakeHandleValue(Kind, slot.generation, index);
+    }
+
+    // The object a handle value names, or nullptr for a null, stale or foreign value.
+    T* find(std::uint64_t value) const {
+        if (KindOf(value) != Kind || value == 0) return nullptr;
+        const std::uint32_t index = IndexOf(value);
+        if (index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[index];
+        if (slot.generation != GenerationOf(value)) return nullptr;
+        return slot.object.get();
+    }
+
+    // Destroys the object; false when the value names nothing.
+    bool remove(std::uint64_t value) {
+        if (find(value) == nullptr) return false;
+        const std::uint32_t index = IndexOf(value);
+        Slot& slot = slots_[index];
+        slot.object.reset();
+        slot.generation = (slot.generation + 1) & 0xFFFFFFu;
+        free_.push_back(index);
+        --live_;
+        return true;
+    }
+
+    int live() const { return live_; }
+
+private:
+    struct Slot {
+        std::unique_ptr<T> object;
+        std::uint32_t generation = 0;
+    };
+    std::vector<Slot> slots_;
+    std::deque<std::uint32_t> free_;
+    int live_ = 0;
+};
+
+}  // namespace gdi::detail

@@ -1,0 +1,74 @@
+#pragma once
+// The records behind drawing-object and device-context handles. Pens, brushes and fonts never
+// change after creation, so a device context may keep pointers to the ones selected into it
+// (a selected object cannot be deleted).
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "Bitmap.h"
+#include "FontMapping.h"
+#include "GdiConstants.h"
+#include "GdiTypes.h"
+#include "Handles.h"
+
+namespace gdi::detail {
+
+// What every drawing object carries besides its own data.
+struct ObjectHeader {
+    bool stock = false;  // made by the system, never freed
+    int selections = 0;  // device contexts that have it selected
+};
+
+struct Pen : ObjectHeader {
+    int style = PS_SOLID;
+    int width = 1;  // pixels, at least 1
+    COLORREF color = 0;
+};
+
+struct Brush : ObjectHeader {
+    enum class Style { Null, Solid, Pattern };
+    Style style = Style::Solid;
+    COLORREF color = 0;
+    // Pattern brushes: rows of patternWidth pixels, tiled from the surface origin.
+    int patternWidth = 0;
+    int patternHeight = 0;
+    std::array<COLORREF, 64> pattern{};
+
+    COLORREF colorAt(int x, int y) const {
+        if (style != Style::Pattern) return color;
+        return pattern[static_cast<std::size_t>((y % patternHeight) * 8 + x % patternWidth)];
+    }
+};
+
+struct Font : ObjectHeader {
+    FontFace face;
+};
+
+struct BitmapObject : ObjectHeader {
+    Bitmap bitmap;
+};
+
+struct DeviceContext {
+    bool memory = false;       // made by CreateCompatibleDC: draws on its selected bitmap
+    Bitmap* target = nullptr;  // where drawing lands; never null while the DC lives
+    HPEN pen;
+    HBRUSH brush;
+    HFONT font;
+    HBITMAP bitmap;  // memory DCs only
+    const Pen* penObject = nullptr;
+    const Brush* brushObject = nullptr;
+    const Font* fontObject = nullptr;
+    int rop2 = R2_COPYPEN;
+    int bkMode = OPAQUE;
+    COLORREF bkColor = 0x00FFFFFF;
+    COLORREF textColor = 0;
+    unsigned textAlign = TA_LEFT | TA_TOP;
+    POINT position;
+    std::optional<RECT> clip;  // intersected with the target's bounds when drawing
+
+    RECT drawableArea() const;
+};
+
+}  // namespace gdi::detail

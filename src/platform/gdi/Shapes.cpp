@@ -1,0 +1,235 @@
+// Rectangles, ellipses, polygons, lines and single pixels.
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "Canvas.h"
+#include "EllipseRows.h"
+#include "Gdi.h"
+#include "PolygonFill.h"
+#include "Registry.h"
+#include "Stroke.h"
+
+using namespace gdi::detail;
+
+namespace {
+
+bool HasBrush(const DeviceContext& dc) {
+    return dc.brushObject != nullptr && dc.brushObject->style != Brush::Style::Null;
+}
+
+bool InRange(int v) {
+    return v >= -kMaxCoordinate && v <= kMaxCoordinate;
+}
+
+bool PointsInRange(const POINT* points, int count) {
+    return std::all_of(points, points + count,
+                       [](const POINT& p) { return InRange(p.x) && InRange(p.y); });
+}
+
+// Puts left <= right and top <= bottom.
+RECT Normalized(int left, int top, int right, int bottom) {
+    return RECT{std::min(left, right), std::min(top, bottom), std::max(left, right),
+                std::max(top, bottom)};
+}
+
+// The rows of `r` that the canvas can reach.
+int FirstRow(const Canvas& canvas, const RECT& r) {
+    return std::max(r.top, canvas.bounds().top);
+}
+int EndRow(const Canvas& canvas, const RECT& r) {
+    return std::min(r.bottom, canvas.bounds().bottom);
+}
+
+// A dashed outline follows the border pixel by pixel, clockwise from the top-left corner.
+void DashedFrame(Stroke& stroke, const RECT& r) {
+    const int right = r.right - 1;
+    const int bottom = r.bottom - 1;
+    if (r.width() == 1 || r.height() == 1) {
+        stroke.line(POINT{r.left, r.top},
+                    POINT{r.width() == 1 ? r.left : r.right, r.width() == 1 ? r.bottom : r.top});
+        return;
+    }
+    stroke.line(POINT{r.left, r.top}, POINT{right, r.top});
+    stroke.line(POINT{right, r.top}, POINT{right, bottom});
+    stroke.line(POINT{right, bottom}, POINT{r.left, bottom});
+    stroke.line(POINT{r.left, bottom}, POINT{r.left, r.top});
+}
+
+// A solid outline `width` pixels wide, inside the rectangle.
+void SolidFrame(Canvas& canvas, const RECT& r, int width) {
+    for (int y = FirstRow(canvas, r); y < EndRow(canvas, r); ++y) {
+        if (y < r.top + width || y >= r.bottom - width) {
+            canvas.span(y, r.left, r.right, Ink::Pen);
+        } else {
+            canvas.span(y, r.left, std::min(r.left + width, r.right), Ink::Pen);
+            canvas.span(y, std::max(r.right - width, r.left + width), r.right, Ink::Pen);
+        }
+    }
+}
+
+// The part of row y of an ellipse that lies at least `width` pixels inside its outline.
+bool EllipseInterior(const EllipseRows& rows, int y, int width, int& x0, int& x1) {
+    if (!rows.row(y, x0, x1)) return false;
+    x0 += width;
+    x1 -= width;
+    for (int k = 1; k <= width; ++k) {
+        for (const int neighbour : {y - k, y + k}) {
+            int n0 = 0;
+            int n1 = 0;
+            if (!rows.row(neighbour, n0, n1)) return false;
+            x0 = std::max(x0, n0);
+            x1 = std::min(x1, n1);
+        }
+    }
+    return x0 < x1;
+}
+
+// The pixels a pen of the DC can reach when it runs through the points.
+RECT ReachOf(const DeviceContext& dc, const POINT* points, int count) {
+    RECT box{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (int i = 1; i < count; ++i) {
+        box = RECT{std::min(box.left, points[i].x), std::min(box.top, points[i].y),
+                   std::max(box.right, points[i].x), std::max(box.bottom, points[i].y)};
+    }
+    const int reach = dc.penObject != nullptr ? dc.penObject->width : 1;
+    return RECT{box.left - reach, box.top - reach, box.right + reach + 1, box.bottom + reach + 1};
+}
+
+std::vector<Span>& ScratchSpans() {
+    static std::vector<Span> spans;
+    return spans;
+}
+
+}  // namespace
+
+bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
+    const DeviceContext* context = FindDC(dc);
+    if (context == nullptr) return false;
+    const RECT r = Normalized(left, top, right, bottom);
+    if (r.width() == 0 || r.height() == 0) return true;
+    Canvas canvas(*context, r);
+    if (canvas.empty()) return true;
+    Stroke stroke(canvas, *context);
+    const int pen = stroke.visible() ? stroke.width() : 0;
+    if (HasBrush(*context)) {
+        const RECT inner{r.left + pen, r.top + pen, r.right - pen, r.bottom - pen};
+        for (int y = FirstRow(canvas, inner); y < EndRow(canvas, inner); ++y) {
+            canvas.span(y, inner.left, inner.right, Ink::Brush);
+        }
+    }
+    if (pen > 0) {
+        const bool dashed = context->penObject->style != PS_SOLID &&
+                            context->penObject->style != PS_INSIDEFRAME && pen == 1;
+        if (dashed) {
+            DashedFrame(stroke, r);
+        } else {
+            SolidFrame(canvas, r, pen);
+        }
+    }
+    canvas.finish();
+    return true;
+}
+
+bool Ellipse(HDC dc, int left, int top, int right, int bottom) {
+    const DeviceContext* context = FindDC(dc);
+    if (context == nullptr) return false;
+    const RECT r = Normalized(left, top, right, bottom);
+    if (r.width() == 0 || r.height() == 0) return true;
+    const EllipseRows rows(r.left, r.top, r.right, r.bottom);
+    if (!rows.valid()) return false;
+    Canvas canvas(*context, r);
+    Stroke stroke(canvas, *context);
+    const int pen = stroke.visible() ? stroke.width() : 0;
+    const bool brush = HasBrush(*context);
+    for (int y = FirstRow(canvas, r); y < EndRow(canvas, r); ++y) {
+        int x0 = 0;
+        int x1 = 0;
+        if (!rows.row(y, x0, x1)) continue;
+        int i0 = x0;
+        int i1 = x1;
+        if (pen > 0 && !EllipseInterior(rows, y, pen, i0, i1)) i0 = i1 = x1;
+        if (brush) canvas.span(y, i0, i1, Ink::Brush);
+        if (pen > 0) {
+            canvas.span(y, x0, i0, Ink::Pen);
+            canvas.span(y, i1, x1, Ink::Pen);
+        }
+    }
+    canvas.finish();
+    return true;
+}
+
+bool Polygon(HDC dc, const POINT* points, int count) {
+    const DeviceContext* context = FindDC(dc);
+    if (context == nullptr) return false;
+    if (points == nullptr || count < 2 || !PointsInRange(points, count)) return false;
+    Canvas canvas(*context, ReachOf(*context, points, count));
+    if (canvas.empty()) return true;
+    if (HasBrush(*context)) {
+        std::vector<Span>& spans = ScratchSpans();
+        PolygonSpans(points, count, canvas.bounds(), spans);
+        for (const Span& s : spans)
+            canvas.span(s.y, s.x0, s.x1, Ink::Brush);
+    }
+    Stroke stroke(canvas, *context);
+    if (stroke.visible()) {
+        for (int i = 0; i < count; ++i)
+            stroke.line(points[i], points[(i + 1) % count]);
+    }
+    canvas.finish();
+    return true;
+}
+
+bool Polyline(HDC dc, const POINT* points, int count) {
+    const DeviceContext* context = FindDC(dc);
+    if (context == nullptr) return false;
+    if (points == nullptr || count < 2 || !PointsInRange(points, count)) return false;
+    Canvas canvas(*context, ReachOf(*context, points, count));
+    Stroke stroke(canvas, *context);
+    for (int i = 0; i + 1 < count; ++i)
+        stroke.line(points[i], points[i + 1]);
+    canvas.finish();
+    return true;
+}
+
+std::uint32_t MoveTo(HDC dc, int x, int y) {
+    DeviceContext* context = FindDC(dc);
+    if (context == nullptr) return 0;
+    const POINT old = context->position;
+    context->position = POINT{x, y};
+    return (static_cast<std::uint32_t>(old.x) & 0xFFFFu) |
+           ((static_cast<std::uint32_t>(old.y) & 0xFFFFu) << 16);
+}
+
+bool LineTo(HDC dc, int x, int y) {
+    DeviceContext* context = FindDC(dc);
+    if (context == nullptr) return false;
+    const POINT from = context->position;
+    context->position = POINT{x, y};
+    if (!InRange(from.x) || !InRange(from.y) || !InRange(x) || !InRange(y)) return false;
+    const POINT ends[] = {from, POINT{x, y}};
+    Canvas canvas(*context, ReachOf(*context, ends, 2));
+    Stroke stroke(canvas, *context);
+    stroke.line(from, POINT{x, y});
+    canvas.finish();
+    return true;
+}
+
+COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
+    const DeviceContext* context = FindDC(dc);
+    if (context == nullptr) return CLR_INVALID;
+    const RECT area = context->drawableArea();
+    if (x < area.left || x >= area.right || y < area.top || y >= area.bottom) return CLR_INVALID;
+    const COLORREF value = color & 0x00FFFFFF;
+    context->target->scanline(y)[x] = value;
+    return value;
+}
+
+COLORREF GetPixel(HDC dc, int x, int y) {
+    const DeviceContext* context = FindDC(dc);
+    if (context == nullptr) return CLR_INVALID;
+    const RECT area = context->drawableArea();
+    if (x < area.left || x >= area.right || y < area.top || y >= area.bottom) return CLR_INVALID;
+    return context->target->scanline(y)[x];
+}

@@ -1,0 +1,44 @@
+#pragma once
+// Pen strokes: lines traced pixel by pixel, with the pen's width and dash pattern.
+
+#include <cstdint>
+
+#include "Canvas.h"
+#include "GdiTypes.h"
+#include "Objects.h"
+
+namespace gdi::detail {
+
+// A pen in use for one call. The dash pattern runs on from one line of the call to the next.
+class Stroke {
+public:
+    Stroke(Canvas& canvas, const DeviceContext& dc);
+
+    bool visible() const { return visible_; }
+    int width() const { return width_; }
+
+    // The pixels from a towards b, without b itself.
+    void line(POINT a, POINT b);
+
+    // One pixel of the pen's path; wide pens cover a width x width square around it.
+    void plot(int x, int y);
+
+private:
+    Canvas& canvas_;
+    bool visible_;
+    int width_;
+    const std::uint8_t* dashes_;  // run lengths, on and off alternately, ending with 0
+    bool opaqueGaps_;
+    std::int64_t phase_ = 0;  // pixels of the path so far
+};
+
+// Visits the pixels of the line from (x0, y0) towards (x1, y1) without its end point, in order,
+// as visit(x, y, t) with t the pixel's step along the line. Only steps whose coordinate along the
+// line's longer axis lies within `area` grown by `margin` are visited, so the work is bounded by
+// the area, not by the line's length.
+template <class Visit>
+void TraceLine(int x0, int y0, int x1, int y1, const RECT& area, int margin, Visit visit);
+
+}  // namespace gdi::detail
+
+#include "StrokeTrace.inl"
