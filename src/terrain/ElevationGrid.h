@@ -15,6 +15,17 @@ public:
         if (contains(column, row)) samples_[index(column, row)] = static_cast<ElevationCode>(value);
     }
 
+    // Two samples side by side in a row, as two calls of put.
+    void putPair(int column, int row, std::int16_t first, std::int16_t second) {
+        if (row >= 0 && row < GridRows) {
+            if (column >= 0 && column < GridColumns)
+                samples_[index(column, row)] = static_cast<ElevationCode>(first);
+            if (column + 1 >= 0 && column + 1 < GridColumns)
+                samples_[index(column + 1, row)] = static_cast<ElevationCode>(second);
+        }
+        carry_ = second;
+    }
+
     // Stores count samples of one value along a row from column on; the carry value becomes
     // value when count > 0. Same result as count calls of put, bounds tested once.
     void putRun(int column, int row, std::int16_t value, int count);

@@ -15,13 +15,30 @@ std::uint8_t ByteAt(std::span<const std::uint8_t> code, std::size_t index) {
 MapCodeDecoder::MapCodeDecoder(ElevationGrid& grid, int rowShift, int columnShift)
     : grid_(grid),
       rowShiftCells_(rowShift * CellsPerDegree),
-      columnShiftCells_(columnShift * CellsPerDegree) {}
+      columnShiftCells_(columnShift * CellsPerDegree) {
+    updateGridRow();
+}
+
+std::size_t MapCodeDecoder::decodeCodes(std::span<const std::uint8_t> bytes) {
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        if (nibbleMode_ && bytes[pos] != mapcodes::NibbleModeOff &&
+            bytes[pos] != mapcodes::NibbleModeOn) {
+            pos += decodeNibblePairs(bytes.subspan(pos));
+            continue;
+        }
+        const auto size = static_cast<std::size_t>(codeBytes(bytes[pos]));
+        if (size > bytes.size() - pos) break;
+        decode(bytes.subspan(pos, size));
+        pos += size;
+    }
+    return pos;
+}
 
 void MapCodeDecoder::decode(std::span<const std::uint8_t> code) {
     if (code.empty()) return;
     const std::uint8_t lead = code[0];
-    advance();
-    switch (familyOf(lead)) {
+    switch (mapcodes::FamilyOf(lead, nibbleMode_)) {
         case CodeFamily::ModeSwitch:
             decodeModeSwitch(lead);
             break;
@@ -38,7 +55,7 @@ void MapCodeDecoder::decode(std::span<const std::uint8_t> code) {
             decodeLiteral(lead);
             break;
         case CodeFamily::NibblePair:
-            decodeNibblePair(lead);
+            decodeNibblePairs(code.first(1));
             break;
     }
 }
@@ -49,16 +66,24 @@ void MapCodeDecoder::advance() {
     if (column_ >= GridColumns) {
         column_ = 0;
         ++row_;
+        updateGridRow();
     }
 }
 
+void MapCodeDecoder::updateGridRow() {
+    // Rows far outside the grid are clamped so that they stay outside once narrowed to int.
+    gridRow_ = static_cast<int>(std::clamp<std::int64_t>(row_ - rowShiftCells_, -1, GridRows));
+}
+
 void MapCodeDecoder::decodeModeSwitch(std::uint8_t lead) {
+    advance();
     nibbleMode_ = lead == mapcodes::NibbleModeOn;
     finishCode(0);
 }
 
 void MapCodeDecoder::decodeDeltaTriple(std::uint8_t lead, std::uint8_t first) {
     const mapcodes::DeltaSteps steps = mapcodes::DeltaTable[lead - mapcodes::FirstDeltaTriple];
+    advance();
     store(0, first);
     store(1, first + steps.second);
     store(2, first + steps.third);
@@ -70,31 +95,31 @@ void MapCodeDecoder::decodeFixedRun(std::uint8_t lead, std::uint8_t count) {
 }
 
 void MapCodeDecoder::decodeValueRun(std::uint8_t value, std::uint8_t count) {
+    advance();
     // putRun tests the room left in the grid's row once for the whole run.
-    grid_.putRun(gridColumn(0), gridRow(), value, count);
+    grid_.putRun(column_ - columnShiftCells_, gridRow_, value, count);
     finishCode(count);
 }
 
 void MapCodeDecoder::decodeLiteral(std::uint8_t value) {
+    advance();
     store(0, value);
     finishCode(1);
 }
 
-void MapCodeDecoder::decodeNibblePair(std::uint8_t pair) {
-    const int first = grid_.carry() + (pair >> 4) - mapcodes::NibbleStepBias;
-    store(0, first);
-    // The second step is taken from the first sample as the carry holds it, wrapped to 16 bits.
-    store(1, grid_.carry() + (pair & 0x0F) - mapcodes::NibbleStepBias);
-    finishCode(2);
-}
-
-void MapCodeDecoder::store(int offset, int value) {
-    // Sample values wrap to 16 bits like every integer of the grid.
-    grid_.put(gridColumn(offset), gridRow(), static_cast<std::int16_t>(value));
-}
-
-int MapCodeDecoder::gridRow() const {
-    // Rows far outside the grid are clamped so that they stay outside once narrowed to int.
-    const std::int64_t row = row_ - rowShiftCells_;
-    return static_cast<int>(std::clamp<std::int64_t>(row, -1, GridRows));
+std::size_t MapCodeDecoder::decodeNibblePairs(std::span<const std::uint8_t> bytes) {
+    // Pairs step from the carry, the second from the first; values wrap to 16 bits.
+    std::int16_t carry = grid_.carry();
+    std::size_t used = 0;
+    for (const std::uint8_t pair : bytes) {
+        if (pair == mapcodes::NibbleModeOff || pair == mapcodes::NibbleModeOn) break;
+        advance();
+        const auto first =
+            static_cast<std::int16_t>(carry + (pair >> 4) - mapcodes::NibbleStepBias);
+        carry = static_cast<std::int16_t>(first + (pair & 0x0F) - mapcodes::NibbleStepBias);
+        grid_.putPair(column_ - columnShiftCells_, gridRow_, first, carry);
+        finishCode(2);
+        ++used;
+    }
+    return used;
 }

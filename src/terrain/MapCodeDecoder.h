@@ -1,5 +1,5 @@
 #pragma once
-// Decodes the codes of one map file, one at a time, into an elevation grid.
+// Decodes the codes of one map file into an elevation grid.
 
 #include <cstdint>
 #include <span>
@@ -13,10 +13,14 @@ public:
     // (row r - 60 x rowShift, column c - 60 x columnShift).
     MapCodeDecoder(ElevationGrid& grid, int rowShift, int columnShift);
 
-    // The family of a code starting with lead, in the current nibble mode.
-    mapcodes::CodeFamily familyOf(std::uint8_t lead) const {
-        return mapcodes::FamilyOf(lead, nibbleMode_);
+    // Bytes a code starting with lead takes, lead included, in the current nibble mode.
+    int codeBytes(std::uint8_t lead) const {
+        return 1 + mapcodes::FollowingBytes(mapcodes::FamilyOf(lead, nibbleMode_));
     }
+
+    // Decodes the whole codes at the start of bytes, in order, and returns how many bytes they
+    // took. Stops before a code whose following bytes the span does not hold.
+    std::size_t decodeCodes(std::span<const std::uint8_t> bytes);
 
     // Decodes one code: code[0] is its lead byte, then its following bytes. Following bytes
     // the span lacks (a code cut off by the end of the file) read as 0. An empty span does
@@ -30,20 +34,25 @@ private:
     void decodeFixedRun(std::uint8_t lead, std::uint8_t count);
     void decodeValueRun(std::uint8_t value, std::uint8_t count);
     void decodeLiteral(std::uint8_t value);
-    void decodeNibblePair(std::uint8_t pair);
+    // Decodes the nibble pairs at the start of bytes up to the next mode switch; returns how
+    // many bytes they took.
+    std::size_t decodeNibblePairs(std::span<const std::uint8_t> bytes);
 
     // Hands the sample at file column column_ + offset of the current row to the grid.
-    void store(int offset, int value);
+    void store(int offset, int value) {
+        // Sample values wrap to 16 bits like every integer of the grid.
+        grid_.put(column_ + offset - columnShiftCells_, gridRow_, static_cast<std::int16_t>(value));
+    }
     // Leaves the position on the last column a code of that many samples used; a code of none
     // takes back its column.
     void finishCode(int samples) { column_ += samples - 1; }
-    int gridRow() const;
-    int gridColumn(int offset) const { return column_ + offset - columnShiftCells_; }
+    void updateGridRow();
 
     ElevationGrid& grid_;
     int rowShiftCells_;
     int columnShiftCells_;
     int column_ = -1;       // file column of the last sample decoded
     std::int64_t row_ = 0;  // file row; an over-long file may run far past 300
+    int gridRow_ = 0;       // grid row of row_, clamped to just outside the grid
     bool nibbleMode_ = false;
 };

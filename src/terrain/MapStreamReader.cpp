@@ -2,6 +2,8 @@
 
 #include "terrain/MapCodeDecoder.h"
 
+static_assert(MapChunkBytes + mapcodes::MaxCodeBytes <= std::tuple_size_v<MapReadBuffer>);
+
 namespace {
 
 // Takes the missing following bytes of a code cut by the chunk's end into the look-ahead
@@ -16,26 +18,18 @@ void ReadLookAhead(ByteSource& source, std::span<std::uint8_t> lookAhead) {
 // Decodes the codes of one chunk of chunkBytes bytes at the start of buffer.
 void DecodeChunk(ByteSource& source, MapCodeDecoder& decoder, MapReadBuffer& buffer,
                  std::size_t chunkBytes) {
-    std::size_t pos = 0;
-    while (pos < chunkBytes) {
-        const std::size_t codeBytes =
-            1 + static_cast<std::size_t>(mapcodes::FollowingBytes(decoder.familyOf(buffer[pos])));
-        const std::size_t left = chunkBytes - pos;
-        if (codeBytes > left) {
-            // The chunk ends with this code; the next chunk starts after the bytes taken here.
-            ReadLookAhead(source,
-                          std::span<std::uint8_t>(buffer).subspan(chunkBytes, codeBytes - left));
-            decoder.decode(std::span<const std::uint8_t>(buffer).subspan(pos, codeBytes));
-            return;
-        }
-        decoder.decode(std::span<const std::uint8_t>(buffer).subspan(pos, codeBytes));
-        pos += codeBytes;
-    }
+    const std::span<std::uint8_t> chunk = std::span<std::uint8_t>(buffer).first(chunkBytes);
+    const std::size_t pos = decoder.decodeCodes(chunk);
+    if (pos == chunkBytes) return;
+    // The chunk ends inside a code: it takes its following bytes from the stream, and the next
+    // chunk starts after them.
+    const auto codeBytes = static_cast<std::size_t>(decoder.codeBytes(buffer[pos]));
+    const std::size_t left = chunkBytes - pos;
+    ReadLookAhead(source, std::span<std::uint8_t>(buffer).subspan(chunkBytes, codeBytes - left));
+    decoder.decode(std::span<const std::uint8_t>(buffer).subspan(pos, codeBytes));
 }
 
 }  // namespace
-
-static_assert(MapChunkBytes + mapcodes::MaxCodeBytes <= std::tuple_size_v<MapReadBuffer>);
 
 void DecodeMapStream(ByteSource& source, MapCodeDecoder& decoder, MapReadBuffer& buffer) {
     for (;;) {

@@ -1,0 +1,98 @@
+// Decoding speed of a sheet of four map files, beside zlib's inflate of the same samples, and
+// the encoder's speed and size.
+#include <benchmark/benchmark.h>
+#include <zlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "SyntheticSheet.h"
+#include "terrain/ElevationGrid.h"
+#include "terrain/MapFileDecoder.h"
+#include "terrain/MapFileEncoder.h"
+
+namespace {
+
+// The sheet with its north-west corner at 39 N, 122 W is made up of parts of four files.
+const MapFileSlots FourFileSheet = {
+    {{40, 125, 1, 3}, {40, 115, 1, -7}, {35, 125, -4, 3}, {35, 115, -4, -7}}};
+
+// Writes the four encoded files into a fresh directory and makes it the current one.
+class SheetDirectory {
+public:
+    SheetDirectory() : previous_(std::filesystem::current_path()) {
+        path_ = std::filesystem::temp_directory_path() / "orovia-bench-decode";
+        std::filesystem::create_directories(path_);
+        std::filesystem::current_path(path_);
+        for (int slot = 0; slot < 4; ++slot) {
+            const std::vector<std::uint8_t> file = EncodeMapFile(SyntheticSheet(slot));
+            const std::string name = std::to_string(FourFileSheet[slot].fileLatitude) +
+                                     std::to_string(FourFileSheet[slot].fileLongitude) + ".dat";
+            std::ofstream(name, std::ios::binary)
+                .write(reinterpret_cast<const char*>(file.data()),
+                       static_cast<std::streamsize>(file.size()));
+        }
+    }
+    ~SheetDirectory() {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(path_);
+    }
+
+private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
+void BM_DecodeSheetFiles(benchmark::State& state) {
+    SheetDirectory directory;
+    for (auto _ : state) {
+        DecodeSheetFiles(FourFileSheet);
+        benchmark::DoNotOptimize(ProgramElevationGrid().codes().data());
+    }
+    state.SetItemsProcessed(state.iterations() * GridSamples);
+}
+BENCHMARK(BM_DecodeSheetFiles)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+
+void BM_DecodeMapFileBytes(benchmark::State& state) {
+    const std::vector<std::uint8_t> file = EncodeMapFile(SyntheticSheet(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DecodeMapFileBytes(file));
+    state.counters["file_bytes"] = static_cast<double>(file.size());
+}
+BENCHMARK(BM_DecodeMapFileBytes)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+
+void BM_ZlibInflate(benchmark::State& state) {
+    const std::vector<std::uint8_t> sheet = SyntheticSheet(0);
+    std::vector<Bytef> packed(compressBound(GridSamples));
+    uLongf packedSize = packed.size();
+    if (compress2(packed.data(), &packedSize, sheet.data(), GridSamples, 9) != Z_OK) {
+        state.SkipWithError("compress2 failed");
+        return;
+    }
+    std::vector<Bytef> out(GridSamples);
+    for (auto _ : state) {
+        uLongf outSize = out.size();
+        benchmark::DoNotOptimize(uncompress(out.data(), &outSize, packed.data(), packedSize));
+    }
+    state.counters["file_bytes"] = static_cast<double>(packedSize);
+    state.counters["bytes_per_sample"] = static_cast<double>(packedSize) / GridSamples;
+}
+BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+
+void BM_EncodeMapFile(benchmark::State& state) {
+    const std::vector<std::uint8_t> sheet = SyntheticSheet(0);
+    std::size_t size = 0;
+    for (auto _ : state) {
+        const std::vector<std::uint8_t> file = EncodeMapFile(sheet);
+        size = file.size();
+        benchmark::DoNotOptimize(file.data());
+    }
+    state.counters["file_bytes"] = static_cast<double>(size);
+    state.counters["bytes_per_sample"] = static_cast<double>(size) / GridSamples;
+}
+BENCHMARK(BM_EncodeMapFile)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+}  // namespace
