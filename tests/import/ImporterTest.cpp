@@ -177,6 +177,32 @@ TEST_F(ImportTest, LayersMarkSeaLakesAndBorders) {
     }
 }
 
+TEST_F(ImportTest, InlandZerosOfAZeroSeaDemAreLandWhenAMaskShowsWhereTheSeaIs) {
+    GridSpec grid = GridAcross40North(500);  // 16
+    for (int r = 0; r < 61; ++r)
+        for (int c = 0; c < 10; ++c)
+            grid.at(r, c) = 0;  // the ocean, columns 300..309
+    for (int r = 40; r < 43; ++r)
+        for (int c = 40; c < 43; ++c)
+            grid.at(r, c) = 0;  // a basin at sea level
+    ImportOptions options = OptionsFor(OutDir(), {{WriteAsciiGrid("coast.asc", grid), true}});
+    // The mask's coast lies four samples east of the DEM's, at 119 54.5' W.
+    options.landLayer = WriteText(
+        "land.geojson",
+        PolygonGeoJson({{-119.908, 41}, {-118, 41}, {-118, 39}, {-119.908, 39}, {-119.908, 41}}));
+    ASSERT_TRUE(Import(options).ok());
+    const auto south = ReadMapFile(File40125);
+    EXPECT_EQ(south[At(10, 341)], 1);        // the basin is land at sea level
+    EXPECT_EQ(south[At(10, 308)], SeaCode);  // DEM ocean inside the mask's land, joined to its sea
+    EXPECT_EQ(south[At(10, 302)], SeaCode);  // the mask's sea
+    EXPECT_EQ(south[At(10, 310)], 16);
+
+    options.landLayer.clear();
+    options.force = true;
+    ASSERT_TRUE(Import(options).ok());
+    EXPECT_EQ(ReadMapFile(File40125)[At(10, 341)], SeaCode);  // without a mask every 0 is sea
+}
+
 TEST_F(ImportTest, RefusesToReplaceMapFilesWithoutForce) {
     const std::string low = WriteAsciiGrid("low.asc", FlatGrid(39.5, 120.0, 3, 3, 1000));
     const std::string high = WriteAsciiGrid("high.asc", FlatGrid(39.5, 120.0, 3, 3, 2000));

@@ -19,6 +19,8 @@ constexpr double NoHeight = std::numeric_limits<double>::quiet_NaN();
 struct Workspace {
     std::vector<double> landMetres = std::vector<double>(GridSamples, NoHeight);  // NaN: not land
     std::vector<unsigned char> known = std::vector<unsigned char>(GridSamples, 0);
+    std::vector<unsigned char> inputSea = std::vector<unsigned char>(GridSamples, 0);
+    std::vector<unsigned char> maskSea = std::vector<unsigned char>(GridSamples, 0);
 
     bool IsLand(std::size_t i) const { return !std::isnan(landMetres[i]); }
 };
@@ -42,6 +44,7 @@ void SampleInputs(const LatticeFile& file, const std::vector<const ElevationRast
                 out.samples[i] = LandCodeFromMetres(sample.metres);
                 work.landMetres[i] = sample.metres;
             }
+            if (sample.kind == SampleKind::Sea) work.inputSea[i] = 1;
             if (sample.kind != SampleKind::NoValue) ++out.valued, work.known[i] = 1;
         }
         if (rowDone) rowDone(row);
@@ -57,9 +60,40 @@ void ApplySeaMasks(const LatticeFile& file, const MaskLayers& masks, Workspace& 
         const bool outsideLand = !land.empty() && land[i] == 0;
         const bool insideSea = !sea.empty() && sea[i] != 0;
         if (!outsideLand && !insideSea) continue;
+        work.maskSea[i] = 1;
         out.samples[i] = SeaCode;
         work.landMetres[i] = NoHeight;
         work.known[i] = 1;
+    }
+}
+
+// With a sea mask, the zeros of a DEM are sea only where they join the mask's sea (through sea
+// samples, side by side): the rest are land at sea level that the DEM could not tell from the
+// ocean, such as parts of the Imperial Valley.
+void KeepOnlyOpenWaterZeros(Workspace& work, ComposedFile& out) {
+    std::vector<unsigned char> reached = work.maskSea;
+    std::vector<std::size_t> todo;
+    for (std::size_t i = 0; i < reached.size(); ++i)
+        if (reached[i]) todo.push_back(i);
+    while (!todo.empty()) {
+        const std::size_t i = todo.back();
+        todo.pop_back();
+        const int row = static_cast<int>(i / GridColumns),
+                  column = static_cast<int>(i % GridColumns);
+        const std::pair<int, int> next[] = {
+            {row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}};
+        for (const auto& [r, c] : next) {
+            if (r < 0 || r >= GridRows || c < 0 || c >= GridColumns) continue;
+            const std::size_t j = Index(r, c);
+            if (reached[j] || !work.inputSea[j]) continue;
+            reached[j] = 1;
+            todo.push_back(j);
+        }
+    }
+    for (std::size_t i = 0; i < reached.size(); ++i) {
+        if (!work.inputSea[i] || reached[i]) continue;
+        out.samples[i] = LandCodeFromMetres(0);
+        work.landMetres[i] = 0;
     }
 }
 
@@ -107,6 +141,7 @@ ComposedFile ComposeFile(const LatticeFile& file, const std::vector<const Elevat
     Workspace work;
     SampleInputs(file, inputs, work, out, rowDone);
     ApplySeaMasks(file, masks, work, out);
+    if (masks.land || masks.sea) KeepOnlyOpenWaterZeros(work, out);
     out.unfilled = static_cast<int>(std::count(work.known.begin(), work.known.end(), 0));
     if (masks.lakes) ApplyLakes(file, *masks.lakes, work, out);
     for (const VectorLayer* layer : masks.borders)
