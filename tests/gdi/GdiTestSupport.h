@@ -1,0 +1,87 @@
+#pragma once
+// Small drawing fixtures: a bitmap with a surface DC on it, and pictures of pixels as rows of
+// characters, so expected results read as what they show.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "gdi/Bitmap.h"
+#include "gdi/Diagnostics.h"
+#include "gdi/Gdi.h"
+#include "gdi/Surface.h"
+
+namespace gdi::testing {
+
+constexpr COLORREF kWhite = 0x00FFFFFF;
+constexpr COLORREF kBlack = 0x00000000;
+constexpr COLORREF kRed = 0x000000FF;
+constexpr COLORREF kBlue = 0x00FF0000;
+constexpr COLORREF kGrey = 0x00C0C0C0;
+
+// Characters for the colours above; any other colour shows as '?'.
+inline char CharOf(COLORREF c) {
+    switch (c) {
+        case kWhite:
+            return '.';
+        case kBlack:
+            return '#';
+        case kRed:
+            return 'r';
+        case kBlue:
+            return 'b';
+        case kGrey:
+            return 'g';
+        default:
+            return '?';
+    }
+}
+
+inline std::vector<std::string> Picture(const Bitmap& bitmap) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < bitmap.width(); ++x)
+            row += CharOf(bitmap.pixel(x, y));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// A white bitmap with a surface DC drawing on it; checks that the test deletes what it makes.
+class SurfaceTest : public ::testing::Test {
+protected:
+    void open(int width, int height, COLORREF fill = kWhite) {
+        if (dc_) ReleaseSurfaceDC(dc_);
+        bitmap_ = Bitmap(width, height, fill);
+        dc_ = CreateSurfaceDC(&bitmap_);
+    }
+    void SetUp() override {
+        before_ = CountLiveObjects();
+        open(8, 8);
+    }
+    void TearDown() override {
+        ReleaseSurfaceDC(dc_);
+        EXPECT_EQ(CountLiveObjects(), before_) << "a test left drawing objects behind";
+    }
+
+    // Selects a pen and a brush for the duration of `draw`, then restores and deletes them.
+    template <class Draw>
+    void withTools(HPEN pen, HBRUSH brush, Draw draw) {
+        const HPEN oldPen = SelectObject(dc_, pen);
+        const HBRUSH oldBrush = SelectObject(dc_, brush);
+        draw();
+        SelectObject(dc_, oldPen);
+        SelectObject(dc_, oldBrush);
+        DeleteObject(pen);
+        DeleteObject(brush);
+    }
+
+    Bitmap bitmap_;
+    HDC dc_;
+    LiveObjects before_;
+};
+
+}  // namespace gdi::testing

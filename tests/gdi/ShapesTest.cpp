@@ -1,0 +1,390 @@
+// Exact pixels of rectangles, ellipses, polygons and lines, and exclusive-or round trips.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "GdiTestSupport.h"
+
+namespace gdi::testing {
+namespace {
+
+HPEN NullPen() {
+    return HPEN{GetStockObject(NULL_PEN)};
+}
+HBRUSH NullBrush() {
+    return HBRUSH{GetStockObject(NULL_BRUSH)};
+}
+
+struct RectangleCase {
+    const char* name;
+    int penWidth;  // 0: the null pen
+    bool brush;    // red brush, or the null brush
+    RECT rect;
+    std::vector<std::string> expected;
+};
+
+class RectangleTest : public SurfaceTest, public ::testing::WithParamInterface<RectangleCase> {};
+
+TEST_P(RectangleTest, DrawsExactPixels) {
+    const RectangleCase& c = GetParam();
+    open(8, 6);
+    withTools(c.penWidth > 0 ? CreatePen(PS_SOLID, c.penWidth, kBlack) : NullPen(),
+              c.brush ? CreateSolidBrush(kRed) : NullBrush(), [&] {
+                  EXPECT_TRUE(Rectangle(dc_, c.rect.left, c.rect.top, c.rect.right, c.rect.bottom));
+              });
+    EXPECT_EQ(Picture(bitmap_), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeRules, RectangleTest,
+    ::testing::Values(
+        RectangleCase{"OutlineOnTheBorderRightAndBottomExclusive",
+                      1,
+                      true,
+                      RECT{1, 1, 5, 4},
+                      {"........", ".####...", ".#rr#...", ".####...", "........", "........"}},
+        RectangleCase{"NullPenLeavesTheWholeRectangleToTheBrush",
+                      0,
+                      true,
+                      RECT{1, 1, 5, 4},
+                      {"........", ".rrrr...", ".rrrr...", ".rrrr...", "........", "........"}},
+        RectangleCase{"NullBrushDrawsOnlyTheOutline",
+                      1,
+                      false,
+                      RECT{1, 1, 5, 4},
+                      {"........", ".####...", ".#..#...", ".####...", "........", "........"}},
+        RectangleCase{"WidePenGrowsInwards",
+                      2,
+                      true,
+                      RECT{0, 0, 6, 6},
+                      {"######..", "######..", "##rr##..", "##rr##..", "######..", "######.."}},
+        RectangleCase{"ReversedCornersAreSwapped",
+                      1,
+                      true,
+                      RECT{5, 4, 1, 1},
+                      {"........", ".####...", ".#rr#...", ".####...", "........", "........"}},
+        RectangleCase{"OnePixelWideIsAllOutline",
+                      1,
+                      true,
+                      RECT{2, 1, 3, 4},
+                      {"........", "..#.....", "..#.....", "..#.....", "........", "........"}},
+        RectangleCase{"EmptyDrawsNothing",
+                      1,
+                      true,
+                      RECT{2, 1, 2, 4},
+                      {"........", "........", "........", "........", "........", "........"}},
+        RectangleCase{"ClippedAtTheSurfaceEdges",
+                      1,
+                      true,
+                      RECT{-2, 3, 10, 9},
+                      {"........", "........", "........", "########", "rrrrrrrr", "rrrrrrrr"}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+using ShapesTest = SurfaceTest;
+
+TEST_F(ShapesTest, PatternBrushTilesFromTheSurfaceOriginNotTheShape) {
+    // The strip texture: even rows alternate grey and white starting with grey, odd rows grey.
+    Bitmap texture(8, 8, kGrey);
+    for (int y = 0; y < 8; y += 2) {
+        for (int x = 1; x < 8; x += 2)
+            texture.setPixel(x, y, kWhite);
+    }
+    const HBITMAP pattern = AdoptBitmap(std::move(texture));
+    const HBRUSH brush = CreatePatternBrush(pattern);
+    DeleteObject(pattern);  // the brush keeps its own copy
+    open(20, 12, kBlack);
+    withTools(NullPen(), brush, [&] { Rectangle(dc_, 3, 1, 19, 11); });
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const bool inside = x >= 3 && x < 19 && y >= 1 && y < 11;
+            const COLORREF expected = !inside                      ? kBlack
+                                      : (y % 2 == 0 && x % 2 == 1) ? kWhite
+                                                                   : kGrey;
+            ASSERT_EQ(bitmap_.pixel(x, y), expected) << "at " << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(ShapesTest, PatternBrushFromLogBrushAndSolidFromLogBrush) {
+    LOGBRUSH solid;
+    solid.lbStyle = BS_SOLID;
+    solid.lbColor = kBlue;
+    open(4, 3);
+    withTools(NullPen(), CreateBrushIndirect(&solid), [&] { Rectangle(dc_, 0, 0, 2, 3); });
+    LOGBRUSH hollow;
+    hollow.lbStyle = BS_NULL;
+    withTools(CreatePen(PS_SOLID, 1, kBlack), CreateBrushIndirect(&hollow),
+              [&] { Rectangle(dc_, 1, 0, 4, 3); });
+    EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{"b###", "b#.#", "b###"}));
+}
+
+TEST_F(ShapesTest, PolygonFillsEvenOddLeavingTheHole) {
+    // Outer square, then a path into an inner square and back: the inner one stays empty.
+    const POINT ring[] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}, {0, 0},
+                          {2, 2}, {2, 6}, {6, 6}, {6, 2}, {2, 2}};
+    open(10, 9);
+    withTools(NullPen(), CreateSolidBrush(kRed), [&] { EXPECT_TRUE(Polygon(dc_, ring, 10)); });
+    EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{
+                                    "rrrrrrrr..",
+                                    "rrrrrrrr..",
+                                    "rr....rr..",
+                                    "rr....rr..",
+                                    "rr....rr..",
+                                    "rr....rr..",
+                                    "rrrrrrrr..",
+                                    "rrrrrrrr..",
+                                    "..........",
+                                }));
+}
+
+TEST_F(ShapesTest, PolygonOutlineRunsThroughEveryVertex) {
+    // Unlike Rectangle, the pen reaches the right and bottom vertices.
+    const POINT square[] = {{1, 1}, {5, 1}, {5, 4}, {1, 4}};
+    open(8, 6);
+    withTools(CreatePen(PS_SOLID, 1, kBlack), CreateSolidBrush(kRed),
+              [&] { Polygon(dc_, square, 4); });
+    EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{
+                                    "........",
+                                    ".#####..",
+                                    ".#rrr#..",
+                                    ".#rrr#..",
+                                    ".#####..",
+                                    "........",
+                                }));
+}
+
+TEST_F(ShapesTest, PolygonsSharingAnEdgeTileWithoutOverlap) {
+    // Two quadrilaterals of a 3D-view row, filled with the null pen, meet along x = 4.
+    const POINT left[] = {{0, 1}, {4, 3}, {4, 6}, {0, 6}};
+    const POINT right[] = {{4, 3}, {8, 0}, {8, 6}, {4, 6}};
+    open(8, 6);
+    withTools(NullPen(), CreateSolidBrush(kRed), [&] { Polygon(dc_, left, 4); });
+    withTools(NullPen(), CreateSolidBrush(kBlue), [&] { Polygon(dc_, right, 4); });
+    EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{
+                                    ".......b",
+                                    "r.....bb",
+                                    "rrr..bbb",
+                                    "rrrrbbbb",
+                                    "rrrrbbbb",
+                                    "rrrrbbbb",
+                                }));
+}
+
+struct LineCase {
+    const char* name;
+    std::vector<POINT> path;  // MoveTo the first point, LineTo each next
+    std::vector<std::string> expected;
+};
+
+class LineTest : public SurfaceTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineTest, LeavesOutTheEndPoint) {
+    const LineCase& c = GetParam();
+    open(6, 6);
+    withTools(CreatePen(PS_SOLID, 1, kBlack), NullBrush(), [&] {
+        MoveTo(dc_, c.path[0].x, c.path[0].y);
+        for (std::size_t i = 1; i < c.path.size(); ++i)
+            LineTo(dc_, c.path[i].x, c.path[i].y);
+    });
+    EXPECT_EQ(Picture(bitmap_), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, LineTest,
+    ::testing::Values(LineCase{"Horizontal",
+                               {{1, 1}, {5, 1}},
+                               {"......", ".####.", "......", "......", "......", "......"}},
+                      LineCase{"LeftwardsStartsAtItsStart",
+                               {{5, 1}, {1, 1}},
+                               {"......", "..####", "......", "......", "......", "......"}},
+                      LineCase{"Diagonal",
+                               {{0, 0}, {4, 4}},
+                               {"#.....", ".#....", "..#...", "...#..", "......", "......"}},
+                      LineCase{"Steep",
+                               {{1, 0}, {2, 5}},
+                               {".#....", ".#....", ".#....", "..#...", "..#...", "......"}},
+                      LineCase{"ZeroLengthDrawsNothing",
+                               {{2, 2}, {2, 2}},
+                               {"......", "......", "......", "......", "......", "......"}},
+                      LineCase{"ChainDrawsEachJointOnce",
+                               {{1, 1}, {4, 1}, {4, 4}},
+                               {"......", ".####.", "....#.", "....#.", "......", "......"}},
+                      LineCase{"FromOutsideTheSurface",
+                               {{-5, 3}, {3, 3}},
+                               {"......", "......", "......", "###...", "......", "......"}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(ShapesTest, PolylineLeavesOutOnlyItsLastPoint) {
+    const POINT path[] = {{1, 1}, {4, 1}, {4, 4}, {1, 4}};
+    open(6, 6);
+    withTools(CreatePen(PS_SOLID, 1, kBlack), NullBrush(), [&] { Polyline(dc_, path, 4); });
+    EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{
+                                    "......",
+                                    ".####.",
+                                    "....#.",
+                                    "....#.",
+                                    "..###.",
+                                    "......",
+                                }));
+}
+
+TEST_F(ShapesTest, CityMarkerEllipseIsARoundedSixBySix) {
+    open(8, 8, kGrey);
+    withTools(CreatePen(PS_SOLID, 1, kBlack), CreateSolidBrush(kWhite),
+              [&] { Ellipse(dc_, 4 - 3, 4 - 3, 4 + 3, 4 + 3); });
+    EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{
+                                    "gggggggg",
+                                    "gg####gg",
+                                    "g#....#g",
+                                    "g#....#g",
+                                    "g#....#g",
+                                    "g#....#g",
+                                    "gg####gg",
+                                    "gggggggg",
+                                }));
+}
+
+TEST_F(ShapesTest, LargerEllipseIsSymmetricAndInsideItsRectangle) {
+    open(23, 15, kGrey);
+    withTools(NullPen(), CreateSolidBrush(kRed), [&] { Ellipse(dc_, 1, 1, 22, 14); });
+    for (int y = 0; y < 15; ++y) {
+        for (int x = 0; x < 23; ++x) {
+            const bool filled = bitmap_.pixel(x, y) == kRed;
+            if (x == 0 || y == 0 || x == 22 || y == 14) {
+                EXPECT_FALSE(filled);
+            }
+            EXPECT_EQ(filled, bitmap_.pixel(22 - x, y) == kRed) << x << ", " << y;
+            EXPECT_EQ(filled, bitmap_.pixel(x, 14 - y) == kRed) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(bitmap_.pixel(1, 7), kRed);  // the ends of the long axis touch the rectangle
+    EXPECT_EQ(bitmap_.pixel(11, 1), kRed);
+    EXPECT_EQ(bitmap_.pixel(1, 1), kGrey);
+}
+
+TEST_F(ShapesTest, DottedPenFillsItsGapsOnlyWhenOpaque) {
+    for (const int mode : {OPAQUE, TRANSPARENT}) {
+        open(10, 3, kGrey);
+        SetBkMode(dc_, mode);
+        withTools(CreatePen(PS_DOT, 1, kRed), NullBrush(), [&] { Rectangle(dc_, 0, 0, 10, 3); });
+        EXPECT_EQ(Picture(bitmap_)[0], mode == OPAQUE ? "rr..rr..rr" : "rrggrrggrr");
+        EXPECT_EQ(Picture(bitmap_)[1][1], 'g');  // the inside is untouched
+    }
+}
+
+TEST_F(ShapesTest, SetPixelIgnoresTheDrawingModeAndReportsOutsidePoints) {
+    SetROP2(dc_, R2_XORPEN);
+    EXPECT_EQ(SetPixel(dc_, 2, 3, 0x01000080), 0x00000080u);  // the flag byte is dropped
+    EXPECT_EQ(SetPixel(dc_, 2, 3, 0x00000080), 0x00000080u);
+    EXPECT_EQ(GetPixel(dc_, 2, 3), 0x00000080u);
+    EXPECT_EQ(SetPixel(dc_, 8, 0, kRed), CLR_INVALID);
+    EXPECT_EQ(SetPixel(dc_, -1, 0, kRed), CLR_INVALID);
+}
+
+// Exclusive-or drawing: one call changes exactly the pixels that copy mode would paint, each by
+// the pen or brush colour once, and a second call restores the picture.
+struct XorCase {
+    const char* name;
+    int penWidth;
+    bool brush;
+    void (*draw)(HDC);
+};
+
+class XorTest : public SurfaceTest, public ::testing::WithParamInterface<XorCase> {};
+
+Bitmap Noise(int width, int height) {
+    std::mt19937 random(17);
+    Bitmap noise(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            noise.setPixel(x, y, random() & 0x00FFFFFF);
+    }
+    return noise;
+}
+
+TEST_P(XorTest, OneCallTouchesEachPixelOnceAndTwoRestore) {
+    const XorCase& c = GetParam();
+    constexpr COLORREF kPen = 0x00FFFFFF;
+    constexpr COLORREF kFill = 0x0000FF00;
+    const auto drawWith = [&](int mode) {
+        SetROP2(dc_, mode);
+        withTools(CreatePen(PS_SOLID, c.penWidth, kPen),
+                  c.brush ? CreateSolidBrush(kFill) : NullBrush(), [&] { c.draw(dc_); });
+    };
+    // What copy mode paints, on black.
+    open(40, 30, kBlack);
+    drawWith(R2_COPYPEN);
+    const Bitmap painted = bitmap_;
+
+    const Bitmap noise = Noise(40, 30);
+    bitmap_ = noise;
+    drawWith(R2_XORPEN);
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            ASSERT_EQ(bitmap_.pixel(x, y), noise.pixel(x, y) ^ painted.pixel(x, y))
+                << "at " << x << ", " << y;
+        }
+    }
+    drawWith(R2_XORPEN);
+    EXPECT_EQ(bitmap_, noise);
+}
+
+void FocusFrame(HDC dc) {
+    Rectangle(dc, 5, 4, 31, 20);
+}
+void TinyFrame(HDC dc) {
+    Rectangle(dc, 10, 10, 12, 11);
+}
+void CrossingPath(HDC dc) {
+    const POINT star[] = {{5, 25}, {20, 2}, {35, 25}, {2, 10}, {38, 10}, {5, 25}};
+    Polyline(dc, star, 6);
+}
+void MeshPath(HDC dc) {  // the 3D view's connection path: back and forth between two rows
+    const POINT mesh[] = {{2, 20}, {3, 12}, {9, 11}, {8, 21}, {14, 19}, {15, 10}, {21, 12}};
+    Polyline(dc, mesh, 7);
+}
+void Line(HDC dc) {  // a wide pen's squares overlap from one step to the next
+    MoveTo(dc, 1, 2);
+    LineTo(dc, 38, 27);
+}
+void StarPolygon(HDC dc) {
+    const POINT star[] = {{5, 25}, {20, 2}, {35, 25}, {2, 10}, {38, 10}};
+    Polygon(dc, star, 5);
+}
+void Marker(HDC dc) {
+    Ellipse(dc, 10, 10, 16, 16);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RoundTrips, XorTest,
+    ::testing::Values(XorCase{"FrameOnePixel", 1, false, FocusFrame},
+                      XorCase{"FocusFrameTwoPixels", 2, false, FocusFrame},
+                      XorCase{"FrameSmallerThanThePen", 2, false, TinyFrame},
+                      XorCase{"FilledRectangle", 1, true, FocusFrame},
+                      XorCase{"CrossingPolylineOnePixel", 1, false, CrossingPath},
+                      XorCase{"CrossingPolylineTwoPixels", 2, false, CrossingPath},
+                      XorCase{"MeshPath", 1, false, MeshPath},
+                      XorCase{"LineOnePixel", 1, false, Line},
+                      XorCase{"LineTwoPixels", 2, false, Line},
+                      XorCase{"FilledStarPolygon", 1, true, StarPolygon},
+                      XorCase{"FilledStarPolygonTwoPixels", 2, true, StarPolygon},
+                      XorCase{"Ellipse", 1, true, Marker}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(ShapesTest, FocusFrameOfTheDefaultViewChangesOnlyItsTwoPixelBorder) {
+    open(366, 125, kBlue);
+    SetROP2(dc_, R2_XORPEN);
+    withTools(CreatePen(PS_SOLID, 2, kWhite), NullBrush(),
+              [&] { Rectangle(dc_, 200, 44, 258, 79); });
+    for (int y = 0; y < 125; ++y) {
+        for (int x = 0; x < 366; ++x) {
+            const bool inFrame = x >= 200 && x < 258 && y >= 44 && y < 79;
+            const bool border = inFrame && (x < 202 || x >= 256 || y < 46 || y >= 77);
+            ASSERT_EQ(bitmap_.pixel(x, y), border ? kBlue ^ kWhite : kBlue) << x << ", " << y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace gdi::testing
