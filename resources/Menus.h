@@ -1,0 +1,9 @@
+#pragma once
+// The menu resources of the program.
+
+#include "win/MenuTemplate.h"
+
+// "ZELK": the main window's menu bar.
+const win::MenuTemplate& ZelkMenu();
+// "CLOSEUPMNU": the menu bar of a close-up window.
+const win::MenuTemplate& CloseUpMenu();

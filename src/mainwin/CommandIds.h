@@ -1,0 +1,31 @@
+#pragma once
+// Numbers of the main window's menu commands, as the menu "ZELK" carries them.
+
+#include "win/WinTypes.h"
+
+namespace cmd {
+
+constexpr UINT CopyToClipboard = 101;
+constexpr UINT Exit = 103;
+constexpr UINT SpecifyLatLong = 104;
+constexpr UINT SelectCity = 105;
+constexpr UINT FocusDimensions = 106;
+constexpr UINT ExaggerateVerticalScale = 107;
+constexpr UINT AddColors = 108;
+constexpr UINT ShowCities = 109;
+constexpr UINT LatLongMarkings = 110;
+constexpr UINT Expand3DDisplay = 111;
+constexpr UINT ExpandTopographicView = 112;
+constexpr UINT ReturnToMainView = 113;
+constexpr UINT HelpIndex = 114;
+constexpr UINT LoadCustomPalette = 115;
+constexpr UINT About = 116;
+constexpr UINT AutoScale = 117;
+constexpr UINT HighContrastPalette = 118;
+constexpr UINT NaturalPalette = 119;
+constexpr UINT CustomPalette = 120;
+constexpr UINT SaveCustomPalette = 121;
+constexpr UINT ShadingOnly = 127;
+constexpr UINT Demo = 130;
+
+}  // namespace cmd

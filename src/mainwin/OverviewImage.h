@@ -1,0 +1,20 @@
+#pragma once
+// The off-screen picture of the loaded sheet: a memory surface with a 303 x 303 bitmap selected
+// into it (300 x 300 pixels are used). Made once when the main window is built and kept for the
+// whole run; the overview drawing paints it and the topographic view copies from it.
+
+#include "gdi/Handles.h"
+
+struct OverviewImage {
+    static constexpr int kSize = 303;  // pixels, each side
+
+    HDC surface;             // memory surface compatible with the screen
+    HBITMAP bitmap;          // the 303 x 303 picture, selected into `surface`
+    HBITMAP previousBitmap;  // what `surface` held before, put back at release
+};
+
+// Makes the surface compatible with `screen` (a DC of the screen) and selects a new bitmap into it.
+OverviewImage CreateOverviewImage(HDC screen);
+
+// Puts the previous bitmap back, deletes the picture and the surface. The image is empty after.
+void ReleaseOverviewImage(OverviewImage& image);

@@ -1,0 +1,34 @@
+#pragma once
+// The frame a window's style gives it, so that the outer size the program asks for becomes the
+// client size it expects: a sizing frame of 4 pixels or a border of 1 on each side, a caption
+// bar of 19 and a menu bar of 19. A 595 x 420 overlapped window with a menu has a 587 x 374 client.
+
+#include "WinTypes.h"
+
+namespace win {
+
+struct ClientSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const ClientSize&) const = default;
+};
+
+constexpr int kSizingFrame = 4;
+constexpr int kBorder = 1;
+constexpr int kCaptionHeight = 19;
+constexpr int kMenuBarHeight = 19;
+
+constexpr ClientSize ClientSizeFor(DWORD style, bool hasMenu, int outerWidth, int outerHeight) {
+    int edge = 0;
+    if (style & WS_THICKFRAME)
+        edge = kSizingFrame;
+    else if (style & (WS_BORDER | WS_DLGFRAME))
+        edge = kBorder;
+    int height = outerHeight - 2 * edge;
+    if ((style & WS_CAPTION) == WS_CAPTION) height -= kCaptionHeight;
+    if (hasMenu) height -= kMenuBarHeight;
+    const int width = outerWidth - 2 * edge;
+    return {width > 0 ? width : 0, height > 0 ? height : 0};
+}
+
+}  // namespace win

@@ -1,0 +1,66 @@
+#include "Messages.h"
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QWidget>
+
+#include "WindowHost.h"
+#include "WindowRegistry.h"
+
+namespace win {
+
+namespace {
+int handlingDepth = 0;
+}
+
+bool IsHandlingMessage() {
+    return handlingDepth > 0;
+}
+
+}  // namespace win
+
+LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    win::WindowHost* host = win::FindWindowHost(window);
+    if (!host) return 0;
+    TMessage msg{window, message, wParam, lParam, 0};
+    ++win::handlingDepth;
+    const LRESULT result = host->owner().HandleMessage(msg);
+    --win::handlingDepth;
+    return result;
+}
+
+bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!win::FindWindowHost(window)) return false;
+    QMetaObject::invokeMethod(
+        qApp, [=] { SendMessage(window, message, wParam, lParam); }, Qt::QueuedConnection);
+    return true;
+}
+
+void InvalidateRect(HWND window, const RECT* area, bool erase) {
+    win::WindowHost* host = win::FindWindowHost(window);
+    if (!host) return;
+    if (area)
+        host->Invalidate(*area, erase);
+    else
+        host->InvalidateAll(erase);
+}
+
+void UpdateWindow(HWND window) {
+    if (win::WindowHost* host = win::FindWindowHost(window)) host->DeliverPaint();
+}
+
+HWND GetFocus() {
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        if (auto* frame = dynamic_cast<win::FrameWidget*>(w)) return frame->hostHandle();
+    }
+    QWidget* active = QApplication::activeWindow();
+    if (auto* frame = dynamic_cast<win::FrameWidget*>(active)) return frame->hostHandle();
+    return HWND{};
+}
+
+bool ShowWindow(HWND window, int showMode) {
+    win::WindowHost* host = win::FindWindowHost(window);
+    if (!host) return false;
+    host->Show(showMode);
+    return true;
+}

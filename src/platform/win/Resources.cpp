@@ -1,0 +1,32 @@
+#include "Resources.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace win {
+
+namespace {
+
+ResourceSet installed;
+
+bool SameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) ==
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+}  // namespace
+
+void InstallResources(const ResourceSet& resources) {
+    installed = resources;
+}
+
+const MenuTemplate* FindMenuTemplate(std::string_view name) {
+    for (const NamedMenu& entry : installed.menus) {
+        if (SameName(entry.name, name)) return entry.menu;
+    }
+    return nullptr;
+}
+
+}  // namespace win

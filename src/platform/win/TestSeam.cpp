@@ -1,0 +1,121 @@
+#include "TestSeam.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMouseEvent>
+
+#include "Timers.h"
+#include "WindowHost.h"
+#include "WindowRegistry.h"
+
+namespace win::test {
+
+ManualClock::ManualClock(std::uint32_t start) : now_(start) {
+    InstallClock(this);
+}
+
+ManualClock::~ManualClock() {
+    InstallClock(nullptr);
+}
+
+std::uint32_t ManualClock::Milliseconds() {
+    now_ += perRead_;
+    return now_;
+}
+
+void ManualClock::Advance(std::uint32_t milliseconds) {
+    // Step by at most a second so that a long advance still unwraps correctly.
+    while (milliseconds > 0) {
+        const std::uint32_t step = milliseconds < 1000 ? milliseconds : 1000;
+        now_ += step;
+        milliseconds -= step;
+        FireDueTimers();
+    }
+}
+
+ScriptedAnswers::ScriptedAnswers() {
+    InstallModalResponder(this);
+}
+
+ScriptedAnswers::~ScriptedAnswers() {
+    InstallModalResponder(nullptr);
+}
+
+void ScriptedAnswers::Push(int answer) {
+    script_.push_back([answer](ModalQuestion&) { return answer; });
+}
+
+void ScriptedAnswers::Push(Script script) {
+    script_.push_back(std::move(script));
+}
+
+int ScriptedAnswers::Answer(ModalQuestion& question) {
+    asked_.push_back(question);
+    if (script_.empty()) {
+        ++unanswered_;
+        return IDCANCEL;
+    }
+    Script next = std::move(script_.front());
+    script_.pop_front();
+    return next(question);
+}
+
+void ProcessMessages() {
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+bool ChooseMenuItem(HWND window, UINT command) {
+    WindowHost* host = FindWindowHost(window);
+    QAction* action = host ? host->ActionFor(command) : nullptr;
+    if (!action || !action->isEnabled()) return false;
+    action->trigger();
+    return true;
+}
+
+namespace {
+
+void SendMouse(HWND window, QEvent::Type type, int x, int y) {
+    WindowHost* host = FindWindowHost(window);
+    if (!host || !host->client()) return;
+    const QPointF local(x, y);
+    const QPointF global = host->client()->mapToGlobal(local);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(host->client(), &event);
+}
+
+}  // namespace
+
+void PressAt(HWND window, int x, int y) {
+    SendMouse(window, QEvent::MouseButtonPress, x, y);
+    SendMouse(window, QEvent::MouseButtonRelease, x, y);
+}
+
+void DoubleClickAt(HWND window, int x, int y) {
+    PressAt(window, x, y);
+    SendMouse(window, QEvent::MouseButtonDblClick, x, y);
+    SendMouse(window, QEvent::MouseButtonRelease, x, y);
+}
+
+void ResizeClient(HWND window, int width, int height) {
+    WindowHost* host = FindWindowHost(window);
+    if (!host || !host->frame() || !host->client()) return;
+    const int menuHeight = host->frame()->height() - host->client()->height();
+    host->frame()->resize(width, height + menuHeight);
+}
+
+const gdi::Bitmap* ClientBitmap(HWND window) {
+    WindowHost* host = FindWindowHost(window);
+    return host ? &host->clientBitmap() : nullptr;
+}
+
+std::string FrameTitle(HWND window) {
+    WindowHost* host = FindWindowHost(window);
+    return host && host->frame() ? host->frame()->windowTitle().toStdString() : std::string();
+}
+
+}  // namespace win::test

@@ -1,0 +1,85 @@
+#pragma once
+// What tests use to drive windows without a screen and without waiting: scripted answers to modal
+// questions, a clock they move themselves, commands and presses sent the way the user sends
+// them, and the client bitmap to read back. Runs on Qt's offscreen platform.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Clock.h"
+#include "Modal.h"
+#include "WinTypes.h"
+#include "gdi/Bitmap.h"
+
+namespace win::test {
+
+// A clock that moves only when told. Installed for its lifetime. Moving it fires the timers that
+// fall due, one tick per period, in time order.
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(std::uint32_t start = 0);
+    ~ManualClock() override;
+
+    std::uint32_t Milliseconds() override;
+    bool DrivesTimers() const override { return false; }
+
+    void Advance(std::uint32_t milliseconds);
+    // Every reading moves the clock on by `milliseconds` first (without firing timers, as a
+    // busy wait that handles no messages would see it).
+    void AdvanceOnEachRead(std::uint32_t milliseconds) { perRead_ = milliseconds; }
+
+private:
+    std::uint32_t now_;
+    std::uint32_t perRead_ = 0;
+};
+
+// Answers modal questions from a script, in order, and records every question asked.
+// Installed for its lifetime. A question with no scripted answer left is recorded as
+// unanswered and gets IDCANCEL.
+class ScriptedAnswers final : public ModalResponder {
+public:
+    using Script = std::function<int(ModalQuestion&)>;
+
+    ScriptedAnswers();
+    ~ScriptedAnswers() override;
+
+    void Push(int answer);
+    void Push(Script script);
+
+    int Answer(ModalQuestion& question) override;
+
+    const std::vector<ModalQuestion>& asked() const { return asked_; }
+    int unanswered() const { return unanswered_; }
+    std::size_t pending() const { return script_.size(); }
+
+private:
+    std::deque<Script> script_;
+    std::vector<ModalQuestion> asked_;
+    int unanswered_ = 0;
+};
+
+// Runs what is queued: posted messages, paint messages, windows closed meanwhile.
+void ProcessMessages();
+
+// Chooses a menu item through the window's menu bar, as the user would. False (and nothing
+// sent) when the window has no such item or the item is grayed or disabled.
+bool ChooseMenuItem(HWND window, UINT command);
+
+// A left-button press and release at a client pixel, through the window's widget.
+void PressAt(HWND window, int x, int y);
+// A left-button double click at a client pixel: press, release, double click, release.
+void DoubleClickAt(HWND window, int x, int y);
+
+// Resizes the client area as the user does by dragging the frame.
+void ResizeClient(HWND window, int width, int height);
+
+// The window's client bitmap, or nullptr for a window that does not exist.
+const gdi::Bitmap* ClientBitmap(HWND window);
+
+// The title shown in the window's frame (empty for a window that does not exist).
+std::string FrameTitle(HWND window);
+
+}  // namespace win::test

@@ -1,0 +1,139 @@
+#pragma once
+// Window objects of the class library the program is written against: TWindowsObject (parent,
+// title, creation, closing, message dispatch) and TWindow (attributes, menu, window class,
+// set-up, paint, base size handling). A derived window overrides the virtual operations and
+// routes messages and commands to its handlers through a ResponseTable.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Message.h"
+#include "ResponseTable.h"
+#include "WinTypes.h"
+#include "gdi/GdiTypes.h"
+#include "gdi/Handles.h"
+
+class TModule;
+class TApplication;
+
+namespace win {
+class WindowHost;
+}
+
+constexpr int CW_USEDEFAULT = static_cast<int>(0x8000);
+
+// What a window class gives every window made from it.
+struct WNDCLASS {
+    UINT style = 0;                    // CS_ flags; CS_DBLCLKS makes double clicks arrive
+    HICON hIcon;                       // shown in the frame; null for the platform's own
+    HCURSOR hCursor;                   // null for the arrow
+    COLORREF background = 0x00FFFFFF;  // fills newly exposed client pixels
+    std::string className;
+};
+
+// The area a paint message asks to be drawn; the paint surface is clipped to it.
+struct PAINTSTRUCT {
+    HDC hdc;
+    bool fErase = false;
+    RECT rcPaint;
+};
+
+// Creation attributes: outer window position and size in screen pixels, style, menu name.
+struct TWindowAttr {
+    DWORD Style = 0;
+    int X = CW_USEDEFAULT;
+    int Y = CW_USEDEFAULT;
+    int W = CW_USEDEFAULT;
+    int H = CW_USEDEFAULT;
+    std::string Menu;  // resource name, empty for none
+    int Id = 0;
+};
+
+class TWindowsObject {
+public:
+    TWindowsObject(TWindowsObject* parent, TModule* module = nullptr);
+    TWindowsObject(const TWindowsObject&) = delete;
+    TWindowsObject& operator=(const TWindowsObject&) = delete;
+    virtual ~TWindowsObject();
+
+    HWND HWindow;  // null until created and after destruction
+    TWindowsObject* Parent = nullptr;
+    std::string Title;
+
+    TModule* GetModule() const;
+    TApplication* GetApplication() const;
+
+    // Makes the screen window, runs the set-up and creates the children marked for automatic
+    // creation. False when the window could not be made.
+    virtual bool Create();
+    // Called once the screen window exists.
+    virtual void SetupWindow();
+
+    // The close operation: asks CanClose, then shuts the window down.
+    virtual void CloseWindow();
+    virtual bool CanClose();
+    // Destroys the screen window (its timers end with it); the object lives on until its owner
+    // lets it go.
+    virtual void ShutDownWindow();
+
+    void SetCaption(const char* title);
+    void EnableAutoCreate() { autoCreate_ = true; }
+    void DisableAutoCreate() { autoCreate_ = false; }
+    bool IsAutoCreate() const { return autoCreate_; }
+
+    // Hands `child` (whose Parent is this) to this object, which then owns it.
+    void AdoptChild(std::unique_ptr<TWindowsObject> child);
+    // Owned children whose screen windows are gone are let go.
+    void ReleaseClosedChildren();
+    const std::vector<std::unique_ptr<TWindowsObject>>& Children() const { return children_; }
+
+    // Runs the handler of `msg` from the response tables, or the default response.
+    LRESULT HandleMessage(TMessage& msg);
+
+protected:
+    // Overridden by every class with a response table: dispatch through its own table, then
+    // hand on to the base class's Respond. True when a handler ran.
+    virtual bool Respond(TMessage& msg);
+    // What happens to a message no table handles.
+    virtual void DefaultResponse(TMessage& msg);
+    // Notifications of child controls that have no handler of their own.
+    virtual void DefChildProc(TMessage& msg);
+    // Called when the screen window has been made, before the set-up.
+    virtual bool CreateScreenWindow() = 0;
+
+    win::WindowHost* Host() const;
+
+private:
+    TModule* module_ = nullptr;
+    bool autoCreate_ = true;
+    std::vector<std::unique_ptr<TWindowsObject>> children_;
+};
+
+class TWindow : public TWindowsObject {
+public:
+    TWindow(TWindowsObject* parent, const char* title, TModule* module = nullptr);
+
+    TWindowAttr Attr;
+
+    // Also shows the window when its style has WS_VISIBLE.
+    bool Create() override;
+
+    // Names the menu resource the window gets when it is created.
+    void AssignMenu(const char* menuName);
+
+    // The class description: filled in before the screen window is made.
+    virtual void GetWindowClass(WNDCLASS& windowClass);
+    virtual std::string GetClassName();
+    // Draws the area of `ps` on `dc`, the paint surface.
+    virtual void Paint(HDC dc, PAINTSTRUCT& ps);
+
+    // The base handling of a change of size.
+    void WMSize(TMessage& msg);
+    // The base handling of a paint request: calls Paint for each area to draw.
+    void WMPaint(TMessage& msg);
+
+protected:
+    void DefaultResponse(TMessage& msg) override;
+    bool CreateScreenWindow() override;
+};

@@ -1,0 +1,311 @@
+#include "WindowHost.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "FrameMetrics.h"
+#include "Messages.h"
+#include "ResourceLoader.h"
+#include "WindowRegistry.h"
+#include "gdi/QtImage.h"
+
+namespace win {
+
+namespace {
+
+bool Contains(const RECT& outer, const RECT& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+bool Overlaps(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+RECT Union(const RECT& a, const RECT& b) {
+    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+            std::max(a.bottom, b.bottom)};
+}
+
+Qt::WindowFlags FlagsFor(DWORD style) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if ((style & WS_CAPTION) == WS_CAPTION) flags |= Qt::WindowTitleHint;
+    if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+}  // namespace
+
+ClientWidget::ClientWidget(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ClientWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawImage(0, 0, gdi::ToQImage(host_.clientBitmap()));
+}
+
+void ClientWidget::resizeEvent(QResizeEvent*) {
+    host_.ClientResized(width(), height());
+}
+
+void ClientWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint p = event->position().toPoint();
+    host_.MouseMessage(WM_LBUTTONDOWN, p.x(), p.y());
+}
+
+void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint p = event->position().toPoint();
+    host_.MouseMessage(WM_LBUTTONUP, p.x(), p.y());
+}
+
+void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    const QPoint p = event->position().toPoint();
+    // Without CS_DBLCLKS in its class a window sees the second click as a plain press.
+    const bool doubleClicks = (host_.classStyle() & CS_DBLCLKS) != 0;
+    host_.MouseMessage(doubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, p.x(), p.y());
+}
+
+FrameWidget::FrameWidget(WindowHost* host, QWidget* owner)
+    : QWidget(owner, Qt::Window), host_(host) {}
+
+FrameWidget::~FrameWidget() {
+    delete host_;
+}
+
+HWND FrameWidget::hostHandle() const {
+    return host_->hwnd();
+}
+
+void FrameWidget::closeEvent(QCloseEvent* event) {
+    // The window closes by its own close path (which may refuse), never by Qt's.
+    event->ignore();
+    host_->CloseRequested();
+}
+
+void FrameWidget::resizeEvent(QResizeEvent*) {
+    host_->LayoutFrame();
+}
+
+WindowHost* WindowHost::Make(TWindowsObject& owner, const WNDCLASS& windowClass,
+                             const TWindowAttr& attr, const MenuTemplate* menu,
+                             const std::string& title, QWidget* ownerFrame) {
+    auto* host = new WindowHost(owner, windowClass);
+    if (menu) {
+        host->menu_ = std::make_unique<Menu>(*menu);
+        host->menuHandle_ = RegisterMenu(host->menu_.get());
+        host->menu_->onChange = [host](UINT command) { host->SyncAction(command); };
+    }
+    host->BuildFrame(attr, title, ownerFrame);
+    return host;
+}
+
+WindowHost::WindowHost(TWindowsObject& owner, const WNDCLASS& windowClass)
+    : owner_(owner),
+      hwnd_(RegisterWindow(this)),
+      classStyle_(windowClass.style),
+      background_(windowClass.background) {}
+
+WindowHost::~WindowHost() {
+    UnregisterWindow(hwnd_);
+    UnregisterMenu(menuHandle_);
+}
+
+void WindowHost::BuildFrame(const TWindowAttr& attr, const std::string& title,
+                            QWidget* ownerFrame) {
+    const int outerW = attr.W == CW_USEDEFAULT ? 400 : attr.W;
+    const int outerH = attr.H == CW_USEDEFAULT ? 300 : attr.H;
+    const ClientSize size = ClientSizeFor(attr.Style, menu_ != nullptr, outerW, outerH);
+    bitmap_ = gdi::Bitmap(size.width, size.height, background_);
+
+    frame_ = new FrameWidget(this, ownerFrame);
+    frame_->setWindowFlags(FlagsFor(attr.Style));
+    frame_->setWindowTitle(QString::fromStdString(title));
+    if (menu_) BuildMenuBar();
+    client_ = new ClientWidget(*this, frame_);
+    frame_->resize(size.width, size.height + MenuBarHeight());
+    if (!(attr.Style & WS_THICKFRAME)) frame_->setFixedSize(frame_->size());
+    if (attr.X != CW_USEDEFAULT && attr.Y != CW_USEDEFAULT) frame_->move(attr.X, attr.Y);
+    LayoutFrame();
+}
+
+void WindowHost::SetIcon(HICON icon) {
+    if (frame_ && icon) frame_->setWindowIcon(IconOf(icon));
+}
+
+int WindowHost::MenuBarHeight() const {
+    return menuBar_ ? menuBar_->sizeHint().height() : 0;
+}
+
+void WindowHost::LayoutFrame() {
+    if (!frame_ || !client_) return;
+    const int menuHeight = MenuBarHeight();
+    if (menuBar_) menuBar_->setGeometry(0, 0, frame_->width(), menuHeight);
+    client_->setGeometry(0, menuHeight, frame_->width(),
+                         std::max(0, frame_->height() - menuHeight));
+}
+
+void WindowHost::BuildMenuBar() {
+    menuBar_ = new QMenuBar(frame_);
+    for (const Popup& popup : menu_->popups()) {
+        QMenu* qmenu = menuBar_->addMenu(QString::fromStdString(popup.text));
+        for (const MenuItem& item : popup.items) {
+            if (item.isSeparator()) {
+                qmenu->addSeparator();
+                continue;
+            }
+            QAction* action = qmenu->addAction(QString::fromStdString(item.text));
+            const UINT command = item.command;
+            const HWND hwnd = hwnd_;
+            QObject::connect(action, &QAction::triggered, action, [this, hwnd, command] {
+                SendMessage(hwnd, WM_COMMAND, command, 0);
+                // Qt flips a checkable action by itself; the menu state decides.
+                if (FindWindowHost(hwnd) == this) SyncAction(command);
+            });
+            actions_.emplace(command, action);
+            SyncAction(command);
+        }
+    }
+}
+
+void WindowHost::SyncAction(UINT command) {
+    const MenuItem* item = menu_ ? menu_->Find(command) : nullptr;
+    if (!item) return;
+    auto [first, last] = actions_.equal_range(command);
+    for (auto it = first; it != last; ++it) {
+        QAction* action = it->second;
+        action->setEnabled(item->isChoosable());
+        // Only a checked item shows a mark, as on the original menus; an unchecked one shows
+        // no empty box either.
+        action->setCheckable(item->checked);
+        action->setChecked(item->checked);
+    }
+}
+
+QAction* WindowHost::ActionFor(UINT command) const {
+    auto it = actions_.find(command);
+    return it == actions_.end() ? nullptr : it->second;
+}
+
+void WindowHost::SetTitle(const std::string& title) {
+    if (frame_) frame_->setWindowTitle(QString::fromStdString(title));
+}
+
+void WindowHost::Show(int showMode) {
+    if (!frame_ || showMode == SW_HIDE) return;
+    shown_ = true;
+    frame_->show();
+    if (!sizeSent_) SendSize();
+    InvalidateAll(false);
+}
+
+void WindowHost::Refresh() {
+    if (client_ && shown_) client_->repaint();
+}
+
+void WindowHost::Invalidate(const RECT& area, bool erase) {
+    RECT merged = area;
+    if (merged.right <= merged.left || merged.bottom <= merged.top) return;
+    bool mergedErase = erase;
+    // Keep the waiting areas apart: an area that overlaps another becomes their bounding box.
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (auto it = pendingPaint_.begin(); it != pendingPaint_.end(); ++it) {
+            if (Contains(it->rect, merged)) {
+                it->erase = it->erase || mergedErase;
+                SchedulePaint();
+                return;
+            }
+            if (Contains(merged, it->rect) || Overlaps(merged, it->rect)) {
+                merged = Union(merged, it->rect);
+                mergedErase = mergedErase || it->erase;
+                pendingPaint_.erase(it);
+                changed = true;
+                break;
+            }
+        }
+    }
+    pendingPaint_.push_back({merged, mergedErase});
+    SchedulePaint();
+}
+
+void WindowHost::InvalidateAll(bool erase) {
+    Invalidate({0, 0, bitmap_.width(), bitmap_.height()}, erase);
+}
+
+void WindowHost::SchedulePaint() {
+    if (paintScheduled_ || !shown_ || !client_) return;
+    paintScheduled_ = true;
+    QMetaObject::invokeMethod(
+        client_, [this] { DeliverPaint(); }, Qt::QueuedConnection);
+}
+
+void WindowHost::DeliverPaint() {
+    paintScheduled_ = false;
+    if (pendingPaint_.empty() || !hwnd_) return;
+    SendMessage(hwnd_, WM_PAINT, 0, 0);
+}
+
+bool WindowHost::TakePaintArea(PaintArea& area) {
+    if (pendingPaint_.empty()) return false;
+    area = pendingPaint_.front();
+    pendingPaint_.erase(pendingPaint_.begin());
+    if (area.erase) FillBackground(area.rect);
+    return true;
+}
+
+void WindowHost::FillBackground(const RECT& area) {
+    const int left = std::max(area.left, 0);
+    const int right = std::min(area.right, bitmap_.width());
+    for (int y = std::max(area.top, 0); y < std::min(area.bottom, bitmap_.height()); ++y) {
+        COLORREF* row = bitmap_.scanline(y);
+        std::fill(row + std::min(left, right), row + right, background_);
+    }
+}
+
+void WindowHost::ClientResized(int width, int height) {
+    const int oldWidth = bitmap_.width();
+    const int oldHeight = bitmap_.height();
+    if (width == oldWidth && height == oldHeight) return;
+    bitmap_.resize(width, height, background_);
+    if (!shown_ || !hwnd_) return;
+    SendSize();
+    // Only what was not there before is painted: a strip at the right, one at the bottom.
+    if (width > oldWidth) Invalidate({oldWidth, 0, width, height}, false);
+    if (height > oldHeight) Invalidate({0, oldHeight, std::min(oldWidth, width), height}, false);
+}
+
+void WindowHost::SendSize() {
+    sizeSent_ = true;
+    SendMessage(hwnd_, WM_SIZE, SIZE_RESTORED, MAKELPARAM(bitmap_.width(), bitmap_.height()));
+}
+
+void WindowHost::MouseMessage(UINT message, int x, int y) {
+    if (hwnd_) SendMessage(hwnd_, message, MK_LBUTTON, MAKELPARAM(x, y));
+}
+
+void WindowHost::CloseRequested() {
+    if (hwnd_) SendMessage(hwnd_, WM_CLOSE, 0, 0);
+}
+
+void WindowHost::Detach() {
+    if (!hwnd_) return;
+    UnregisterWindow(hwnd_);
+    hwnd_ = HWND{};
+    pendingPaint_.clear();
+    frame_->hide();
+    if (IsHandlingMessage())
+        frame_->deleteLater();
+    else
+        delete frame_;  // deletes this host too
+}
+
+}  // namespace win
