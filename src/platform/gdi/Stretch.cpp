@@ -32,15 +32,16 @@ Range SourceRange(std::int64_t d, std::int64_t size, std::int64_t srcStart, std:
     return Range{static_cast<int>(begin), static_cast<int>(std::max(begin, end))};
 }
 
-RECT DestinationArea(const RECT& clip, const StretchGeometry& g) {
-    return Intersect(clip, RECT{g.x, g.y, g.x + g.width, g.y + g.height});
+RECT DestinationArea(const Bitmap& dst, const RECT& clip, const StretchGeometry& g) {
+    const RECT inside = Intersect(clip, RECT{0, 0, dst.width(), dst.height()});
+    return Intersect(inside, RECT{g.x, g.y, g.x + g.width, g.y + g.height});
 }
 
 }  // namespace
 
 void StretchAnd(Bitmap& dst, const RECT& clip, const Bitmap& src, const StretchGeometry& g,
                 std::uint32_t rop) {
-    const RECT area = DestinationArea(clip, g);
+    const RECT area = DestinationArea(dst, clip, g);
     if (area.width() <= 0 || area.height() <= 0) return;
     std::vector<Range> columns(static_cast<std::size_t>(area.width()));
     for (int x = area.left; x < area.right; ++x) {
@@ -75,7 +76,7 @@ void StretchAndReference(Bitmap& dst, const RECT& clip, const Bitmap& src, const
     const auto lands = [](std::int64_t s, std::int64_t d, std::int64_t size, std::int64_t srcSize) {
         return srcSize > size ? s * size / srcSize == d : d * srcSize / size == s;
     };
-    const RECT area = DestinationArea(clip, g);
+    const RECT area = DestinationArea(dst, clip, g);
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
             COLORREF value = 0x00FFFFFF;
