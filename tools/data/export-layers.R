@@ -6,6 +6,7 @@
 #                    interior lines only, so coastlines are not drawn as borders
 #   states.geojson   state outlines of the contiguous United States, coasts included (locator map)
 #   usland.geojson   land polygons of the whole continent's middle (locator map)
+#   uslakes.geojson  lake polygons of the same area (locator map)
 # Usage: Rscript export-layers.R OUTDIR
 args <- commandArgs(trailingOnly = TRUE)
 stopifnot(length(args) == 1)
@@ -56,5 +57,7 @@ write_features("borders.geojson", c(
   lines(map("world", regions = c("USA", "Canada", "Mexico"), boundary = FALSE, interior = TRUE,
             plot = FALSE, xlim = west, ylim = north))))
 write_features("states.geojson", lines(map("state", plot = FALSE)))
+write_features("uslakes.geojson", polygons(map("lakes", fill = TRUE, plot = FALSE,
+                                               xlim = c(-130, -60), ylim = c(15, 60))))
 write_features("usland.geojson", polygons(map("world", fill = TRUE, plot = FALSE,
                                               xlim = c(-130, -60), ylim = c(15, 60))))
