@@ -1,0 +1,145 @@
+// Every window keeps its client area as a bitmap: drawing through GetDC lands in it at once, a
+// resize keeps the old pixels and paints only what it exposes, and the first show paints all.
+
+#include <gtest/gtest.h>
+
+#include "RecordingWindow.h"
+#include "win/DeviceContext.h"
+#include "win/WindowHost.h"
+#include "win/WindowRegistry.h"
+
+namespace {
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+
+class ClientBitmapTest : public ::testing::Test {
+protected:
+    void SetUp() override { window = ShowRecordingWindow(); }
+    void TearDown() override {
+        window.reset();
+        win::test::ProcessMessages();
+    }
+
+    const gdi::Bitmap& Bitmap() const { return *win::test::ClientBitmap(window->HWindow); }
+
+    void FillClient(COLORREF color) {
+        HDC dc = GetDC(window->HWindow);
+        HBRUSH brush = CreateSolidBrush(color);
+        HGDIOBJ oldBrush = SelectObject(dc, brush);
+        HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+        Rectangle(dc, 0, 0, 10000, 10000);
+        SelectObject(dc, oldPen);
+        SelectObject(dc, oldBrush);
+        DeleteObject(brush);
+        ReleaseDC(window->HWindow, dc);
+    }
+
+    std::unique_ptr<RecordingWindow> window;
+};
+
+TEST_F(ClientBitmapTest, FirstShowSendsTheSizeAndPaintsEverything) {
+    EXPECT_EQ(Bitmap().width(), 200);
+    EXPECT_EQ(Bitmap().height(), 100);
+    ASSERT_FALSE(window->messages.empty());
+    const auto sizes = window->MessagesOf({WM_SIZE});
+    ASSERT_EQ(sizes.size(), 1u);
+    for (const auto& r : window->messages) {
+        if (r.message == WM_SIZE) {
+            EXPECT_EQ(r.lParam, MAKELPARAM(200, 100));
+        }
+    }
+    ASSERT_EQ(window->painted.size(), 1u);
+    EXPECT_EQ(window->painted[0], (RECT{0, 0, 200, 100}));
+    EXPECT_EQ(Bitmap().pixel(0, 0), kRed);
+    EXPECT_EQ(Bitmap().pixel(199, 99), kRed);
+}
+
+TEST_F(ClientBitmapTest, DrawingThroughGetDCLandsAtOnce) {
+    HDC dc = GetDC(window->HWindow);
+    ASSERT_TRUE(dc);
+    SetPixel(dc, 5, 6, kBlue);
+    EXPECT_EQ(Bitmap().pixel(5, 6), kBlue) << "before the DC is even released";
+    EXPECT_EQ(ReleaseDC(window->HWindow, dc), 1);
+    EXPECT_EQ(ReleaseDC(window->HWindow, dc), 0) << "a DC is released once";
+    win::test::ProcessMessages();
+    EXPECT_EQ(window->painted.size(), 1u) << "drawing asks for no paint";
+}
+
+TEST_F(ClientBitmapTest, WidgetShowsTheBitmap) {
+    FillClient(kBlue);
+    const QImage shown = win::FindWindowHost(window->HWindow)->client()->grab().toImage();
+    ASSERT_EQ(shown.width(), 200);
+    EXPECT_EQ(shown.pixelColor(10, 10), QColor(0, 0, 255));
+}
+
+TEST_F(ClientBitmapTest, GrowingKeepsPixelsAndPaintsOnlyTheExposedStrips) {
+    FillClient(kBlue);
+    window->painted.clear();
+    window->messages.clear();
+    window->paintColor = kGreen;
+
+    win::test::ResizeClient(window->HWindow, 260, 140);
+    win::test::ProcessMessages();
+
+    ASSERT_EQ(window->MessagesOf({WM_SIZE}).size(), 1u);
+    EXPECT_EQ(window->messages.front().message, static_cast<UINT>(WM_SIZE))
+        << "the size comes before the paint";
+    EXPECT_EQ(window->messages.front().lParam, MAKELPARAM(260, 140));
+    EXPECT_EQ(window->painted, (std::vector<RECT>{{200, 0, 260, 140}, {0, 100, 200, 140}}));
+    EXPECT_EQ(Bitmap().pixel(0, 0), kBlue);
+    EXPECT_EQ(Bitmap().pixel(199, 99), kBlue);
+    EXPECT_EQ(Bitmap().pixel(200, 0), kGreen);
+    EXPECT_EQ(Bitmap().pixel(0, 100), kGreen);
+    EXPECT_EQ(Bitmap().pixel(259, 139), kGreen);
+}
+
+TEST_F(ClientBitmapTest, ShrinkingPaintsNothingAndKeepsTheRest) {
+    FillClient(kBlue);
+    window->painted.clear();
+    win::test::ResizeClient(window->HWindow, 150, 60);
+    win::test::ProcessMessages();
+    EXPECT_TRUE(window->painted.empty());
+    EXPECT_EQ(Bitmap().width(), 150);
+    EXPECT_EQ(Bitmap().pixel(149, 59), kBlue);
+}
+
+TEST_F(ClientBitmapTest, WidthOnlyGrowthPaintsOneStrip) {
+    window->painted.clear();
+    win::test::ResizeClient(window->HWindow, 230, 100);
+    win::test::ProcessMessages();
+    EXPECT_EQ(window->painted, (std::vector<RECT>{{200, 0, 230, 100}}));
+}
+
+TEST_F(ClientBitmapTest, InvalidatedAreasMergeWhenTheyOverlap) {
+    window->painted.clear();
+    const RECT a{10, 10, 50, 50};
+    const RECT b{40, 40, 80, 60};
+    const RECT apart{150, 0, 160, 10};
+    InvalidateRect(window->HWindow, &a, false);
+    InvalidateRect(window->HWindow, &b, false);
+    InvalidateRect(window->HWindow, &apart, false);
+    UpdateWindow(window->HWindow);
+    EXPECT_EQ(window->painted, (std::vector<RECT>{{10, 10, 80, 60}, {150, 0, 160, 10}}));
+    win::test::ProcessMessages();
+    EXPECT_EQ(window->painted.size(), 2u) << "nothing left to paint";
+}
+
+TEST(ScreenSurface, NoWindowGivesTheScreenStandIn) {
+    HDC dc = GetDC(HWND{});
+    ASSERT_TRUE(dc);
+    SetPixel(dc, 3, 4, kBlue);
+    EXPECT_EQ(win::ScreenStandIn().pixel(3, 4), kBlue);
+    EXPECT_GE(win::ScreenStandIn().width(), 640);
+    EXPECT_EQ(ReleaseDC(HWND{}, dc), 1);
+}
+
+TEST(ScreenSurface, DestroyedWindowGivesNoSurface) {
+    auto window = ShowRecordingWindow();
+    const HWND gone = window->HWindow;
+    window->CloseWindow();
+    EXPECT_FALSE(GetDC(gone));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// Mouse input, closing, cursors and resources of windows.
+
+#include <gtest/gtest.h>
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "RecordingWindow.h"
+#include "win/Cursor.h"
+#include "win/ResourceLoader.h"
+#include "win/WindowHost.h"
+#include "win/WindowRegistry.h"
+
+namespace {
+
+class WindowLifeTest : public ::testing::Test {
+protected:
+    void TearDown() override { win::test::ProcessMessages(); }
+};
+
+std::vector<UINT> MouseMessages(const RecordingWindow& w) {
+    return w.MessagesOf({WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK});
+}
+
+TEST_F(WindowLifeTest, PressCarriesTheClientPixel) {
+    auto window = ShowRecordingWindow();
+    window->messages.clear();
+    win::test::PressAt(window->HWindow, 45, 71);
+    ASSERT_EQ(MouseMessages(*window), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    EXPECT_EQ(window->messages[0].lParam, MAKELPARAM(45, 71));
+    EXPECT_EQ(window->messages[0].wParam, MK_LBUTTON);
+}
+
+TEST_F(WindowLifeTest, DoubleClicksNeedTheClassStyle) {
+    auto withStyle = ShowRecordingWindow(CS_DBLCLKS);
+    auto without = ShowRecordingWindow();
+    withStyle->messages.clear();
+    without->messages.clear();
+    win::test::DoubleClickAt(withStyle->HWindow, 10, 20);
+    win::test::DoubleClickAt(without->HWindow, 10, 20);
+    EXPECT_EQ(MouseMessages(*withStyle),
+              (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}));
+    EXPECT_EQ(MouseMessages(*without),
+              (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}));
+}
+
+TEST_F(WindowLifeTest, FrameCloseAsksCanCloseThenDestroys) {
+    auto window = ShowRecordingWindow();
+    const HWND hwnd = window->HWindow;
+    QWidget* frame = win::FindWindowHost(hwnd)->frame();
+
+    window->allowClose = false;
+    frame->close();
+    EXPECT_TRUE(win::FindWindowHost(hwnd)) << "refused";
+    EXPECT_TRUE(frame->isVisible());
+
+    window->allowClose = true;
+    frame->close();
+    EXPECT_FALSE(win::FindWindowHost(hwnd));
+    EXPECT_FALSE(window->HWindow);
+    EXPECT_EQ(window->MessagesOf({WM_DESTROY}).size(), 1u);
+    EXPECT_EQ(SendMessage(hwnd, WM_TIMER, 0, 0), 0) << "messages to a gone window go nowhere";
+}
+
+TEST_F(WindowLifeTest, OwnedWindowGoesWithItsOwner) {
+    auto owner = ShowRecordingWindow();
+    auto owned = std::make_unique<RecordingWindow>(0, owner.get());
+    owned->Attr.Style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    RecordingWindow* ownedWindow = owned.get();
+    ASSERT_TRUE(owned->Create());
+    owner->AdoptChild(std::move(owned));
+    const HWND ownedHandle = ownedWindow->HWindow;
+    ASSERT_TRUE(win::FindWindowHost(ownedHandle));
+    EXPECT_TRUE(win::FindWindowHost(ownedHandle)->frame()->isVisible()) << "WS_VISIBLE shows it";
+
+    owner->CloseWindow();
+    EXPECT_FALSE(win::FindWindowHost(ownedHandle));
+    EXPECT_EQ(ownedWindow->MessagesOf({WM_DESTROY}).size(), 1u);
+}
+
+TEST_F(WindowLifeTest, CaptionChangesTheFrameTitle) {
+    auto window = ShowRecordingWindow();
+    EXPECT_EQ(win::test::FrameTitle(window->HWindow), "Recorder");
+    window->SetCaption("Close-Up:   36 N, 117 W");
+    EXPECT_EQ(win::test::FrameTitle(window->HWindow), "Close-Up:   36 N, 117 W");
+}
+
+TEST_F(WindowLifeTest, WaitCursorShowsUntilThePreviousComesBack) {
+    const HCURSOR wait = LoadCursor(HINSTANCE{}, IDC_WAIT);
+    ASSERT_TRUE(wait);
+    const HCURSOR previous = SetCursor(wait);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    EXPECT_EQ(SetCursor(wait), wait) << "setting it again stacks nothing";
+    EXPECT_EQ(SetCursor(previous), wait);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(LoadCursor(HINSTANCE{}, 12345));
+}
+
+TEST_F(WindowLifeTest, MissingResourcesGiveNullHandles) {
+    EXPECT_FALSE(LoadBitmap(HINSTANCE{1}, 999));
+    EXPECT_FALSE(LoadIcon(HINSTANCE{1}, "NOSUCHICON"));
+    EXPECT_FALSE(LoadIcon(HINSTANCE{1}, nullptr));
+}
+
+}  // namespace
