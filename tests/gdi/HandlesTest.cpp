@@ -180,6 +180,12 @@ TEST_F(HandlesTest, ClipRectangleLimitsDrawingUntilReset) {
     SelectObject(dc_, old);
 }
 
+TEST_F(HandlesTest, TextNeedsARunningGuiApplication) {
+    // This test program starts none: text fails and draws nothing, not even its background.
+    EXPECT_FALSE(TextOut(dc_, 1, 1, "lat.", 4));
+    EXPECT_EQ(bitmap_, Bitmap(8, 8, kWhite));
+}
+
 TEST_F(HandlesTest, StateSettersReturnThePreviousValue) {
     EXPECT_EQ(SetROP2(dc_, R2_XORPEN), R2_COPYPEN);
     EXPECT_EQ(SetROP2(dc_, 99), 0);  // unknown modes are refused and change nothing

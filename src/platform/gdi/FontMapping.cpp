@@ -32,8 +32,7 @@ int PixelSize(bool systemFace, int height) {
     return size < 1 ? 1 : size;
 }
 
-std::string FileFor(bool systemFace, bool fixedPitch, int weight, bool italic) {
-    const bool bold = systemFace || weight >= 600;
+std::string FileFor(bool fixedPitch, bool bold, bool italic) {
     std::string name;
     if (fixedPitch) {
         name = "DejaVuSansMono";
@@ -58,7 +57,10 @@ std::string FontDirectory() {
 FontFace MapFont(std::string_view faceName, int height, int weight, bool italic) {
     const bool systemFace = SameFace(faceName, "System");
     const bool fixedPitch = IsFixedPitchFace(faceName);
-    return FontFace{FileFor(systemFace, fixedPitch, weight, italic), PixelSize(systemFace, height)};
+    const bool bold = systemFace || weight >= 600;
+    return FontFace{FileFor(fixedPitch, bold, italic),
+                    fixedPitch ? "DejaVu Sans Mono" : "DejaVu Sans Condensed", bold, italic,
+                    PixelSize(systemFace, height)};
 }
 
 }  // namespace gdi

@@ -13,7 +13,10 @@
 namespace gdi {
 
 struct FontFace {
-    std::string file;   // full path of the font file
+    std::string file;    // full path of the font file, loaded before drawing
+    std::string family;  // the family name that file registers
+    bool bold = false;
+    bool italic = false;
     int pixelSize = 0;  // em size in pixels
     bool operator==(const FontFace&) const = default;
 };

@@ -1,16 +1,17 @@
-// Text drawing: the selected font's stand-in face, laid out at whole-pixel advances and drawn
-// without antialiasing, so every text pixel has exactly the text colour.
+// Text drawing through Qt: the selected font's stand-in face, rendered without antialiasing
+// (FreeType's monochrome rasteriser with full hinting), so every text pixel has exactly the text
+// colour and the same text always gives the same pixels.
 
-#include <QGlyphRun>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QRawFont>
 #include <QString>
-#include <cmath>
+#include <algorithm>
 #include <map>
-#include <utility>
-#include <vector>
+#include <set>
 
 #include "Canvas.h"
 #include "Gdi.h"
@@ -22,59 +23,47 @@ using namespace gdi::detail;
 namespace {
 
 struct LoadedFont {
-    QRawFont raw;
+    QFont font;
     gdi::TextMetrics metrics;
 };
 
-// Fonts are loaded once per file and size and kept for the run.
+// Registers the face's file with Qt once, so the family resolves to that file.
+bool Register(const std::string& file) {
+    static std::set<std::string> registered;
+    if (registered.count(file) != 0) return true;
+    if (QFontDatabase::addApplicationFont(QString::fromStdString(file)) < 0) return false;
+    registered.insert(file);
+    return true;
+}
+
+// Fonts are made once per face and kept for the run.
 const LoadedFont* Load(const gdi::FontFace& face) {
-    static std::map<std::pair<std::string, int>, LoadedFont> cache;
-    const auto key = std::make_pair(face.file, face.pixelSize);
+    static std::map<std::tuple<std::string, bool, bool, int>, LoadedFont> cache;
+    const auto key = std::make_tuple(face.file, face.bold, face.italic, face.pixelSize);
     auto found = cache.find(key);
-    if (found == cache.end()) {
-        QRawFont raw(QString::fromStdString(face.file), face.pixelSize, QFont::PreferFullHinting);
-        if (!raw.isValid()) return nullptr;
-        const gdi::TextMetrics metrics{static_cast<int>(std::lround(raw.ascent())),
-                                       static_cast<int>(std::lround(raw.descent()))};
-        found = cache.emplace(key, LoadedFont{raw, metrics}).first;
-    }
+    if (found != cache.end()) return &found->second;
+    if (!Register(face.file)) return nullptr;
+    QFont font(QString::fromStdString(face.family));
+    font.setBold(face.bold);
+    font.setItalic(face.italic);
+    font.setPixelSize(face.pixelSize);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setKerning(false);
+    const QFontMetrics metrics(font);
+    found = cache.emplace(key, LoadedFont{font, {metrics.ascent(), metrics.descent()}}).first;
     return &found->second;
 }
 
-struct Shaped {
-    QList<quint32> glyphs;
-    std::vector<int> offsets;  // x of each glyph from the text's left edge
-    int width = 0;
-};
-
-Shaped Shape(const QRawFont& raw, const QString& text) {
-    Shaped shaped;
-    shaped.glyphs = raw.glyphIndexesForString(text);
-    const QList<QPointF> advances = raw.advancesForGlyphIndexes(shaped.glyphs);
-    for (const QPointF& advance : advances) {
-        shaped.offsets.push_back(shaped.width);
-        shaped.width += static_cast<int>(std::lround(advance.x()));
-    }
-    return shaped;
-}
-
-// The glyphs as a coverage image, `pad` pixels of room on every side of the character cell.
-QImage RenderGlyphs(const LoadedFont& font, const Shaped& shaped, int pad) {
-    QImage image(shaped.width + 2 * pad, font.metrics.height() + 2 * pad, QImage::Format_RGB32);
+// The glyphs as a coverage image with `pad` pixels of room on every side of the cell.
+QImage RenderGlyphs(const LoadedFont& font, const QString& text, int width, int pad) {
+    QImage image(width + 2 * pad, font.metrics.height() + 2 * pad, QImage::Format_RGB32);
     image.fill(Qt::black);
-    QList<QPointF> positions;
-    for (const int offset : shaped.offsets) {
-        positions.append(QPointF(pad + offset, pad + font.metrics.ascent));
-    }
-    QGlyphRun run;
-    run.setRawFont(font.raw);
-    run.setGlyphIndexes(shaped.glyphs);
-    run.setPositions(positions);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font.font);
     painter.setPen(Qt::white);
-    painter.drawGlyphRun(QPointF(0, 0), run);
+    painter.drawText(pad, pad + font.metrics.ascent, text);
     return image;
 }
 
@@ -86,7 +75,6 @@ void FillCell(const DeviceContext& dc, const RECT& cell) {
     }
 }
 
-// Puts the text colour where the glyphs cover at least half a pixel.
 void PaintGlyphs(const DeviceContext& dc, const QImage& coverage, int left, int top) {
     const RECT area = Intersect(RECT{left, top, left + coverage.width(), top + coverage.height()},
                                 dc.drawableArea());
@@ -99,17 +87,21 @@ void PaintGlyphs(const DeviceContext& dc, const QImage& coverage, int left, int 
     }
 }
 
+const LoadedFont* FontOf(const Font* font) {
+    if (font == nullptr || QGuiApplication::instance() == nullptr) return nullptr;
+    return Load(font->face);
+}
+
 }  // namespace
 
 namespace gdi {
 
 bool MeasureText(HFONT font, const char* text, int count, TextMetrics& metrics, int& width) {
-    const Font* object = registry().fonts.find(font.value);
-    if (object == nullptr || QGuiApplication::instance() == nullptr || count < 0) return false;
-    const LoadedFont* loaded = Load(object->face);
+    if (count < 0 || (text == nullptr && count > 0)) return false;
+    const LoadedFont* loaded = FontOf(registry().fonts.find(font.value));
     if (loaded == nullptr) return false;
     metrics = loaded->metrics;
-    width = Shape(loaded->raw, QString::fromLatin1(text, count)).width;
+    width = QFontMetrics(loaded->font).horizontalAdvance(QString::fromLatin1(text, count));
     return true;
 }
 
@@ -118,14 +110,14 @@ bool MeasureText(HFONT font, const char* text, int count, TextMetrics& metrics, 
 bool TextOut(HDC dc, int x, int y, const char* text, int count) {
     const DeviceContext* context = FindDC(dc);
     if (context == nullptr || count < 0 || (text == nullptr && count > 0)) return false;
-    if (QGuiApplication::instance() == nullptr || context->fontObject == nullptr) return false;
-    const LoadedFont* font = Load(context->fontObject->face);
+    const LoadedFont* font = FontOf(context->fontObject);
     if (font == nullptr) return false;
-    const Shaped shaped = Shape(font->raw, QString::fromLatin1(text, count));
-    const RECT cell = gdi::PlaceText(context->textAlign, x, y, shaped.width, font->metrics);
+    const QString string = QString::fromLatin1(text, count);
+    const int width = QFontMetrics(font->font).horizontalAdvance(string);
+    const RECT cell = gdi::PlaceText(context->textAlign, x, y, width, font->metrics);
     if (context->bkMode == OPAQUE) FillCell(*context, cell);
     if (count == 0) return true;
     const int pad = context->fontObject->face.pixelSize;
-    PaintGlyphs(*context, RenderGlyphs(*font, shaped, pad), cell.left - pad, cell.top - pad);
+    PaintGlyphs(*context, RenderGlyphs(*font, string, width, pad), cell.left - pad, cell.top - pad);
     return true;
 }
