@@ -1,0 +1,146 @@
+// The main window as built: defaults, attributes, window class, menu states after set-up, the
+// real client size, the overview image, and Exit.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+#include <cstring>
+
+#include "MainWindowFixture.h"
+#include "Menus.h"
+#include "gdi/Diagnostics.h"
+#include "gdi/Surface.h"
+#include "mainwin/CommandIds.h"
+#include "win/Menu.h"
+#include "win/WindowHost.h"
+#include "win/WindowRegistry.h"
+
+namespace {
+
+TEST(MainWindowDefaults, ConstructorSetsEveryDefault) {
+    TMainWindow w(nullptr, TReliefApp::kName);
+    EXPECT_EQ(w.Title, "Orovia: Western U.S.");
+    EXPECT_EQ(w.ClientWidth, 587);
+    EXPECT_EQ(w.ClientHeight, 374);
+    EXPECT_EQ(w.ShowColors, 0);
+    EXPECT_EQ(w.ShowCities, 0);
+    EXPECT_EQ(w.ShowMarkings, 0);
+    EXPECT_EQ(w.AutoScale, 1);
+    EXPECT_EQ(w.Drifting, 0);
+    EXPECT_EQ(w.DriftDirection, 4);
+    EXPECT_EQ(w.Expanded3D, 0);
+    EXPECT_EQ(w.ExpandedTopo, 0);
+    EXPECT_EQ(w.HelpOpened, 0);
+    EXPECT_EQ(std::memcmp(w.LatitudeText, "0\0\0\0\0\0\0", 7), 0);
+    EXPECT_EQ(std::memcmp(w.LongitudeText, "0\0\0\0\0\0\0", 7), 0);
+    EXPECT_EQ(w.LandFillColor, 0x00C0C0C0u);
+    EXPECT_EQ(w.LineColor, 0x00000000u);
+    EXPECT_EQ(w.BackgroundColor, 0x00FFFFFFu);
+    // The view a missing settings file leaves.
+    EXPECT_EQ(w.SheetLatitude, 50);
+    EXPECT_EQ(w.SheetLongitude, 125);
+    EXPECT_EQ(w.FocusColumn, 300);
+    EXPECT_EQ(w.FocusRow, 150);
+    EXPECT_EQ(w.FocusWidthMiles, 100);
+    EXPECT_EQ(w.Exaggeration, 1);
+    EXPECT_EQ(w.CloseUpRow, 0);
+    EXPECT_EQ(w.CloseUpColumn, 0);
+    EXPECT_EQ(w.UseHighContrast, 1);
+    EXPECT_EQ(w.UseNatural, 0);
+    EXPECT_EQ(w.UseCustom, 0);
+    // Laid out for the main view.
+    EXPECT_EQ(w.TopoRect, (RECT{91, 0, 366, 125}));
+    EXPECT_EQ(w.View3DRect, (RECT{91, 125, 587, 374}));
+}
+
+TEST(MainWindowDefaults, AttributesAndWindowClass) {
+    TMainWindow w(nullptr, TReliefApp::kName);
+    EXPECT_EQ(w.Attr.X, 10);
+    EXPECT_EQ(w.Attr.Y, 50);
+    EXPECT_EQ(w.Attr.W, 595);
+    EXPECT_EQ(w.Attr.H, 420);
+    EXPECT_EQ(w.Attr.Style, 0x00CF0000u);
+    EXPECT_EQ(w.Attr.Menu, "zelk");
+
+    WNDCLASS windowClass;
+    w.GetWindowClass(windowClass);
+    EXPECT_EQ(windowClass.style, static_cast<UINT>(CS_DBLCLKS | CS_BYTEALIGNWINDOW))
+        << "double clicks; no redraw of the whole window on a resize";
+}
+
+TEST(MainWindowDefaults, OverviewImageIsA303SquareAndIsReleased) {
+    const gdi::LiveObjects before = gdi::CountLiveObjects();
+    {
+        TMainWindow w(nullptr, TReliefApp::kName);
+        const gdi::Bitmap* picture = gdi::TargetOf(w.Overview.surface);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->width(), 303);
+        EXPECT_EQ(picture->height(), 303);
+        EXPECT_EQ(gdi::BitmapOf(w.Overview.bitmap), picture) << "the picture is selected";
+        EXPECT_EQ(gdi::CountLiveObjects().bitmaps, before.bitmaps + 1);
+    }
+    EXPECT_EQ(gdi::CountLiveObjects(), before) << "surface and picture deleted";
+    EXPECT_EQ(gdi::MisuseCount(), 0);
+}
+
+TEST_F(MainWindowTest, ClientAreaIs587By374AtStart) {
+    const gdi::Bitmap* client = win::test::ClientBitmap(window->HWindow);
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->width(), 587);
+    EXPECT_EQ(client->height(), 374);
+    EXPECT_EQ(win::FindWindowHost(window->HWindow)->client()->size(), QSize(587, 374));
+    EXPECT_EQ(window->ClientWidth, 587) << "from the first size message";
+    EXPECT_EQ(window->ClientHeight, 374);
+    EXPECT_EQ(win::test::FrameTitle(window->HWindow), "Orovia: Western U.S.");
+}
+
+TEST_F(MainWindowTest, SetUpLeavesOnlyAutoScaleAndHighContrastCheckedAndMainViewGrayed) {
+    EXPECT_EQ(window->MenuHandle, GetMenu(window->HWindow));
+    const win::Menu* menu = win::FindMenu(window->MenuHandle);
+    ASSERT_NE(menu, nullptr);
+    for (const win::Popup& popup : menu->popups()) {
+        for (const win::MenuItem& item : popup.items) {
+            if (item.isSeparator()) continue;
+            const bool grayed = item.command == cmd::ReturnToMainView;
+            EXPECT_EQ(item.enableFlags, grayed ? MF_DISABLED | MF_GRAYED : MF_ENABLED) << item.text;
+            const bool checked =
+                item.command == cmd::AutoScale || item.command == cmd::HighContrastPalette;
+            EXPECT_EQ(item.checked, checked) << item.text;
+        }
+    }
+    EXPECT_FALSE(win::test::ChooseMenuItem(window->HWindow, cmd::ReturnToMainView));
+}
+
+TEST_F(MainWindowTest, FirstPaintShowsAWhiteClientArea) {
+    const gdi::Bitmap* client = win::test::ClientBitmap(window->HWindow);
+    EXPECT_EQ(client->pixel(0, 0), 0x00FFFFFFu);
+    EXPECT_EQ(client->pixel(586, 373), 0x00FFFFFFu);
+}
+
+TEST_F(MainWindowTest, ExitClosesTheWindowAndEndsTheRun) {
+    // Run again from the start with the loop, and choose Exit once it runs.
+    app.reset();
+    win::test::ProcessMessages();
+    app = std::make_unique<TReliefApp>(TReliefApp::kName, HINSTANCE{1}, HINSTANCE{}, "",
+                                       SW_SHOWNORMAL);
+    bool chosen = false;
+    QTimer::singleShot(
+        0, [&] { chosen = win::test::ChooseMenuItem(app->MainWindow->HWindow, cmd::Exit); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(99); });
+    watchdog.start(10000);
+    app->Run();
+    EXPECT_TRUE(chosen);
+    EXPECT_EQ(app->Status, 0) << "the loop ended because the window closed";
+    EXPECT_EQ(app->MainWindow, nullptr) << "the main window object is gone with the run";
+}
+
+TEST_F(MainWindowTest, WindowIconComesFromTheResources) {
+    if (!QFile::exists(":/orovia/icons/zelk.ico")) GTEST_SKIP() << "icon not generated";
+    EXPECT_FALSE(win::FindWindowHost(window->HWindow)->frame()->windowIcon().isNull());
+}
+
+}  // namespace

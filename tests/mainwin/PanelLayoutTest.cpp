@@ -1,0 +1,88 @@
+// The panel rectangles of the three display modes, and the size message, which recomputes only
+// the panels of the current mode.
+
+#include <gtest/gtest.h>
+
+#include "MainWindowFixture.h"
+
+namespace {
+
+constexpr RECT kUntouched{-1, -2, -3, -4};
+
+struct LayoutCase {
+    const char* name;
+    std::int16_t expanded3D;
+    std::int16_t expandedTopo;
+    std::int16_t width;
+    std::int16_t height;
+    RECT topo;
+    RECT locator;
+    RECT view3D;
+};
+
+class LayoutPanelsTest : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(LayoutPanelsTest, SetsTheRectanglesOfTheMode) {
+    const LayoutCase& c = GetParam();
+    TMainWindow w(nullptr, TReliefApp::kName);
+    w.Expanded3D = c.expanded3D;
+    w.ExpandedTopo = c.expandedTopo;
+    w.ClientWidth = c.width;
+    w.ClientHeight = c.height;
+    w.TopoRect = w.LocatorRect = w.View3DRect = kUntouched;
+    w.LayoutPanels();
+    EXPECT_EQ(w.TopoRect, c.topo);
+    EXPECT_EQ(w.LocatorRect, c.locator);
+    EXPECT_EQ(w.View3DRect, c.view3D);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, LayoutPanelsTest,
+    ::testing::Values(
+        // At the starting width the locator reaches x = 591, 4 pixels past the client area.
+        LayoutCase{"MainAt587",
+                   0,
+                   0,
+                   587,
+                   374,
+                   {91, 0, 366, 125},
+                   {366, 0, 591, 125},
+                   {91, 125, 587, 374}},
+        LayoutCase{
+            "MainWide", 0, 0, 800, 600, {91, 0, 366, 125}, {366, 0, 591, 125}, {91, 125, 800, 600}},
+        // Smaller than the fixed panels: they keep their rectangles and are clipped.
+        LayoutCase{
+            "MainTiny", 0, 0, 300, 100, {91, 0, 366, 125}, {366, 0, 591, 125}, {91, 125, 300, 100}},
+        LayoutCase{"Expanded3D", 1, 0, 587, 374, kUntouched, kUntouched, {91, 0, 587, 374}},
+        LayoutCase{"ExpandedTopo", 0, 1, 700, 500, {91, 0, 700, 500}, kUntouched, kUntouched},
+        // The topographic flag is tested first.
+        LayoutCase{"BothFlagsTopoWins", 1, 1, 587, 374, {91, 0, 587, 374}, kUntouched, kUntouched}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(MainWindowTest, SizeMessageInExpanded3DTouchesOnlyTheVisiblePanel) {
+    window->Expanded3D = 1;
+    window->LayoutPanels();
+    win::test::ResizeClient(window->HWindow, 700, 450);
+    win::test::ProcessMessages();
+    EXPECT_EQ(window->ClientWidth, 700);
+    EXPECT_EQ(window->ClientHeight, 450);
+    EXPECT_EQ(window->View3DRect, (RECT{91, 0, 700, 450}));
+    EXPECT_EQ(window->TopoRect, (RECT{91, 0, 366, 125})) << "left from the main view";
+    EXPECT_EQ(window->LocatorRect, (RECT{366, 0, 591, 125}));
+
+    window->Expanded3D = 0;
+    window->LayoutPanels();
+    EXPECT_EQ(window->View3DRect, (RECT{91, 125, 700, 450})) << "main view recomputes all three";
+}
+
+TEST_F(MainWindowTest, SizeMessageInExpandedTopoTouchesOnlyTheVisiblePanel) {
+    window->ExpandedTopo = 1;
+    window->LayoutPanels();
+    win::test::ResizeClient(window->HWindow, 640, 400);
+    win::test::ProcessMessages();
+    EXPECT_EQ(window->TopoRect, (RECT{91, 0, 640, 400}));
+    EXPECT_EQ(window->View3DRect, (RECT{91, 125, 587, 374})) << "kept from the start";
+    EXPECT_EQ(window->LocatorRect, (RECT{366, 0, 591, 125}));
+}
+
+}  // namespace

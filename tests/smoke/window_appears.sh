@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Starts the real program under a virtual X server, waits for its main window to appear by its
+# title, then closes the program. Usage: window_appears.sh PROGRAM
+set -euo pipefail
+program=$1
+title="Orovia: Western U.S."
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"  # the program reads and writes its files in the current directory
+
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    program=$1; title=$2
+    "$program" & pid=$!
+    for _ in $(seq 1 100); do
+        if xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\""; then
+            geometry=$(xwininfo -name "$title" | grep -E "Width|Height" | tr -s " ")
+            echo "window found:" $geometry
+            kill "$pid"
+            wait "$pid" 2>/dev/null || true
+            exit 0
+        fi
+        if ! kill -0 "$pid" 2>/dev/null; then
+            echo "the program ended before its window appeared" >&2
+            exit 1
+        fi
+        sleep 0.2
+    done
+    echo "no window titled \"$title\" within 20 seconds" >&2
+    kill "$pid" 2>/dev/null || true
+    exit 1
+' smoke "$program" "$title"
