@@ -22,8 +22,8 @@ MapCodeDecoder::MapCodeDecoder(ElevationGrid& grid, int rowShift, int columnShif
 std::size_t MapCodeDecoder::decodeCodes(std::span<const std::uint8_t> bytes) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        if (nibbleMode_ && bytes[pos] != mapcodes::NibbleModeOff &&
-            bytes[pos] != mapcodes::NibbleModeOn) {
+        if (mapcodes::FamilyOf(bytes[pos], nibbleMode_) == CodeFamily::NibblePair) {
+            // Pairs come in long stretches; one tight loop takes them all.
             pos += decodeNibblePairs(bytes.subspan(pos));
             continue;
         }

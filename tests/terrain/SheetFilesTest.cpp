@@ -55,6 +55,16 @@ std::array<ElevationCode, GridSamples> Uniform(ElevationCode code) {
 }
 
 // Junk that a load must not depend on, and a carry to match.
+// The same blocks, but each row's last run goes 195 samples past the row end.
+Bytes BlockFileSpillingPastRowEnds(int slot) {
+    Bytes bytes;
+    for (int row = 0; row < GridRows; ++row)
+        for (int block = 0; block < 10; ++block)
+            bytes.insert(bytes.end(), {250, BlockValue(slot, row, block * 60),
+                                       static_cast<std::uint8_t>(block < 9 ? 60 : 255)});
+    return bytes;
+}
+
 void FillGrid(std::uint32_t seed) {
     std::mt19937 random(seed);
     for (int column = 0; column < GridColumns; ++column)
@@ -111,6 +121,17 @@ TEST_F(SheetFiles, FourShiftedFilesMakeUpTheSheet) {
     FillGrid(1);
     DecodeSheetFiles(SlotsOf39N122W);
     ExpectSheet(SlotsOf39N122W, -1);
+}
+
+TEST_F(SheetFiles, SpillPastRowEndsIsOverwrittenByTheSlotDecodedLater) {
+    // Slot 0's spill lands in slot 1's area; slot 1, present or missing, is decoded after it.
+    for (const bool eastFilePresent : {true, false}) {
+        WriteBlockFiles(SlotsOf39N122W);
+        TempDirectory::Write(FileName(SlotsOf39N122W[0]), BlockFileSpillingPastRowEnds(0));
+        if (!eastFilePresent) std::filesystem::remove(FileName(SlotsOf39N122W[1]));
+        DecodeSheetFiles(SlotsOf39N122W);
+        ExpectSheet(SlotsOf39N122W, eastFilePresent ? -1 : 1);
+    }
 }
 
 TEST_F(SheetFiles, MissingFileBecomesSea) {
