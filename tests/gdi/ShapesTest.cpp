@@ -83,6 +83,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 using ShapesTest = SurfaceTest;
 
+TEST_F(ShapesTest, CloseUpSquaresShareTheirFrames) {
+    // Squares of 5 pixels drawn from one pixel up and left: 4 x 4 colour blocks on a black grid
+    // of lines at 4, 9, 14.
+    open(15, 15, kGrey);
+    const HPEN pen = CreatePen(PS_SOLID, 1, kBlack);
+    const HPEN oldPen = SelectObject(dc_, pen);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            const HBRUSH brush = CreateSolidBrush((r + c) % 2 == 0 ? kRed : kBlue);
+            const HBRUSH oldBrush = SelectObject(dc_, brush);
+            Rectangle(dc_, 5 * c - 1, 5 * r - 1, 5 * c + 5, 5 * r + 5);
+            SelectObject(dc_, oldBrush);
+            DeleteObject(brush);
+        }
+    }
+    SelectObject(dc_, oldPen);
+    DeleteObject(pen);
+    for (int y = 0; y < 15; ++y) {
+        for (int x = 0; x < 15; ++x) {
+            const bool line = x % 5 == 4 || y % 5 == 4;
+            const COLORREF block = (x / 5 + y / 5) % 2 == 0 ? kRed : kBlue;
+            ASSERT_EQ(bitmap_.pixel(x, y), line ? kBlack : block) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(ShapesTest, PatternBrushTilesFromTheSurfaceOriginNotTheShape) {
     // The strip texture: even rows alternate grey and white starting with grey, odd rows grey.
     Bitmap texture(8, 8, kGrey);
