@@ -17,12 +17,9 @@ public:
 
     // Two samples side by side in a row, as two calls of put.
     void putPair(int column, int row, std::int16_t first, std::int16_t second) {
-        if (row >= 0 && row < GridRows) {
-            if (column >= 0 && column < GridColumns)
-                samples_[index(column, row)] = static_cast<ElevationCode>(first);
-            if (column + 1 >= 0 && column + 1 < GridColumns)
-                samples_[index(column + 1, row)] = static_cast<ElevationCode>(second);
-        }
+        if (contains(column, row)) samples_[index(column, row)] = static_cast<ElevationCode>(first);
+        if (contains(column + 1, row))
+            samples_[index(column + 1, row)] = static_cast<ElevationCode>(second);
         carry_ = second;
     }
 
@@ -30,7 +27,7 @@ public:
     // value when count > 0. Same result as count calls of put, bounds tested once.
     void putRun(int column, int row, std::int16_t value, int count);
 
-    // The stored code, or 0 outside the grid.
+    // The stored code, or 0 outside the grid. Row first, as GetElevation takes it.
     ElevationCode raw(int row, int column) const {
         return contains(column, row) ? samples_[index(column, row)] : ElevationCode{0};
     }
