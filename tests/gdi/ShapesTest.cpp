@@ -398,6 +398,58 @@ INSTANTIATE_TEST_SUITE_P(
                       XorCase{"Ellipse", 1, true, Marker}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+TEST_F(ShapesTest, RandomShapesStayInsideTheClipAndUndoUnderExclusiveOr) {
+    // Far-off and huge coordinates too: the work is bounded by the surface, nothing is written
+    // outside the clip, and a second exclusive-or call undoes the first.
+    std::mt19937 random(99);
+    std::uniform_int_distribution<int> near(-10, 40);
+    std::uniform_int_distribution<int> far(-(1 << 28), 1 << 28);
+    std::uniform_int_distribution<int> pick(0, 5);
+    const auto coordinate = [&] { return pick(random) == 0 ? far(random) : near(random); };
+    const Bitmap noise = Noise(32, 24);
+    const RECT clip{3, 2, 29, 21};
+    for (int round = 0; round < 300; ++round) {
+        open(32, 24);
+        bitmap_ = noise;
+        SetClipRect(dc_, clip);
+        SetROP2(dc_, R2_XORPEN);
+        const int style = pick(random) == 0 ? PS_DOT : PS_SOLID;
+        const HPEN pen = CreatePen(style, 1 + pick(random) % 3, 0x00FFFFFF);
+        const HBRUSH brush = CreateSolidBrush(0x0000FF00);
+        std::vector<POINT> points(static_cast<std::size_t>(2 + pick(random)));
+        for (POINT& p : points)
+            p = POINT{coordinate(), coordinate()};
+        const int shape = round % 5;
+        const auto draw = [&] {
+            const POINT& a = points[0];
+            const POINT& b = points[1];
+            const int n = static_cast<int>(points.size());
+            if (shape == 0) Rectangle(dc_, a.x, a.y, b.x, b.y);
+            if (shape == 1) Ellipse(dc_, a.x, a.y, b.x, b.y);
+            if (shape == 2) Polygon(dc_, points.data(), n);
+            if (shape == 3) Polyline(dc_, points.data(), n);
+            if (shape == 4) {
+                MoveTo(dc_, a.x, a.y);
+                LineTo(dc_, b.x, b.y);
+            }
+        };
+        withTools(pen, brush, [&] {
+            draw();
+            for (int y = 0; y < 24; ++y) {
+                for (int x = 0; x < 32; ++x) {
+                    const bool inClip =
+                        x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+                    if (!inClip) {
+                        ASSERT_EQ(bitmap_.pixel(x, y), noise.pixel(x, y)) << "round " << round;
+                    }
+                }
+            }
+            draw();
+        });
+        ASSERT_EQ(bitmap_, noise) << "round " << round << " shape " << shape;
+    }
+}
+
 TEST_F(ShapesTest, FocusFrameOfTheDefaultViewChangesOnlyItsTwoPixelBorder) {
     open(366, 125, kBlue);
     SetROP2(dc_, R2_XORPEN);
