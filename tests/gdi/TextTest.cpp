@@ -68,7 +68,7 @@ protected:
     void draw(int height, const char* face, int x, int y, const char* text) {
         const HFONT font = MakeFont(height, face);
         const HFONT old = SelectObject(dc_, font);
-        EXPECT_TRUE(TextOut(dc_, x, y, text, static_cast<int>(std::strlen(text))));
+        EXPECT_TRUE(TextOut(dc_, x, y, std::string_view(text)));
         SelectObject(dc_, old);
         DeleteObject(font);
     }
@@ -162,6 +162,20 @@ TEST_F(TextTest, OpaqueFillsTheCellTransparentKeepsTheBackground) {
             }
         }
     }
+}
+
+TEST_F(TextTest, CountLimitsTheTextDrawn) {
+    SetBkColor(dc_, kRed);
+    const HFONT font = MakeFont(-16, "System");
+    const HFONT old = SelectObject(dc_, font);
+    EXPECT_TRUE(TextOut(dc_, 0, 0, "lat.xyz", 4));
+    const Bitmap partial = bitmap_;
+    bitmap_ = Bitmap(200, 60, kWhite);
+    EXPECT_TRUE(TextOut(dc_, 0, 0, "lat.", 4));
+    EXPECT_EQ(bitmap_, partial);
+    EXPECT_FALSE(TextOut(dc_, 0, 0, "lat.", -1));
+    SelectObject(dc_, old);
+    DeleteObject(font);
 }
 
 TEST_F(TextTest, TextIsClippedToThePaintArea) {

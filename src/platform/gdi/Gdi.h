@@ -16,6 +16,7 @@
 // and otherwise does nothing and reports failure.
 
 #include <cstdint>
+#include <string_view>
 
 #include "GdiConstants.h"
 #include "GdiTypes.h"
@@ -79,3 +80,4 @@ bool StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
 // Text, in the selected font. Characters are taken as Latin-1. Needs a running Qt GUI
 // application; without one nothing is drawn and the call fails.
 bool TextOut(HDC dc, int x, int y, const char* text, int count);
+bool TextOut(HDC dc, int x, int y, std::string_view text);  // the whole text

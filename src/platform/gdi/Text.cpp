@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QString>
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -120,4 +121,9 @@ bool TextOut(HDC dc, int x, int y, const char* text, int count) {
     const int pad = context->fontObject->face.pixelSize;
     PaintGlyphs(*context, RenderGlyphs(*font, string, width, pad), cell.left - pad, cell.top - pad);
     return true;
+}
+
+bool TextOut(HDC dc, int x, int y, std::string_view text) {
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
+    return TextOut(dc, x, y, text.data(), static_cast<int>(text.size()));
 }
