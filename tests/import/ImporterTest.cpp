@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <gdal.h>
+#include <ogr_spatialref.h>
 
 #include <filesystem>
 
@@ -87,6 +88,46 @@ TEST_F(ImportTest, CoarseGeoTiffIsInterpolatedBetweenPixelCentres) {
     EXPECT_EQ(samples[At(peakRow, peakColumn + 2)], 33);
     EXPECT_EQ(samples[At(30, 300)], SeaCode);  // its pixel holds nodata
     EXPECT_EQ(samples[At(30, 302)], 33);
+}
+
+TEST_F(ImportTest, ProjectedGeoTiffIsSampledThroughItsCoordinateSystem) {
+    // UTM zone 11 north, 2 km pixels, one high pixel centred on 39 30' N, 118 W.
+    EnsureGdalReady();
+    OGRSpatialReference utm, wgs84;
+    utm.importFromEPSG(32611);
+    wgs84.importFromEPSG(4326);
+    wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    std::unique_ptr<OGRCoordinateTransformation> toUtm(
+        OGRCreateCoordinateTransformation(&wgs84, &utm));
+    double x = -118, y = 39.5;
+    ASSERT_TRUE(toUtm->Transform(1, &x, &y));
+
+    const std::string path = PathOf("utm.tif");
+    GDALDatasetH ds =
+        GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), 101, 101, 1, GDT_Int16, nullptr);
+    double gt[6] = {x - 50.5 * 2000, 2000, 0, y + 50.5 * 2000, 0, -2000};
+    GDALSetGeoTransform(ds, gt);
+    GDALSetSpatialRef(ds, OGRSpatialReference::ToHandle(&utm));
+    std::vector<std::int16_t> values(101 * 101, 1000);
+    values[50 * 101 + 50] = 3000;
+    ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, 0, 101, 101, values.data(), 101,
+                           101, GDT_Int16, 0, 0),
+              CE_None);
+    GDALClose(ds);
+
+    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{path}})).ok());
+    const auto samples = ReadMapFile(File40125);
+    EXPECT_EQ(samples[At(30, 420)], 98);  // 3,000 m
+    EXPECT_GT(samples[At(30, 421)], 33);  // 1.4 km east: part of the way down
+    EXPECT_EQ(samples[At(30, 424)], 33);  // 5.7 km east: the plain
+    EXPECT_EQ(samples[At(27, 420)], 33);
+}
+
+TEST_F(ImportTest, LongitudesFrom0To360AreUnderstood) {
+    // A global grid such as ETOPO5 runs eastward from 0 to 360: 120 W is 240 E.
+    const std::string input = WriteGeoTiff("east.tif", FlatGrid(39.5, -240.0, 3, 3, 1000));
+    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{input}})).ok());
+    EXPECT_EQ(ReadMapFile(File40125)[At(31, 301)], 33);
 }
 
 struct CodingCase {

@@ -127,7 +127,7 @@ TEST_F(LocatorMapTest, LandBordersAndTheMappedAreaFromLayers) {
     EXPECT_EQ(map.at(10, 126), Navy);      // 24.7 N, south of the land: water
     EXPECT_EQ(map.at(56, 50), White);      // 110 W at 3.75 pixels a degree: x 56.25
     EXPECT_EQ(map.at(74, 50), Black);
-    EXPECT_EQ(map.at(74, 0), MidGrey);    // the line starts at y 1
+    EXPECT_EQ(map.at(74, 0), MidGrey);  // the line starts at y 1
     EXPECT_EQ(map.at(30, 99), Black);
     EXPECT_EQ(map.at(77, 99), MidGrey);  // and ends at x 76
 

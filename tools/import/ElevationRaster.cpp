@@ -166,8 +166,39 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
         raster->coverage_.south = std::max(region.south, std::min(ya, yb));
         raster->coverage_.west = std::min(region.west, -lonLow);
         raster->coverage_.east = std::max(region.east, -lonHigh);
+    } else {
+        raster->coverage_ = raster->WindowBounds(*OGRSpatialReference::FromHandle(srs), region);
     }
     return raster;
+}
+
+GeoBounds ElevationRaster::WindowBounds(const OGRSpatialReference& sourceSrs,
+                                        const GeoBounds& region) const {
+    OGRSpatialReference wgs84;
+    wgs84.importFromEPSG(4326);
+    wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    OGRSpatialReference source(sourceSrs);
+    source.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    std::unique_ptr<OGRCoordinateTransformation> toDegrees(
+        OGRCreateCoordinateTransformation(&source, &wgs84));
+    if (!toDegrees) return region;
+    // Points along the edge of the window held in memory.
+    GeoBounds bounds{-90, 90, -180, 180};
+    constexpr int Steps = 40;
+    for (int i = 0; i <= Steps; ++i) {
+        for (const auto& [fx, fy] : {std::pair{i / double(Steps), 0.0},
+                                     {i / double(Steps), 1.0},
+                                     {0.0, i / double(Steps)},
+                                     {1.0, i / double(Steps)}}) {
+            double x = transform_[0] + fx * width_ * transform_[1];
+            double y = transform_[3] + fy * height_ * transform_[5];
+            if (!toDegrees->Transform(1, &x, &y)) return region;
+            bounds.north = std::max(bounds.north, y), bounds.south = std::min(bounds.south, y);
+            bounds.west = std::max(bounds.west, -x), bounds.east = std::min(bounds.east, -x);
+        }
+    }
+    return {std::min(bounds.north, region.north), std::max(bounds.south, region.south),
+            std::min(bounds.west, region.west), std::max(bounds.east, region.east)};
 }
 
 bool ElevationRaster::ToPixel(double latitude, double longitudeWest, double& px, double& py) const {
@@ -193,8 +224,11 @@ bool ElevationRaster::IsSea(int x, int y) const {
 }
 
 Sample ElevationRaster::SampleAt(double latitude, double longitudeWest) const {
+    // The bounds test spares a projected source its coordinate transformation.
+    const bool outside = latitude > coverage_.north || latitude < coverage_.south ||
+                         longitudeWest > coverage_.west || longitudeWest < coverage_.east;
     double px = 0, py = 0;
-    if (values_.empty() || !ToPixel(latitude, longitudeWest, px, py)) return {};
+    if (values_.empty() || outside || !ToPixel(latitude, longitudeWest, px, py)) return {};
     const int nx = static_cast<int>(std::floor(px));
     const int ny = static_cast<int>(std::floor(py));
     if (!IsValid(nx, ny)) return {};

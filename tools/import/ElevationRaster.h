@@ -10,6 +10,7 @@
 #include "import/Result.h"
 
 class OGRCoordinateTransformation;
+class OGRSpatialReference;
 
 namespace orovia::import {
 
@@ -46,6 +47,8 @@ public:
 
 private:
     ElevationRaster() = default;
+    // The latitude and longitude bounds of the window of a projected source, within `region`.
+    GeoBounds WindowBounds(const OGRSpatialReference& sourceSrs, const GeoBounds& region) const;
     bool ToPixel(double latitude, double longitudeWest, double& px, double& py) const;
     bool IsValid(int x, int y) const;
     bool IsSea(int x, int y) const;
