@@ -35,7 +35,7 @@ protected:
     std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
     std::string OutDir() const { return PathOf("out"); }
     std::string WriteAsciiGrid(const std::string& name, const GridSpec& grid) const;
-    // GeoTIFF in latitude and longitude, or in UTM zone 11 when utmPixelMetres > 0.
+    // A GeoTIFF in latitude and longitude (EPSG:4326) with the grid's nodata value.
     std::string WriteGeoTiff(const std::string& name, const GridSpec& grid) const;
     std::string WriteText(const std::string& name, const std::string& text) const;
     // The decoded samples of a map file in OutDir, empty when there is none.
