@@ -137,6 +137,8 @@ struct CodingCase {
     std::uint8_t expected;
 };
 
+void PrintTo(const CodingCase& c, std::ostream* os) { *os << c.name; }
+
 class ImportCodingTest : public ImportTest, public ::testing::WithParamInterface<CodingCase> {};
 
 TEST_P(ImportCodingTest, HeightBecomesCode) {
@@ -267,6 +269,8 @@ struct BadInputCase {
     const char* name;
     const char* expected;  // part of the message
 };
+
+void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
 
 class ImportBadInputTest : public ImportTest, public ::testing::WithParamInterface<BadInputCase> {
 protected:

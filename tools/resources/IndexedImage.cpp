@@ -21,10 +21,13 @@ void Put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
 }
 
 std::uint32_t Get32(const std::vector<std::uint8_t>& in, std::size_t at) {
-    return in[at] | in[at + 1] << 8 | in[at + 2] << 16 | static_cast<std::uint32_t>(in[at + 3]) << 24;
+    return in[at] | in[at + 1] << 8 | in[at + 2] << 16 |
+           static_cast<std::uint32_t>(in[at + 3]) << 24;
 }
 
-std::uint32_t RowBytes(int width) { return ((static_cast<std::uint32_t>(width) * 4 + 31) / 32) * 4; }
+std::uint32_t RowBytes(int width) {
+    return ((static_cast<std::uint32_t>(width) * 4 + 31) / 32) * 4;
+}
 
 // BITMAPINFOHEADER and palette; `heightField` is twice the height inside an icon.
 void PutInfoAndPalette(std::vector<std::uint8_t>& out, const IndexedImage& image,
@@ -69,7 +72,8 @@ const std::array<std::uint32_t, 16>& StandardPalette() {
 
 void IndexedImage::fillRect(int left, int top, int right, int bottom, Colour c) {
     for (int y = top; y < bottom; ++y)
-        for (int x = left; x < right; ++x) plot(x, y, c);
+        for (int x = left; x < right; ++x)
+            plot(x, y, c);
 }
 
 void IndexedImage::line(int x0, int y0, int x1, int y1, Colour c) {
@@ -86,7 +90,8 @@ void IndexedImage::line(int x0, int y0, int x1, int y1, Colour c) {
 }
 
 std::vector<std::uint8_t> EncodeBmp4(const IndexedImage& image) {
-    const std::uint32_t imageBytes = RowBytes(image.width()) * static_cast<std::uint32_t>(image.height());
+    const std::uint32_t imageBytes =
+        RowBytes(image.width()) * static_cast<std::uint32_t>(image.height());
     const std::uint32_t offset = FileHeaderBytes + InfoHeaderBytes + PaletteBytes;
     std::vector<std::uint8_t> out{'B', 'M'};
     Put32(out, offset + imageBytes);
@@ -100,7 +105,8 @@ std::vector<std::uint8_t> EncodeBmp4(const IndexedImage& image) {
 std::vector<std::uint8_t> EncodeIcon4(const IndexedImage& image) {
     assert(image.width() <= 255 && image.height() <= 255);
     const std::uint32_t maskRow = ((static_cast<std::uint32_t>(image.width()) + 31) / 32) * 4;
-    const std::uint32_t xorBytes = RowBytes(image.width()) * static_cast<std::uint32_t>(image.height());
+    const std::uint32_t xorBytes =
+        RowBytes(image.width()) * static_cast<std::uint32_t>(image.height());
     const std::uint32_t andBytes = maskRow * static_cast<std::uint32_t>(image.height());
     const std::uint32_t entryBytes = InfoHeaderBytes + PaletteBytes + xorBytes + andBytes;
     std::vector<std::uint8_t> out;

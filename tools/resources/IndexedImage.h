@@ -45,7 +45,7 @@ public:
         if (x >= 0 && y >= 0 && x < width_ && y < height_) set(x, y, c);
     }
     void fillRect(int left, int top, int right, int bottom, Colour c);  // right, bottom exclusive
-    void line(int x0, int y0, int x1, int y1, Colour c);               // both ends included
+    void line(int x0, int y0, int x1, int y1, Colour c);                // both ends included
 
 private:
     std::size_t index(int x, int y) const {

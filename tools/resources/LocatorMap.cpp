@@ -18,16 +18,16 @@ using DatasetPtr = std::unique_ptr<std::remove_pointer_t<GDALDatasetH>, DatasetC
 // 1 where the layer's geometries fall on a pixel of the locator map, 0 elsewhere.
 bool Burn(const std::string& path, std::vector<std::uint8_t>& mask, std::string& error) {
     mask.assign(static_cast<std::size_t>(LocatorWidth) * LocatorHeight, 0);
-    DatasetPtr source(GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, nullptr,
-                                 nullptr));
+    DatasetPtr source(
+        GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, nullptr, nullptr));
     if (!source) {
         error = path + ": cannot be read as a vector layer";
         return false;
     }
     DatasetPtr target(GDALCreate(GDALGetDriverByName("MEM"), "", LocatorWidth, LocatorHeight, 1,
                                  GDT_Byte, nullptr));
-    double gt[6] = {-125, 1 / LocatorPixelsPerDegreeLongitude, 0, 50, 0,
-                    -1 / LocatorPixelsPerDegreeLatitude};
+    double gt[6] = {-125, 1 / LocatorPixelsPerDegreeLongitude, 0, 50,
+                    0,    -1 / LocatorPixelsPerDegreeLatitude};
     GDALSetGeoTransform(target.get(), gt);
     std::vector<OGRLayerH> layers;
     for (int i = 0; i < GDALDatasetGetLayerCount(source.get()); ++i)
@@ -36,9 +36,8 @@ bool Burn(const std::string& path, std::vector<std::uint8_t>& mask, std::string&
     double burn = 1;
     if (GDALRasterizeLayers(target.get(), 1, &band, static_cast<int>(layers.size()), layers.data(),
                             nullptr, nullptr, &burn, nullptr, nullptr, nullptr) != CE_None ||
-        GDALRasterIO(GDALGetRasterBand(target.get(), 1), GF_Read, 0, 0, LocatorWidth,
-                     LocatorHeight, mask.data(), LocatorWidth, LocatorHeight, GDT_Byte, 0,
-                     0) != CE_None) {
+        GDALRasterIO(GDALGetRasterBand(target.get(), 1), GF_Read, 0, 0, LocatorWidth, LocatorHeight,
+                     mask.data(), LocatorWidth, LocatorHeight, GDT_Byte, 0, 0) != CE_None) {
         error = path + ": cannot be drawn";
         return false;
     }
@@ -50,7 +49,8 @@ bool Burn(const std::string& path, std::vector<std::uint8_t>& mask, std::string&
 IndexedImage LocatorMapBitmap(const LocatorLayers& layers, std::string& error) {
     GDALAllRegister();
     std::vector<std::uint8_t> land, lakes, borders;
-    if (!Burn(layers.land, land, error) || !Burn(layers.borders, borders, error)) return {0, 0, Black};
+    if (!Burn(layers.land, land, error) || !Burn(layers.borders, borders, error))
+        return {0, 0, Black};
     if (!layers.lakes.empty() && !Burn(layers.lakes, lakes, error)) return {0, 0, Black};
 
     IndexedImage image(LocatorWidth, LocatorHeight, Navy);

@@ -7,13 +7,11 @@ namespace orovia::art {
 namespace {
 
 // Compass letters as pixel rows ('#' black), sized to the boxes the panel leaves for them.
-constexpr std::string_view LetterN[] = {"##....##", "###...##", "####..##", "##.##.##",
-                                        "##.##.##", "##..####", "##..####", "##...###",
-                                        "##....##", "##....##"};
-constexpr std::string_view LetterW[] = {"##....##....##", "##....##....##", "##....##....##",
-                                        "##...####...##", "##...####...##", ".##.##..##.##.",
-                                        ".##.##..##.##.", ".####....####.", "..###....###..",
-                                        "..##......##.."};
+constexpr std::string_view LetterN[] = {"##....##", "###...##", "####..##", "##.##.##", "##.##.##",
+                                        "##..####", "##..####", "##...###", "##....##", "##....##"};
+constexpr std::string_view LetterW[] = {
+    "##....##....##", "##....##....##", "##....##....##", "##...####...##", "##...####...##",
+    ".##.##..##.##.", ".##.##..##.##.", ".####....####.", "..###....###..", "..##......##.."};
 constexpr std::string_view LetterE[] = {"#######", "##.....", "##.....", "##.....", "######.",
                                         "##.....", "##.....", "##.....", "##.....", "#######"};
 constexpr std::string_view LetterS[] = {".#####.", "##...##", "##.....", "##.....", ".#####.",
@@ -40,11 +38,13 @@ void SunkenBox(IndexedImage& image, int left, int top, int right, int bottom) {
 IndexedImage ControlPanelBitmap() {
     IndexedImage image(90, 375, LightGrey);
     for (int y = 1; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2) image.set(x, y, White);
+        for (int x = 0; x < image.width(); x += 2)
+            image.set(x, y, White);
 
     constexpr int Left = 4, Right = 85;
     const int boxes[][2] = {{6, 46}, {66, 106}, {126, 146}, {166, 226}, {246, 284}};
-    for (const auto& box : boxes) SunkenBox(image, Left, box[0], Right, box[1]);
+    for (const auto& box : boxes)
+        SunkenBox(image, Left, box[0], Right, box[1]);
     // The options box holds three rows.
     for (int y : {186, 206}) {
         image.line(Left + 1, y, Right - 1, y, MidGrey);
@@ -68,7 +68,8 @@ IndexedImage ControlPanelBitmap() {
 IndexedImage StripTexture() {
     IndexedImage image(8, 8, LightGrey);
     for (int y = 0; y < 8; y += 2)
-        for (int x = 1; x < 8; x += 2) image.set(x, y, White);
+        for (int x = 1; x < 8; x += 2)
+            image.set(x, y, White);
     return image;
 }
 
@@ -83,13 +84,14 @@ IndexedImage DiamondTexture() {
 IndexedImage ProgramIcon() {
     IndexedImage image(32, 32, Black);
     // Heights of the profile's top edge, left to right: foothills, a shoulder, the peak at x 20.
-    const int ridge[][2] = {{0, 26}, {5, 22}, {9, 24}, {14, 15}, {17, 17}, {20, 4},
-                            {24, 13}, {27, 11}, {31, 20}};
+    const int ridge[][2] = {{0, 26}, {5, 22},  {9, 24},  {14, 15}, {17, 17},
+                            {20, 4}, {24, 13}, {27, 11}, {31, 20}};
     for (std::size_t i = 0; i + 1 < std::size(ridge); ++i)
         image.line(ridge[i][0], ridge[i][1], ridge[i + 1][0], ridge[i + 1][1], Green);
     // The ground under the ridge line, up to the line.
     for (int x = 0; x < 32; ++x)
-        for (int y = 29; y >= 0 && image.at(x, y) == Black; --y) image.set(x, y, DarkGreen);
+        for (int y = 29; y >= 0 && image.at(x, y) == Black; --y)
+            image.set(x, y, DarkGreen);
     image.line(0, 30, 31, 30, Green);  // the ground line
     return image;
 }

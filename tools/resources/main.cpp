@@ -28,14 +28,21 @@ bool Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& b
 int main(int argc, char** argv) {
     orovia::art::LocatorLayers layers;
     std::string out;
+    bool known = argc % 2 == 1;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--land") layers.land = argv[i + 1];
-        else if (option == "--lakes") layers.lakes = argv[i + 1];
-        else if (option == "--borders") layers.borders = argv[i + 1];
-        else if (option == "--out") out = argv[i + 1];
+        if (option == "--land")
+            layers.land = argv[i + 1];
+        else if (option == "--lakes")
+            layers.lakes = argv[i + 1];
+        else if (option == "--borders")
+            layers.borders = argv[i + 1];
+        else if (option == "--out")
+            out = argv[i + 1];
+        else
+            known = false;
     }
-    if (argc % 2 == 0 || layers.land.empty() || layers.borders.empty() || out.empty()) {
+    if (!known || layers.land.empty() || layers.borders.empty() || out.empty()) {
         std::fputs("usage: orovia-resources --land FILE [--lakes FILE] --borders FILE --out DIR\n",
                    stderr);
         return 2;
@@ -48,11 +55,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const std::filesystem::path bitmaps = std::filesystem::path(out) / "bitmaps";
-    const bool ok = Write(bitmaps / "101.bmp", EncodeBmp4(locator)) &&
-                    Write(bitmaps / "102.bmp", EncodeBmp4(ControlPanelBitmap())) &&
-                    Write(bitmaps / "103.bmp", EncodeBmp4(StripTexture())) &&
-                    Write(bitmaps / "104.bmp", EncodeBmp4(DiamondTexture())) &&
-                    Write(std::filesystem::path(out) / "icons" / "zelk.ico",
-                          EncodeIcon4(ProgramIcon()));
+    const bool ok =
+        Write(bitmaps / "101.bmp", EncodeBmp4(locator)) &&
+        Write(bitmaps / "102.bmp", EncodeBmp4(ControlPanelBitmap())) &&
+        Write(bitmaps / "103.bmp", EncodeBmp4(StripTexture())) &&
+        Write(bitmaps / "104.bmp", EncodeBmp4(DiamondTexture())) &&
+        Write(std::filesystem::path(out) / "icons" / "zelk.ico", EncodeIcon4(ProgramIcon()));
     return ok ? 0 : 1;
 }
