@@ -137,7 +137,9 @@ struct CodingCase {
     std::uint8_t expected;
 };
 
-void PrintTo(const CodingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CodingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ImportCodingTest : public ImportTest, public ::testing::WithParamInterface<CodingCase> {};
 
@@ -246,6 +248,21 @@ TEST_F(ImportTest, InlandZerosOfAZeroSeaDemAreLandWhenAMaskShowsWhereTheSeaIs) {
     EXPECT_EQ(ReadMapFile(File40125)[At(10, 341)], SeaCode);  // without a mask every 0 is sea
 }
 
+TEST_F(ImportTest, SeaPolygonsMarkSeaAndNothingElse) {
+    ImportOptions options =
+        OptionsFor(OutDir(), {{WriteAsciiGrid("g.asc", FlatGrid(39.5, 120.0, 61, 61, 1000))}});
+    // A bay over the western third of the grid, 120 W to 119 40.2' W (column 319.8).
+    options.seaLayer = WriteText(
+        "sea.geojson",
+        PolygonGeoJson({{-121, 40}, {-119.67, 40}, {-119.67, 38}, {-121, 38}, {-121, 40}}));
+    ASSERT_TRUE(Import(options).ok());
+    const auto samples = ReadMapFile(File40125);
+    EXPECT_EQ(samples[At(40, 305)], SeaCode);
+    EXPECT_EQ(samples[At(40, 319)], SeaCode);
+    EXPECT_EQ(samples[At(40, 320)], 33);
+    EXPECT_EQ(samples[At(40, 340)], 33);
+}
+
 TEST_F(ImportTest, RefusesToReplaceMapFilesWithoutForce) {
     const std::string low = WriteAsciiGrid("low.asc", FlatGrid(39.5, 120.0, 3, 3, 1000));
     const std::string high = WriteAsciiGrid("high.asc", FlatGrid(39.5, 120.0, 3, 3, 2000));
@@ -270,7 +287,9 @@ struct BadInputCase {
     const char* expected;  // part of the message
 };
 
-void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadInputCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ImportBadInputTest : public ImportTest, public ::testing::WithParamInterface<BadInputCase> {
 protected:
