@@ -5,6 +5,9 @@ set -euo pipefail
 program=$1
 title="Orovia: Western U.S."
 
+# Test runs are headless by default; this one needs the real X platform.
+export QT_QPA_PLATFORM=xcb
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"  # the program reads and writes its files in the current directory

@@ -7,6 +7,7 @@
 
 #include "RecordingWindow.h"
 #include "win/Cursor.h"
+#include "win/FrameMetrics.h"
 #include "win/ResourceLoader.h"
 #include "win/WindowHost.h"
 #include "win/WindowRegistry.h"
@@ -102,5 +103,40 @@ TEST_F(WindowLifeTest, MissingResourcesGiveNullHandles) {
     EXPECT_FALSE(LoadIcon(HINSTANCE{1}, "NOSUCHICON"));
     EXPECT_FALSE(LoadIcon(HINSTANCE{1}, nullptr));
 }
+
+}  // namespace
+
+namespace {
+
+struct FrameCase {
+    const char* name;
+    DWORD style;
+    bool menu;
+    int outerWidth, outerHeight;
+    win::ClientSize client;
+};
+
+class FrameMetricsTest : public ::testing::TestWithParam<FrameCase> {};
+
+TEST_P(FrameMetricsTest, OuterSizeBecomesClientSize) {
+    const FrameCase& c = GetParam();
+    EXPECT_EQ(win::ClientSizeFor(c.style, c.menu, c.outerWidth, c.outerHeight), c.client);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, FrameMetricsTest,
+    ::testing::Values(
+        // Sizing frame 4, caption 19, menu bar 19.
+        FrameCase{"OverlappedWithMenu", WS_OVERLAPPEDWINDOW, true, 595, 420, {587, 374}},
+        FrameCase{"OverlappedNoMenu", WS_OVERLAPPEDWINDOW, false, 208, 127, {200, 100}},
+        // Border 1, caption, menu: an owned popup of 300 x 340.
+        FrameCase{"PopupWithMenu",
+                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
+                  true,
+                  300,
+                  340,
+                  {298, 300}},
+        FrameCase{"TooSmallIsEmpty", WS_OVERLAPPEDWINDOW, true, 5, 20, {0, 0}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

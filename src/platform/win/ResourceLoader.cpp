@@ -1,5 +1,7 @@
 #include "ResourceLoader.h"
 
+#include "IconTable.h"
+
 #include <QFile>
 #include <QImage>
 #include <string>

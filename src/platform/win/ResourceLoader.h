@@ -13,11 +13,3 @@ HBITMAP LoadBitmap(HINSTANCE instance, int id);
 
 // The icon resource `name` ("ZELK"; names are not case-sensitive).
 HICON LoadIcon(HINSTANCE instance, const char* name);
-
-#ifdef QT_GUI_LIB
-#include <QIcon>
-namespace win {
-// The picture of an icon handle, for the frame (platform-internal).
-QIcon IconOf(HICON icon);
-}  // namespace win
-#endif

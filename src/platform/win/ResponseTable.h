@@ -65,11 +65,6 @@ public:
         return true;
     }
 
-    bool Handles(ResponseKey key) const {
-        return std::any_of(entries_.begin(), entries_.end(),
-                           [&](const auto& e) { return e.key == key; });
-    }
-
 private:
     std::vector<ResponseEntry<T>> entries_;
 };

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "FrameMetrics.h"
+#include "IconTable.h"
 #include "Messages.h"
-#include "ResourceLoader.h"
 #include "WindowRegistry.h"
 #include "gdi/QtImage.h"
 
@@ -131,7 +131,7 @@ void WindowHost::BuildFrame(const TWindowAttr& attr, const std::string& title,
     frame_->setWindowTitle(QString::fromStdString(title));
     if (menu_) BuildMenuBar();
     client_ = new ClientWidget(*this, frame_);
-    frame_->resize(size.width, size.height + MenuBarHeight());
+    frame_->resize(size.width, size.height + MenuBarHeight(size.width));
     if (!(attr.Style & WS_THICKFRAME)) frame_->setFixedSize(frame_->size());
     if (attr.X != CW_USEDEFAULT && attr.Y != CW_USEDEFAULT) frame_->move(attr.X, attr.Y);
     LayoutFrame();
@@ -141,13 +141,16 @@ void WindowHost::SetIcon(HICON icon) {
     if (frame_ && icon) frame_->setWindowIcon(IconOf(icon));
 }
 
-int WindowHost::MenuBarHeight() const {
-    return menuBar_ ? menuBar_->sizeHint().height() : 0;
+int WindowHost::MenuBarHeight(int width) const {
+    if (!menuBar_) return 0;
+    // A narrow window wraps its menu bar onto more lines.
+    const int wrapped = menuBar_->heightForWidth(width);
+    return wrapped > 0 ? wrapped : menuBar_->sizeHint().height();
 }
 
 void WindowHost::LayoutFrame() {
     if (!frame_ || !client_) return;
-    const int menuHeight = MenuBarHeight();
+    const int menuHeight = MenuBarHeight(frame_->width());
     if (menuBar_) menuBar_->setGeometry(0, 0, frame_->width(), menuHeight);
     client_->setGeometry(0, menuHeight, frame_->width(),
                          std::max(0, frame_->height() - menuHeight));

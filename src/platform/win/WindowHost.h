@@ -109,7 +109,7 @@ private:
     WindowHost(TWindowsObject& owner, const WNDCLASS& windowClass);
     void BuildFrame(const TWindowAttr& attr, const std::string& title, QWidget* ownerFrame);
     void BuildMenuBar();
-    int MenuBarHeight() const;
+    int MenuBarHeight(int width) const;
     void SyncAction(UINT command);
     void SendSize();
     void SchedulePaint();
