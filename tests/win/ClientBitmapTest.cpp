@@ -143,3 +143,18 @@ TEST(ScreenSurface, DestroyedWindowGivesNoSurface) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ScreenSurface, DCKeptPastItsWindowStaysHarmless) {
+    auto window = ShowRecordingWindow();
+    const HWND hwnd = window->HWindow;
+    HDC dc = GetDC(hwnd);
+    window->CloseWindow();
+    window.reset();
+    win::test::ProcessMessages();
+    SetPixel(dc, 1, 1, RGB(0, 0, 255));  // lands in the kept bitmap, nowhere else
+    EXPECT_EQ(ReleaseDC(hwnd, dc), 1);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "WindowHost.h"
 #include "WindowRegistry.h"
@@ -22,9 +23,15 @@ gdi::Bitmap& ScreenBitmap() {
     return screen;
 }
 
-// The DCs handed out by GetDC and not yet released, with their windows.
-std::map<std::uint64_t, HWND>& OpenDCs() {
-    static std::map<std::uint64_t, HWND> open;
+// A DC handed out by GetDC and not yet released. It keeps its window's bitmap alive, so drawing
+// on it after the window is gone is harmless.
+struct OpenDC {
+    HWND window;
+    std::shared_ptr<gdi::Bitmap> target;  // null for the screen
+};
+
+std::map<std::uint64_t, OpenDC>& OpenDCs() {
+    static std::map<std::uint64_t, OpenDC> open;
     return open;
 }
 
@@ -37,15 +44,17 @@ gdi::Bitmap& ScreenStandIn() {
 }  // namespace win
 
 HDC GetDC(HWND window) {
+    std::shared_ptr<gdi::Bitmap> shared;
     gdi::Bitmap* target = nullptr;
     if (!window) {
         target = &win::ScreenBitmap();
     } else if (win::WindowHost* host = win::FindWindowHost(window)) {
-        target = &host->clientBitmap();
+        shared = host->sharedClientBitmap();
+        target = shared.get();
     }
     if (!target) return HDC{};
     const HDC dc = gdi::CreateSurfaceDC(target);
-    if (dc) win::OpenDCs()[dc.value] = window;
+    if (dc) win::OpenDCs()[dc.value] = {window, std::move(shared)};
     return dc;
 }
 

@@ -124,7 +124,7 @@ void WindowHost::BuildFrame(const TWindowAttr& attr, const std::string& title,
     const int outerW = attr.W == CW_USEDEFAULT ? 400 : attr.W;
     const int outerH = attr.H == CW_USEDEFAULT ? 300 : attr.H;
     const ClientSize size = ClientSizeFor(attr.Style, menu_ != nullptr, outerW, outerH);
-    bitmap_ = gdi::Bitmap(size.width, size.height, background_);
+    *bitmap_ = gdi::Bitmap(size.width, size.height, background_);
 
     frame_ = new FrameWidget(this, ownerFrame);
     frame_->setWindowFlags(FlagsFor(attr.Style));
@@ -241,7 +241,7 @@ void WindowHost::Invalidate(const RECT& area, bool erase) {
 }
 
 void WindowHost::InvalidateAll(bool erase) {
-    Invalidate({0, 0, bitmap_.width(), bitmap_.height()}, erase);
+    Invalidate({0, 0, bitmap_->width(), bitmap_->height()}, erase);
 }
 
 void WindowHost::SchedulePaint() {
@@ -267,18 +267,18 @@ bool WindowHost::TakePaintArea(PaintArea& area) {
 
 void WindowHost::FillBackground(const RECT& area) {
     const int left = std::max(area.left, 0);
-    const int right = std::min(area.right, bitmap_.width());
-    for (int y = std::max(area.top, 0); y < std::min(area.bottom, bitmap_.height()); ++y) {
-        COLORREF* row = bitmap_.scanline(y);
+    const int right = std::min(area.right, bitmap_->width());
+    for (int y = std::max(area.top, 0); y < std::min(area.bottom, bitmap_->height()); ++y) {
+        COLORREF* row = bitmap_->scanline(y);
         std::fill(row + std::min(left, right), row + right, background_);
     }
 }
 
 void WindowHost::ClientResized(int width, int height) {
-    const int oldWidth = bitmap_.width();
-    const int oldHeight = bitmap_.height();
+    const int oldWidth = bitmap_->width();
+    const int oldHeight = bitmap_->height();
     if (width == oldWidth && height == oldHeight) return;
-    bitmap_.resize(width, height, background_);
+    bitmap_->resize(width, height, background_);
     if (!shown_ || !hwnd_) return;
     SendSize();
     // Only what was not there before is painted: a strip at the right, one at the bottom.
@@ -288,7 +288,7 @@ void WindowHost::ClientResized(int width, int height) {
 
 void WindowHost::SendSize() {
     sizeSent_ = true;
-    SendMessage(hwnd_, WM_SIZE, SIZE_RESTORED, MAKELPARAM(bitmap_.width(), bitmap_.height()));
+    SendMessage(hwnd_, WM_SIZE, SIZE_RESTORED, MAKELPARAM(bitmap_->width(), bitmap_->height()));
 }
 
 void WindowHost::MouseMessage(UINT message, int x, int y) {

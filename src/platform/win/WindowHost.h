@@ -72,7 +72,9 @@ public:
     HMENU menuHandle() const { return menuHandle_; }
     Menu* menu() { return menu_.get(); }
     TWindowsObject& owner() { return owner_; }
-    gdi::Bitmap& clientBitmap() { return bitmap_; }
+    gdi::Bitmap& clientBitmap() { return *bitmap_; }
+    // Shared with the DCs drawing on it, so that a DC kept past the window stays harmless.
+    std::shared_ptr<gdi::Bitmap> sharedClientBitmap() { return bitmap_; }
     UINT classStyle() const { return classStyle_; }
     QWidget* frame() { return frame_; }
     ClientWidget* client() { return client_; }
@@ -119,7 +121,7 @@ private:
     HWND hwnd_;
     UINT classStyle_ = 0;
     COLORREF background_ = 0x00FFFFFF;
-    gdi::Bitmap bitmap_;
+    std::shared_ptr<gdi::Bitmap> bitmap_ = std::make_shared<gdi::Bitmap>();
     std::unique_ptr<Menu> menu_;
     HMENU menuHandle_;
     FrameWidget* frame_ = nullptr;
