@@ -95,6 +95,17 @@ TEST_F(ClientBitmapTest, GrowingKeepsPixelsAndPaintsOnlyTheExposedStrips) {
     EXPECT_EQ(Bitmap().pixel(259, 139), kGreen);
 }
 
+TEST_F(ClientBitmapTest, ExposureIsNoRepaint) {
+    FillClient(kBlue);
+    QWidget* frame = win::FindWindowHost(window->HWindow)->frame();
+    frame->hide();
+    ShowWindow(window->HWindow, SW_SHOWNORMAL);
+    win::FindWindowHost(window->HWindow)->client()->repaint();
+    win::test::ProcessMessages();
+    EXPECT_EQ(window->painted.size(), 1u) << "only the first show painted";
+    EXPECT_EQ(Bitmap().pixel(50, 50), kBlue);
+}
+
 TEST_F(ClientBitmapTest, ShrinkingPaintsNothingAndKeepsTheRest) {
     FillClient(kBlue);
     window->painted.clear();

@@ -94,6 +94,12 @@ TEST_F(MenuWindowTest, ChoosingAnItemSendsItsCommand) {
     EXPECT_EQ(CommandsReceived(202), 1);
 }
 
+TEST_F(MenuWindowTest, CommandSentByNumberIgnoresTheMenuState) {
+    EnableMenuItem(menu, 201, MF_GRAYED);
+    win::test::SendCommand(window->HWindow, 201);
+    EXPECT_EQ(CommandsReceived(201), 1);
+}
+
 TEST_F(MenuWindowTest, GrayedOrDisabledItemCannotBeChosen) {
     for (UINT flags : {MF_GRAYED, MF_DISABLED, MF_DISABLED | MF_GRAYED}) {
         EnableMenuItem(menu, 201, flags);

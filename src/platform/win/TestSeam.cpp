@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 
+#include "Messages.h"
 #include "Timers.h"
 #include "WindowHost.h"
 #include "WindowRegistry.h"
@@ -73,6 +74,10 @@ bool ChooseMenuItem(HWND window, UINT command) {
     if (!action || !action->isEnabled()) return false;
     action->trigger();
     return true;
+}
+
+void SendCommand(HWND window, UINT command) {
+    SendMessage(window, WM_COMMAND, command, 0);
 }
 
 namespace {

@@ -68,6 +68,10 @@ void ProcessMessages();
 // sent) when the window has no such item or the item is grayed or disabled.
 bool ChooseMenuItem(HWND window, UINT command);
 
+// Sends a command by number straight to the window's handler, as the program does itself (the
+// menu's state is not consulted).
+void SendCommand(HWND window, UINT command);
+
 // A left-button press and release at a client pixel, through the window's widget.
 void PressAt(HWND window, int x, int y);
 // A left-button double click at a client pixel: press, release, double click, release.

@@ -206,7 +206,9 @@ void WindowHost::Show(int showMode) {
     if (!frame_ || showMode == SW_HIDE) return;
     shown_ = true;
     frame_->show();
-    if (!sizeSent_) SendSize();
+    // The client bitmap outlives hiding, so only the first show has anything to paint.
+    if (sizeSent_) return;
+    SendSize();
     InvalidateAll(false);
 }
 
