@@ -132,7 +132,7 @@ void TWindow::GetWindowClass(WNDCLASS& windowClass) {
 }
 
 std::string TWindow::GetClassName() {
-    return "OrWindow";
+    return "OroviaWindow";
 }
 
 void TWindow::Paint(HDC, PAINTSTRUCT&) {}
