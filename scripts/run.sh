@@ -5,7 +5,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
-"$top/scripts/build.sh" "$top/build"
+OROVIA_TARGET=orovia "$top/scripts/build.sh" "$top/build"
 
 work=${OROVIA_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/orovia}
 mkdir -p "$work"
