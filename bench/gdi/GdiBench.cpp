@@ -5,34 +5,20 @@
 
 #include <vector>
 
+#include "MemorySurface.h"
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
 
 namespace {
 
-// A memory DC with a bitmap, as the program makes its off-screen surfaces.
-struct Offscreen {
-    Offscreen(int width, int height) {
-        dc = CreateCompatibleDC(HDC{});
-        bitmap = CreateCompatibleBitmap(dc, width, height);
-        old = SelectObject(dc, bitmap);
-    }
-    ~Offscreen() {
-        SelectObject(dc, old);
-        DeleteObject(bitmap);
-        DeleteDC(dc);
-    }
-    HDC dc;
-    HBITMAP bitmap;
-    HBITMAP old;
-};
+using gdi::testing::MemorySurface;
 
 void OverviewRebuild(benchmark::State& state) {
-    Offscreen overview(303, 303);
+    MemorySurface overview(HDC{}, 303, 303);
     for (auto _ : state) {
         for (int y = 0; y < 300; ++y) {
             for (int x = 0; x < 300; ++x)
-                SetPixel(overview.dc, x, y, RGB(x, y, x ^ y));
+                SetPixel(overview.dc(), x, y, RGB(x, y, x ^ y));
         }
     }
     state.SetItemsProcessed(state.iterations() * 90000);
@@ -42,11 +28,11 @@ BENCHMARK(OverviewRebuild)->Unit(benchmark::kMillisecond);
 void TopographicStretch(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
-    Offscreen overview(303, 303);
+    MemorySurface overview(HDC{}, 303, 303);
     gdi::Bitmap client(width + 91, height, 0x00FFFFFF);
     const HDC dc = gdi::CreateSurfaceDC(&client);
     for (auto _ : state) {
-        StretchBlt(dc, 91, 0, width, height, overview.dc, 0, 0, 300, 300, SRCCOPY);
+        StretchBlt(dc, 91, 0, width, height, overview.dc(), 0, 0, 300, 300, SRCCOPY);
     }
     gdi::ReleaseSurfaceDC(dc);
 }
@@ -56,7 +42,7 @@ BENCHMARK(TopographicStretch)->Args({275, 125})->Args({496, 374})->Unit(benchmar
 // One drawing's worth of 3D-view rows: per row a connection path, 128 filled segments each with
 // its own brush, and the profile.
 void PerspectiveRows(benchmark::State& state) {
-    Offscreen surface(620, 249);
+    MemorySurface surface(HDC{}, 620, 249);
     const HPEN line = CreatePen(PS_SOLID, 1, 0);
     std::vector<POINT> row(130);
     std::vector<POINT> previous(130);
@@ -66,22 +52,22 @@ void PerspectiveRows(benchmark::State& state) {
             for (int k = 0; k < 130; ++k) {
                 row[static_cast<std::size_t>(k)] = POINT{62 + k * 4, base - (k * 7 + r * 3) % 23};
             }
-            const HPEN oldPen = SelectObject(surface.dc, line);
-            if (r > 0) Polyline(surface.dc, previous.data(), 130);
-            SelectObject(surface.dc, HPEN{GetStockObject(NULL_PEN)});
+            const HPEN oldPen = SelectObject(surface.dc(), line);
+            if (r > 0) Polyline(surface.dc(), previous.data(), 130);
+            SelectObject(surface.dc(), HPEN{GetStockObject(NULL_PEN)});
             for (int k = 0; k + 1 < 130; ++k) {
                 const HBRUSH brush = CreateSolidBrush(RGB(k, r * 8, 90));
-                const HBRUSH oldBrush = SelectObject(surface.dc, brush);
+                const HBRUSH oldBrush = SelectObject(surface.dc(), brush);
                 const POINT& a = row[static_cast<std::size_t>(k)];
                 const POINT& b = row[static_cast<std::size_t>(k) + 1];
                 const POINT segment[] = {a, b, {b.x, base + 5}, {a.x, base + 5}};
-                Polygon(surface.dc, segment, 4);
-                SelectObject(surface.dc, oldBrush);
+                Polygon(surface.dc(), segment, 4);
+                SelectObject(surface.dc(), oldBrush);
                 DeleteObject(brush);
             }
-            SelectObject(surface.dc, line);
-            Polyline(surface.dc, row.data(), 130);
-            SelectObject(surface.dc, oldPen);
+            SelectObject(surface.dc(), line);
+            Polyline(surface.dc(), row.data(), 130);
+            SelectObject(surface.dc(), oldPen);
             previous.swap(row);
         }
     }
@@ -90,14 +76,14 @@ void PerspectiveRows(benchmark::State& state) {
 BENCHMARK(PerspectiveRows)->Unit(benchmark::kMillisecond);
 
 void CloseUpSquares(benchmark::State& state) {
-    Offscreen picture(300, 300);
+    MemorySurface picture(HDC{}, 300, 300);
     for (auto _ : state) {
         for (int r = 0; r < 60; ++r) {
             for (int c = 0; c < 60; ++c) {
                 const HBRUSH brush = CreateSolidBrush(RGB(r * 4, c * 4, 0));
-                const HBRUSH old = SelectObject(picture.dc, brush);
-                Rectangle(picture.dc, 5 * c - 1, 5 * r - 1, 5 * c + 5, 5 * r + 5);
-                SelectObject(picture.dc, old);
+                const HBRUSH old = SelectObject(picture.dc(), brush);
+                Rectangle(picture.dc(), 5 * c - 1, 5 * r - 1, 5 * c + 5, 5 * r + 5);
+                SelectObject(picture.dc(), old);
                 DeleteObject(brush);
             }
         }

@@ -5,32 +5,11 @@
 #include <random>
 
 #include "GdiTestSupport.h"
+#include "MemorySurface.h"
 #include "gdi/Stretch.h"
 
 namespace gdi::testing {
 namespace {
-
-// A memory DC with a bitmap of its own, made and freed as the program does it.
-class MemorySurface {
-public:
-    MemorySurface(HDC compatible, int width, int height) {
-        dc_ = CreateCompatibleDC(compatible);
-        bitmap_ = CreateCompatibleBitmap(compatible, width, height);
-        old_ = SelectObject(dc_, bitmap_);
-    }
-    ~MemorySurface() {
-        SelectObject(dc_, old_);
-        DeleteObject(bitmap_);
-        DeleteDC(dc_);
-    }
-    HDC dc() const { return dc_; }
-    Bitmap& bitmap() { return *BitmapOf(bitmap_); }
-
-private:
-    HDC dc_;
-    HBITMAP bitmap_;
-    HBITMAP old_;
-};
 
 using BlitTest = SurfaceTest;
 
