@@ -14,15 +14,6 @@ namespace win {
 
 namespace {
 
-gdi::Bitmap& ScreenBitmap() {
-    static gdi::Bitmap screen = [] {
-        QScreen* primary = QGuiApplication::primaryScreen();
-        const QSize size = primary ? primary->size() : QSize(1024, 768);
-        return gdi::Bitmap(std::max(size.width(), 1), std::max(size.height(), 1), 0x00FFFFFF);
-    }();
-    return screen;
-}
-
 // A DC handed out by GetDC and not yet released. It keeps its window's bitmap alive, so drawing
 // on it after the window is gone is harmless.
 struct OpenDC {
@@ -38,7 +29,12 @@ std::map<std::uint64_t, OpenDC>& OpenDCs() {
 }  // namespace
 
 gdi::Bitmap& ScreenStandIn() {
-    return ScreenBitmap();
+    static gdi::Bitmap screen = [] {
+        QScreen* primary = QGuiApplication::primaryScreen();
+        const QSize size = primary ? primary->size() : QSize(1024, 768);
+        return gdi::Bitmap(std::max(size.width(), 1), std::max(size.height(), 1), 0x00FFFFFF);
+    }();
+    return screen;
 }
 
 }  // namespace win
@@ -47,7 +43,7 @@ HDC GetDC(HWND window) {
     std::shared_ptr<gdi::Bitmap> shared;
     gdi::Bitmap* target = nullptr;
     if (!window) {
-        target = &win::ScreenBitmap();
+        target = &win::ScreenStandIn();
     } else if (win::WindowHost* host = win::FindWindowHost(window)) {
         shared = host->sharedClientBitmap();
         target = shared.get();
