@@ -1,5 +1,7 @@
 #include "Menus.h"
 
+#include "CommandIds.h"
+
 using win::CheckedItem;
 using win::Item;
 using win::Separator;
@@ -8,50 +10,50 @@ const win::MenuTemplate& ZelkMenu() {
     static const win::MenuTemplate menu{{
         {"&File",
          {
-             Item("&Copy to Clipboard", 101),
+             Item("&Copy to Clipboard", cmd::CopyToClipboard),
              Separator(),
-             Item("E&xit", 103),
+             Item("E&xit", cmd::Exit),
          }},
         // The two trailing blanks belong to the title.
         {"&Display  ",
          {
-             Item("Expand 3&D Display", 111),
-             Item("Expand &Topographic View", 112),
-             Item("Return to &Main View", 113),
+             Item("Expand 3&D Display", cmd::Expand3DDisplay),
+             Item("Expand &Topographic View", cmd::ExpandTopographicView),
+             Item("Return to &Main View", cmd::ReturnToMainView),
          }},
         {"&Location",
          {
-             Item("Select &City...", 105),
+             Item("Select &City...", cmd::SelectCity),
              Separator(),
-             Item("Specify &Lat / Long...", 104),
+             Item("Specify &Lat / Long...", cmd::SpecifyLatLong),
          }},
         {"&Options",
          {
-             Item("Focus &Dimensions...", 106),
-             Item("&Exaggerate Vertical Scale...", 107),
+             Item("Focus &Dimensions...", cmd::FocusDimensions),
+             Item("&Exaggerate Vertical Scale...", cmd::ExaggerateVerticalScale),
              Separator(),
-             Item("Add &Colors", 108),
-             Item("&Show Cities", 109),
-             Item("&Auto-Scale", 117),
-             Item("&Lat / Long Markings", 110),
+             Item("Add &Colors", cmd::AddColors),
+             Item("&Show Cities", cmd::ShowCities),
+             Item("&Auto-Scale", cmd::AutoScale),
+             Item("&Lat / Long Markings", cmd::LatLongMarkings),
          }},
         {"&Palette",
          {
-             Item("&High-Contrast Palette", 118),
+             Item("&High-Contrast Palette", cmd::HighContrastPalette),
              Separator(),
-             Item("&Natural Palette", 119),
+             Item("&Natural Palette", cmd::NaturalPalette),
              Separator(),
-             Item("&Custom Palette", 120),
-             Item("&Load Custom Palette", 115),
-             Item("&Save Custom Palette", 121),
+             Item("&Custom Palette", cmd::CustomPalette),
+             Item("&Load Custom Palette", cmd::LoadCustomPalette),
+             Item("&Save Custom Palette", cmd::SaveCustomPalette),
              Separator(),
-             Item("Shading &Only", 127),
+             Item("Shading &Only", cmd::ShadingOnly),
          }},
         {"&Help",
          {
-             Item("Help &Index...", 114),
-             Item("&Demo...", 130),
-             Item("&About...", 116),
+             Item("Help &Index...", cmd::HelpIndex),
+             Item("&Demo...", cmd::Demo),
+             Item("&About...", cmd::About),
          }},
     }};
     return menu;
@@ -61,15 +63,15 @@ const win::MenuTemplate& CloseUpMenu() {
     static const win::MenuTemplate menu{{
         {"&Options",
          {
-             CheckedItem("&Elevation Colors", 123),
-             Item("&Contour Lines", 124),
+             CheckedItem("&Elevation Colors", cmd::ElevationColors),
+             Item("&Contour Lines", cmd::ContourLines),
              Separator(),
-             Item("&Lat / Long Markings", 110),
+             Item("&Lat / Long Markings", cmd::LatLongMarkings),
              Separator(),
-             Item("Co&py to Clipboard", 101),
-             Item("Write &Data to File", 122),
+             Item("Co&py to Clipboard", cmd::CopyToClipboard),
+             Item("Write &Data to File", cmd::WriteDataToFile),
              Separator(),
-             Item("Close &Window", 103),
+             Item("Close &Window", cmd::CloseWindow),
          }},
     }};
     return menu;

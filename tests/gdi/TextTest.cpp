@@ -145,7 +145,7 @@ TEST_F(TextTest, OpaqueFillsTheCellTransparentKeepsTheBackground) {
     SetBkMode(dc_, TRANSPARENT);
     draw(-12, "MS Sans Serif", 10, 10, "Mount Shasta");
     const RECT cell = BoundsOf(opaque, kRed);
-    ASSERT_GT(cell.width(), 0);
+    ASSERT_GT(cell.Width(), 0);
     for (int y = 0; y < 60; ++y) {
         for (int x = 0; x < 200; ++x) {
             const COLORREF o = opaque.pixel(x, y);

@@ -3,19 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QFile>
-#include <QTimer>
 #include <cstring>
 
+#include "CommandIds.h"
 #include "MainWindowFixture.h"
-#include "Menus.h"
-#include "gdi/Diagnostics.h"
 #include "gdi/Surface.h"
-#include "mainwin/CommandIds.h"
 #include "win/Menu.h"
-#include "win/WindowHost.h"
-#include "win/WindowRegistry.h"
 
 namespace {
 
@@ -90,7 +83,7 @@ TEST_F(MainWindowTest, ClientAreaIs587By374AtStart) {
     ASSERT_NE(client, nullptr);
     EXPECT_EQ(client->width(), 587);
     EXPECT_EQ(client->height(), 374);
-    EXPECT_EQ(win::FindWindowHost(window->HWindow)->client()->size(), QSize(587, 374));
+    EXPECT_EQ(win::test::ClientAreaShown(window->HWindow), (win::test::ShownSize{587, 374}));
     EXPECT_EQ(window->ClientWidth, 587) << "from the first size message";
     EXPECT_EQ(window->ClientHeight, 374);
     EXPECT_EQ(win::test::FrameTitle(window->HWindow), "Orovia: Western U.S.");
@@ -98,17 +91,14 @@ TEST_F(MainWindowTest, ClientAreaIs587By374AtStart) {
 
 TEST_F(MainWindowTest, SetUpLeavesOnlyAutoScaleAndHighContrastCheckedAndMainViewGrayed) {
     EXPECT_EQ(window->MenuHandle, GetMenu(window->HWindow));
-    const win::Menu* menu = win::FindMenu(window->MenuHandle);
-    ASSERT_NE(menu, nullptr);
-    for (const win::Popup& popup : menu->popups()) {
-        for (const win::MenuItem& item : popup.items) {
-            if (item.isSeparator()) continue;
-            const bool grayed = item.command == cmd::ReturnToMainView;
-            EXPECT_EQ(item.enableFlags, grayed ? MF_DISABLED | MF_GRAYED : MF_ENABLED) << item.text;
-            const bool checked =
-                item.command == cmd::AutoScale || item.command == cmd::HighContrastPalette;
-            EXPECT_EQ(item.checked, checked) << item.text;
-        }
+    const auto shown = win::test::ShownMenu(window->HWindow);
+    ASSERT_FALSE(shown.empty());
+    for (const win::test::ShownMenuItem& item : shown) {
+        if (item.text == "-") continue;
+        const bool grayed = item.text == "Return to &Main View";
+        EXPECT_EQ(item.enabled, !grayed) << item.text;
+        const bool checked = item.text == "&Auto-Scale" || item.text == "&High-Contrast Palette";
+        EXPECT_EQ(item.checked, checked) << item.text;
     }
     EXPECT_FALSE(win::test::ChooseMenuItem(window->HWindow, cmd::ReturnToMainView));
 }
@@ -126,21 +116,16 @@ TEST_F(MainWindowTest, ExitClosesTheWindowAndEndsTheRun) {
     app = std::make_unique<TReliefApp>(TReliefApp::kName, HINSTANCE{1}, HINSTANCE{}, "",
                                        SW_SHOWNORMAL);
     bool chosen = false;
-    QTimer::singleShot(
-        0, [&] { chosen = win::test::ChooseMenuItem(app->MainWindow->HWindow, cmd::Exit); });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(99); });
-    watchdog.start(10000);
-    app->Run();
+    win::test::RunWithWatchdog(
+        *app, [&] { chosen = win::test::ChooseMenuItem(app->MainWindow->HWindow, cmd::Exit); },
+        10000);
     EXPECT_TRUE(chosen);
     EXPECT_EQ(app->Status, 0) << "the loop ended because the window closed";
     EXPECT_EQ(app->MainWindow, nullptr) << "the main window object is gone with the run";
 }
 
 TEST_F(MainWindowTest, WindowIconComesFromTheResources) {
-    if (!QFile::exists(":/orovia/icons/zelk.ico")) GTEST_SKIP() << "icon not generated";
-    EXPECT_FALSE(win::FindWindowHost(window->HWindow)->frame()->windowIcon().isNull());
+    EXPECT_TRUE(win::test::FrameHasIcon(window->HWindow));
 }
 
 }  // namespace

@@ -3,16 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <string>
 #include <vector>
 
 #include "MainWindowFixture.h"
 #include "Menus.h"
-#include "win/WindowHost.h"
-#include "win/WindowRegistry.h"
 
 namespace {
 
@@ -92,17 +87,10 @@ TEST(ZelkMenu, FoundByNameInAnyCase) {
 }
 
 TEST_F(MainWindowTest, MenuBarShowsTheTable) {
-    auto* bar = win::FindWindowHost(window->HWindow)->frame()->findChild<QMenuBar*>();
-    ASSERT_NE(bar, nullptr);
     std::vector<Row> shown;
-    for (QAction* title : bar->actions()) {
-        std::string popup = title->text().toStdString();
-        for (QAction* item : title->menu()->actions()) {
-            shown.push_back({popup, item->isSeparator() ? "-" : item->text().toStdString(), 0});
-            popup.clear();
-        }
-    }
-    std::vector<Row> expected = Expected();
+    for (const win::test::ShownMenuItem& item : win::test::ShownMenu(window->HWindow))
+        shown.push_back({item.popup, item.text, 0});
+    const std::vector<Row>& expected = Expected();
     ASSERT_EQ(shown.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(shown[i].popup, expected[i].popup) << "row " << i;

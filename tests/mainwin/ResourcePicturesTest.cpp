@@ -1,9 +1,6 @@
 // The pictures embedded from resources/: each bitmap loads at the size the program relies on.
-// Pictures not generated yet are skipped; a missing one must load as the null handle.
 
 #include <gtest/gtest.h>
-
-#include <QFile>
 
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
@@ -22,12 +19,8 @@ class ResourcePictures : public ::testing::TestWithParam<PictureCase> {};
 TEST_P(ResourcePictures, BitmapLoadsAtItsSize) {
     const PictureCase& c = GetParam();
     const HBITMAP bitmap = LoadBitmap(HINSTANCE{1}, c.id);
-    if (!QFile::exists(QStringLiteral(":/orovia/bitmaps/%1.bmp").arg(c.id))) {
-        EXPECT_FALSE(bitmap);
-        GTEST_SKIP() << "bitmap " << c.id << " not generated";
-    }
     const gdi::Bitmap* pixels = gdi::BitmapOf(bitmap);
-    ASSERT_NE(pixels, nullptr);
+    ASSERT_NE(pixels, nullptr) << "bitmap " << c.id << " is missing from the resources";
     EXPECT_EQ(pixels->width(), c.width);
     EXPECT_EQ(pixels->height(), c.height);
     DeleteObject(bitmap);

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "import/Lattice.h"
-#include "import/Result.h"
+#include "fileio/Result.h"
 
 class OGRCoordinateTransformation;
 class OGRSpatialReference;
 
 namespace orovia::import {
+
+using fileio::Failure;
+using fileio::Result;
 
 struct InputSpec {
     std::string path;

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "import/AtomicFile.h"
+#include "fileio/AtomicFile.h"
 #include "import/SheetComposer.h"
 #include "import/VectorLayer.h"
 #include "terrain/MapFileDecoder.h"
@@ -24,15 +24,15 @@ void Tell(const ImportProgress& progress, const std::string& line) {
     if (progress.step) progress.step(line);
 }
 
-std::optional<std::string> OpenLayer(const std::string& path, OpenedData& data,
-                                     const VectorLayer*& slot, const ImportProgress& progress) {
-    if (path.empty()) return std::nullopt;
+fileio::Status OpenLayer(const std::string& path, OpenedData& data, const VectorLayer*& slot,
+                         const ImportProgress& progress) {
+    if (path.empty()) return {};
     Tell(progress, "Reading " + path);
     auto layer = VectorLayer::Open(path);
-    if (!layer.ok()) return layer.error();
+    if (!layer.ok()) return Failure{layer.error()};
     slot = layer.value().get();
     data.layers.push_back(std::move(layer.value()));
-    return std::nullopt;
+    return {};
 }
 
 Result<OpenedData> OpenEverything(const ImportOptions& options, const ImportProgress& progress) {
@@ -49,11 +49,13 @@ Result<OpenedData> OpenEverything(const ImportOptions& options, const ImportProg
     for (const auto& [path, slot] : {std::pair{&options.landLayer, &data.masks.land},
                                      std::pair{&options.seaLayer, &data.masks.sea},
                                      std::pair{&options.lakesLayer, &data.masks.lakes}}) {
-        if (auto error = OpenLayer(*path, data, *slot, progress)) return Failure{*error};
+        if (auto opened = OpenLayer(*path, data, *slot, progress); !opened.ok())
+            return Failure{opened.error()};
     }
     for (const std::string& path : options.borderLayers) {
         const VectorLayer* layer = nullptr;
-        if (auto error = OpenLayer(path, data, layer, progress)) return Failure{*error};
+        if (auto opened = OpenLayer(path, data, layer, progress); !opened.ok())
+            return Failure{opened.error()};
         data.masks.borders.push_back(layer);
     }
     return data;
@@ -72,19 +74,19 @@ std::vector<LatticeFile> CoveredFiles(const OpenedData& data) {
     return files;
 }
 
-std::optional<std::string> CheckOutput(const ImportOptions& options,
-                                       const std::vector<LatticeFile>& files) {
+fileio::Status CheckOutput(const ImportOptions& options, const std::vector<LatticeFile>& files) {
     std::error_code ec;
     fs::create_directories(options.outDir, ec);
     if (!fs::is_directory(options.outDir, ec))
-        return options.outDir + ": cannot be made a directory for the map files";
-    if (options.force) return std::nullopt;
+        return Failure{options.outDir + ": cannot be made a directory for the map files"};
+    if (options.force) return {};
     std::string existing;
     for (const LatticeFile& file : files)
         if (fs::exists(fs::path(options.outDir) / file.fileName(), ec))
             existing += (existing.empty() ? "" : ", ") + file.fileName();
-    if (existing.empty()) return std::nullopt;
-    return "would replace " + existing + " in " + options.outDir + "; use --force to replace";
+    if (existing.empty()) return {};
+    return Failure{"would replace " + existing + " in " + options.outDir +
+                   "; use --force to replace"};
 }
 
 Result<ImportedFile> ImportFile(const LatticeFile& file, const ImportOptions& options,
@@ -103,7 +105,8 @@ Result<ImportedFile> ImportFile(const LatticeFile& file, const ImportOptions& op
     // The encoder is trusted only as far as its output decodes back to what was asked for.
     if (DecodeMapFileBytes(bytes) != composed.samples)
         return Failure{file.fileName() + ": the encoded file does not decode to its samples"};
-    if (auto error = WriteFileAtomically(result.path, bytes)) return Failure{*error};
+    if (auto written = fileio::WriteFileAtomically(result.path, bytes); !written.ok())
+        return Failure{written.error()};
     result.bytes = bytes.size();
     result.unfilled = composed.unfilled;
     result.lakes = composed.lakes;
@@ -122,7 +125,7 @@ Result<ImportReport> RunImport(const ImportOptions& options, const ImportProgres
     if (files.empty())
         return Failure{
             "the inputs cover no part of the map files' area (30 to 50 N, 105 to 125 W)"};
-    if (auto error = CheckOutput(options, files)) return Failure{*error};
+    if (auto checked = CheckOutput(options, files); !checked.ok()) return Failure{checked.error()};
 
     ImportReport report;
     for (const LatticeFile& file : files) {

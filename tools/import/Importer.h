@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "import/ElevationRaster.h"
-#include "import/Result.h"
+#include "fileio/Result.h"
 
 namespace orovia::import {
+
+using fileio::Failure;
+using fileio::Result;
 
 struct ImportOptions {
     std::string outDir;

@@ -8,11 +8,14 @@
 #include <vector>
 
 #include "import/Lattice.h"
-#include "import/Result.h"
+#include "fileio/Result.h"
 
 class OGRGeometry;
 
 namespace orovia::import {
+
+using fileio::Failure;
+using fileio::Result;
 
 class VectorLayer {
 public:

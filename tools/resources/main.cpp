@@ -9,14 +9,14 @@
 #include "IndexedImage.h"
 #include "LocatorMap.h"
 #include "PanelArt.h"
-#include "import/AtomicFile.h"
+#include "fileio/AtomicFile.h"
 
 namespace {
 
 bool Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::filesystem::create_directories(path.parent_path());
-    if (auto error = orovia::import::WriteFileAtomically(path.string(), bytes)) {
-        std::fprintf(stderr, "orovia-resources: %s\n", error->c_str());
+    if (auto written = fileio::WriteFileAtomically(path.string(), bytes); !written.ok()) {
+        std::fprintf(stderr, "orovia-resources: %s\n", written.error().c_str());
         return false;
     }
     std::printf("wrote %s\n", path.c_str());

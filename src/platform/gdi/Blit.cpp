@@ -46,9 +46,9 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
     if (target == nullptr || !IsKnownBlockOp(rop)) return false;
     if (!InRange({x, y, width, height, srcX, srcY})) return false;
     if (width <= 0 || height <= 0) return width == 0 || height == 0;
-    RECT area = Intersect(target->drawableArea(), RECT{x, y, x + width, y + height});
+    RECT area = target->drawableArea().Intersect(RECT{x, y, x + width, y + height});
     if (!BlockOpReadsSource(rop)) {
-        if (area.width() > 0 && area.height() > 0) FillBlock(*target->target, area, rop);
+        if (!area.IsEmpty()) FillBlock(*target->target, area, rop);
         return true;
     }
     const DeviceContext* source = FindDC(src);
@@ -58,8 +58,8 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
     const int shiftY = srcY - y;
     const RECT sourceBounds{-shiftX, -shiftY, source->target->width() - shiftX,
                             source->target->height() - shiftY};
-    area = Intersect(area, sourceBounds);
-    if (area.width() <= 0 || area.height() <= 0) return true;
+    area = area.Intersect(sourceBounds);
+    if (area.IsEmpty()) return true;
     gdi::Bitmap copy;
     const gdi::Bitmap* from = Unaliased(*source->target, *target->target, copy);
     for (int row = area.top; row < area.bottom; ++row) {
@@ -81,9 +81,9 @@ bool StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
     if (target == nullptr || !IsKnownBlockOp(rop)) return false;
     if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return false;
     if (!InRange({x, y, width, height, srcX, srcY, srcWidth, srcHeight})) return false;
-    const RECT area = Intersect(target->drawableArea(), RECT{x, y, x + width, y + height});
+    const RECT area = target->drawableArea().Intersect(RECT{x, y, x + width, y + height});
     if (!BlockOpReadsSource(rop)) {
-        if (area.width() > 0 && area.height() > 0) FillBlock(*target->target, area, rop);
+        if (!area.IsEmpty()) FillBlock(*target->target, area, rop);
         return true;
     }
     const DeviceContext* source = FindDC(src);

@@ -4,21 +4,16 @@
 
 namespace gdi::detail {
 
-RECT Intersect(const RECT& a, const RECT& b) {
-    return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                std::min(a.bottom, b.bottom)};
-}
-
 Canvas::Canvas(const DeviceContext& dc, const RECT& bounds)
     : target_(*dc.target),
-      bounds_(Intersect(bounds, dc.drawableArea())),
+      bounds_(bounds.Intersect(dc.drawableArea())),
       xor_(dc.rop2 == R2_XORPEN),
       pen_(dc.penObject),
       brush_(dc.brushObject),
       background_(dc.bkColor) {
     if (xor_ && !empty()) {
         mask_.assign(
-            static_cast<std::size_t>(bounds_.width()) * static_cast<std::size_t>(bounds_.height()),
+            static_cast<std::size_t>(bounds_.Width()) * static_cast<std::size_t>(bounds_.Height()),
             Ink::None);
     }
 }
@@ -49,14 +44,14 @@ void Canvas::write(int y, int x0, int x1, Ink ink) {
 
 void Canvas::record(int y, int x0, int x1, Ink ink) {
     const std::size_t offset =
-        static_cast<std::size_t>(y - bounds_.top) * static_cast<std::size_t>(bounds_.width()) +
+        static_cast<std::size_t>(y - bounds_.top) * static_cast<std::size_t>(bounds_.Width()) +
         static_cast<std::size_t>(x0 - bounds_.left);
     std::fill_n(mask_.begin() + static_cast<std::ptrdiff_t>(offset), x1 - x0, ink);
 }
 
 void Canvas::finish() {
     if (!xor_ || empty()) return;
-    const int width = bounds_.width();
+    const int width = bounds_.Width();
     for (int y = bounds_.top; y < bounds_.bottom; ++y) {
         const Ink* marks = mask_.data() + static_cast<std::size_t>(y - bounds_.top) *
                                               static_cast<std::size_t>(width);

@@ -23,7 +23,7 @@ public:
     // `bounds`: the area the shape can reach, already clipped to the DC's drawable area.
     Canvas(const DeviceContext& dc, const RECT& bounds);
 
-    bool empty() const { return bounds_.right <= bounds_.left || bounds_.bottom <= bounds_.top; }
+    bool empty() const { return bounds_.IsEmpty(); }
     const RECT& bounds() const { return bounds_; }
 
     // Paints pixels x0 .. x1 - 1 of row y.
@@ -54,8 +54,5 @@ private:
     COLORREF background_;
     std::vector<Ink> mask_;  // exclusive-or mode: one entry per pixel of bounds_
 };
-
-// The intersection of two rectangles (empty ones come out with right <= left or bottom <= top).
-RECT Intersect(const RECT& a, const RECT& b);
 
 }  // namespace gdi::detail

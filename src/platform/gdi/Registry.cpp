@@ -85,14 +85,8 @@ DeviceContext* FindDC(HDC dc) {
 }
 
 RECT DeviceContext::drawableArea() const {
-    RECT area{0, 0, target->width(), target->height()};
-    if (clip) {
-        area.left = std::max(area.left, clip->left);
-        area.top = std::max(area.top, clip->top);
-        area.right = std::min(area.right, clip->right);
-        area.bottom = std::min(area.bottom, clip->bottom);
-    }
-    return area;
+    const RECT bounds{0, 0, target->width(), target->height()};
+    return clip ? bounds.Intersect(*clip) : bounds;
 }
 
 }  // namespace gdi::detail

@@ -46,9 +46,9 @@ int EndRow(const Canvas& canvas, const RECT& r) {
 void DashedFrame(Stroke& stroke, const RECT& r) {
     const int right = r.right - 1;
     const int bottom = r.bottom - 1;
-    if (r.width() == 1 || r.height() == 1) {
+    if (r.Width() == 1 || r.Height() == 1) {
         stroke.line(POINT{r.left, r.top},
-                    POINT{r.width() == 1 ? r.left : r.right, r.width() == 1 ? r.bottom : r.top});
+                    POINT{r.Width() == 1 ? r.left : r.right, r.Width() == 1 ? r.bottom : r.top});
         return;
     }
     stroke.line(POINT{r.left, r.top}, POINT{right, r.top});
@@ -108,7 +108,7 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
     const DeviceContext* context = FindDC(dc);
     if (context == nullptr) return false;
     const RECT r = Normalized(left, top, right, bottom);
-    if (r.width() == 0 || r.height() == 0) return true;
+    if (r.Width() == 0 || r.Height() == 0) return true;
     Canvas canvas(*context, r);
     if (canvas.empty()) return true;
     Stroke stroke(canvas, *context);
@@ -136,7 +136,7 @@ bool Ellipse(HDC dc, int left, int top, int right, int bottom) {
     const DeviceContext* context = FindDC(dc);
     if (context == nullptr) return false;
     const RECT r = Normalized(left, top, right, bottom);
-    if (r.width() == 0 || r.height() == 0) return true;
+    if (r.Width() == 0 || r.Height() == 0) return true;
     const EllipseRows rows(r.left, r.top, r.right, r.bottom);
     if (!rows.valid()) return false;
     Canvas canvas(*context, r);

@@ -33,8 +33,8 @@ Range SourceRange(std::int64_t d, std::int64_t size, std::int64_t srcStart, std:
 }
 
 RECT DestinationArea(const Bitmap& dst, const RECT& clip, const StretchGeometry& g) {
-    const RECT inside = Intersect(clip, RECT{0, 0, dst.width(), dst.height()});
-    return Intersect(inside, RECT{g.x, g.y, g.x + g.width, g.y + g.height});
+    const RECT inside = clip.Intersect(RECT{0, 0, dst.width(), dst.height()});
+    return inside.Intersect(RECT{g.x, g.y, g.x + g.width, g.y + g.height});
 }
 
 }  // namespace
@@ -42,8 +42,8 @@ RECT DestinationArea(const Bitmap& dst, const RECT& clip, const StretchGeometry&
 void StretchAnd(Bitmap& dst, const RECT& clip, const Bitmap& src, const StretchGeometry& g,
                 std::uint32_t rop) {
     const RECT area = DestinationArea(dst, clip, g);
-    if (area.width() <= 0 || area.height() <= 0) return;
-    std::vector<Range> columns(static_cast<std::size_t>(area.width()));
+    if (area.IsEmpty()) return;
+    std::vector<Range> columns(static_cast<std::size_t>(area.Width()));
     for (int x = area.left; x < area.right; ++x) {
         columns[static_cast<std::size_t>(x - area.left)] =
             SourceRange(x - g.x, g.width, g.srcX, g.srcWidth, src.width());

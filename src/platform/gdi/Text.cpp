@@ -16,6 +16,7 @@
 
 #include "Canvas.h"
 #include "Gdi.h"
+#include "ProgramText.h"
 #include "Registry.h"
 #include "TextLayout.h"
 
@@ -69,7 +70,7 @@ QImage RenderGlyphs(const LoadedFont& font, const QString& text, int width, int 
 }
 
 void FillCell(const DeviceContext& dc, const RECT& cell) {
-    const RECT area = Intersect(cell, dc.drawableArea());
+    const RECT area = cell.Intersect(dc.drawableArea());
     for (int y = area.top; y < area.bottom; ++y) {
         COLORREF* row = dc.target->scanline(y);
         std::fill(row + area.left, row + area.right, dc.bkColor);
@@ -77,8 +78,8 @@ void FillCell(const DeviceContext& dc, const RECT& cell) {
 }
 
 void PaintGlyphs(const DeviceContext& dc, const QImage& coverage, int left, int top) {
-    const RECT area = Intersect(RECT{left, top, left + coverage.width(), top + coverage.height()},
-                                dc.drawableArea());
+    const RECT area =
+        RECT{left, top, left + coverage.width(), top + coverage.height()}.Intersect(dc.drawableArea());
     for (int y = area.top; y < area.bottom; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(coverage.constScanLine(y - top));
         COLORREF* row = dc.target->scanline(y);
@@ -86,6 +87,10 @@ void PaintGlyphs(const DeviceContext& dc, const QImage& coverage, int left, int 
             if (qRed(in[x - left]) >= 128) row[x] = dc.textColor;
         }
     }
+}
+
+QString ProgramString(const char* text, int count) {
+    return gdi::FromProgramText(std::string_view(text, static_cast<std::size_t>(count)));
 }
 
 const LoadedFont* FontOf(const Font* font) {
@@ -102,7 +107,7 @@ bool MeasureText(HFONT font, const char* text, int count, TextMetrics& metrics, 
     const LoadedFont* loaded = FontOf(registry().fonts.find(font.value));
     if (loaded == nullptr) return false;
     metrics = loaded->metrics;
-    width = QFontMetrics(loaded->font).horizontalAdvance(QString::fromLatin1(text, count));
+    width = QFontMetrics(loaded->font).horizontalAdvance(ProgramString(text, count));
     return true;
 }
 
@@ -113,7 +118,7 @@ bool TextOut(HDC dc, int x, int y, const char* text, int count) {
     if (context == nullptr || count < 0 || (text == nullptr && count > 0)) return false;
     const LoadedFont* font = FontOf(context->fontObject);
     if (font == nullptr) return false;
-    const QString string = QString::fromLatin1(text, count);
+    const QString string = ProgramString(text, count);
     const int width = QFontMetrics(font->font).horizontalAdvance(string);
     const RECT cell = gdi::PlaceText(context->textAlign, x, y, width, font->metrics);
     if (context->bkMode == OPAQUE) FillCell(*context, cell);

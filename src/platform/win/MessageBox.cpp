@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Modal.h"
+#include "gdi/ProgramText.h"
 #include "WindowHost.h"
 #include "WindowRegistry.h"
 
@@ -57,8 +58,8 @@ QMessageBox::Icon IconFor(UINT style) {
 
 int AskOnScreen(HWND owner, const char* text, const char* caption, UINT style) {
     WindowHost* ownerHost = FindWindowHost(owner);
-    QMessageBox box(IconFor(style), QString::fromUtf8(caption ? caption : ""),
-                    QString::fromUtf8(text ? text : ""), QMessageBox::NoButton,
+    QMessageBox box(IconFor(style), gdi::FromProgramText(caption ? caption : ""),
+                    gdi::FromProgramText(text ? text : ""), QMessageBox::NoButton,
                     ownerHost ? ownerHost->frame() : nullptr);
     const ButtonSet set = ButtonsFor(style);
     QMessageBox::StandardButtons buttons;

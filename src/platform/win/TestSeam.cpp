@@ -1,13 +1,17 @@
 #include "TestSeam.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include "Messages.h"
 #include "Timers.h"
 #include "WindowHost.h"
 #include "WindowRegistry.h"
+#include "gdi/ProgramText.h"
 
 namespace win::test {
 
@@ -120,7 +124,43 @@ const gdi::Bitmap* ClientBitmap(HWND window) {
 
 std::string FrameTitle(HWND window) {
     WindowHost* host = FindWindowHost(window);
-    return host && host->frame() ? host->frame()->windowTitle().toStdString() : std::string();
+    return host && host->frame() ? gdi::ToProgramText(host->frame()->windowTitle()) : std::string();
+}
+
+bool FrameHasIcon(HWND window) {
+    WindowHost* host = FindWindowHost(window);
+    return host && host->frame() && !host->frame()->windowIcon().isNull();
+}
+
+ShownSize ClientAreaShown(HWND window) {
+    WindowHost* host = FindWindowHost(window);
+    if (!host || !host->client()) return {};
+    return {host->client()->width(), host->client()->height()};
+}
+
+std::vector<ShownMenuItem> ShownMenu(HWND window) {
+    std::vector<ShownMenuItem> shown;
+    WindowHost* host = FindWindowHost(window);
+    QMenuBar* bar = host && host->frame() ? host->frame()->findChild<QMenuBar*>() : nullptr;
+    if (!bar) return shown;
+    for (QAction* title : bar->actions()) {
+        std::string popup = gdi::ToProgramText(title->text());
+        for (QAction* item : title->menu()->actions()) {
+            const std::string text = item->isSeparator() ? "-" : gdi::ToProgramText(item->text());
+            shown.push_back({popup, text, item->isEnabled(), item->isChecked()});
+            popup.clear();
+        }
+    }
+    return shown;
+}
+
+void RunWithWatchdog(TApplication& app, std::function<void()> atStart, int timeoutMilliseconds) {
+    QTimer::singleShot(0, qApp, std::move(atStart));
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(99); });
+    watchdog.start(timeoutMilliseconds);
+    app.Run();
 }
 
 }  // namespace win::test

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Application.h"
 #include "Clock.h"
 #include "Modal.h"
 #include "WinTypes.h"
@@ -85,5 +86,29 @@ const gdi::Bitmap* ClientBitmap(HWND window);
 
 // The title shown in the window's frame (empty for a window that does not exist).
 std::string FrameTitle(HWND window);
+
+// Whether the window's frame shows an icon of the program's.
+bool FrameHasIcon(HWND window);
+
+// The size of the area on screen that shows the client bitmap.
+struct ShownSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const ShownSize&) const = default;
+};
+ShownSize ClientAreaShown(HWND window);
+
+// One line of a menu bar as the user sees it.
+struct ShownMenuItem {
+    std::string popup;  // the popup's title on its first line, empty on the others
+    std::string text;   // "-" for a separator
+    bool enabled = false;
+    bool checked = false;
+};
+std::vector<ShownMenuItem> ShownMenu(HWND window);
+
+// Runs the application (TApplication::Run, with its message loop), calling `atStart` once the loop
+// is running. A loop still running after `timeoutMilliseconds` is ended with status 99.
+void RunWithWatchdog(TApplication& app, std::function<void()> atStart, int timeoutMilliseconds);
 
 }  // namespace win::test

@@ -12,23 +12,12 @@
 #include "IconTable.h"
 #include "Messages.h"
 #include "WindowRegistry.h"
+#include "gdi/ProgramText.h"
 #include "gdi/QtImage.h"
 
 namespace win {
 
 namespace {
-
-bool Contains(const RECT& outer, const RECT& inner) {
-    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-bool Overlaps(const RECT& a, const RECT& b) {
-    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
-}
-RECT Union(const RECT& a, const RECT& b) {
-    return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
-            std::max(a.bottom, b.bottom)};
-}
 
 Qt::WindowFlags FlagsFor(DWORD style) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
@@ -128,7 +117,7 @@ void WindowHost::BuildFrame(const TWindowAttr& attr, const std::string& title,
 
     frame_ = new FrameWidget(this, ownerFrame);
     frame_->setWindowFlags(FlagsFor(attr.Style));
-    frame_->setWindowTitle(QString::fromStdString(title));
+    frame_->setWindowTitle(gdi::FromProgramText(title));
     if (menu_) BuildMenuBar();
     client_ = new ClientWidget(*this, frame_);
     frame_->resize(size.width, size.height + MenuBarHeight(size.width));
@@ -159,13 +148,13 @@ void WindowHost::LayoutFrame() {
 void WindowHost::BuildMenuBar() {
     menuBar_ = new QMenuBar(frame_);
     for (const Popup& popup : menu_->popups()) {
-        QMenu* qmenu = menuBar_->addMenu(QString::fromStdString(popup.text));
+        QMenu* qmenu = menuBar_->addMenu(gdi::FromProgramText(popup.text));
         for (const MenuItem& item : popup.items) {
             if (item.isSeparator()) {
                 qmenu->addSeparator();
                 continue;
             }
-            QAction* action = qmenu->addAction(QString::fromStdString(item.text));
+            QAction* action = qmenu->addAction(gdi::FromProgramText(item.text));
             const UINT command = item.command;
             const HWND hwnd = hwnd_;
             QObject::connect(action, &QAction::triggered, action, [this, hwnd, command] {
@@ -199,7 +188,7 @@ QAction* WindowHost::ActionFor(UINT command) const {
 }
 
 void WindowHost::SetTitle(const std::string& title) {
-    if (frame_) frame_->setWindowTitle(QString::fromStdString(title));
+    if (frame_) frame_->setWindowTitle(gdi::FromProgramText(title));
 }
 
 void WindowHost::Show(int showMode) {
@@ -218,19 +207,19 @@ void WindowHost::Refresh() {
 
 void WindowHost::Invalidate(const RECT& area, bool erase) {
     RECT merged = area;
-    if (merged.right <= merged.left || merged.bottom <= merged.top) return;
+    if (merged.IsEmpty()) return;
     bool mergedErase = erase;
     // Keep the waiting areas apart: an area that overlaps another becomes their bounding box.
     for (bool changed = true; changed;) {
         changed = false;
         for (auto it = pendingPaint_.begin(); it != pendingPaint_.end(); ++it) {
-            if (Contains(it->rect, merged)) {
+            if (it->rect.Contains(merged)) {
                 it->erase = it->erase || mergedErase;
                 SchedulePaint();
                 return;
             }
-            if (Contains(merged, it->rect) || Overlaps(merged, it->rect)) {
-                merged = Union(merged, it->rect);
+            if (merged.Contains(it->rect) || merged.Overlaps(it->rect)) {
+                merged = merged.Union(it->rect);
                 mergedErase = mergedErase || it->erase;
                 pendingPaint_.erase(it);
                 changed = true;
@@ -268,11 +257,11 @@ bool WindowHost::TakePaintArea(PaintArea& area) {
 }
 
 void WindowHost::FillBackground(const RECT& area) {
-    const int left = std::max(area.left, 0);
-    const int right = std::min(area.right, bitmap_->width());
-    for (int y = std::max(area.top, 0); y < std::min(area.bottom, bitmap_->height()); ++y) {
+    const RECT inside = area.Intersect({0, 0, bitmap_->width(), bitmap_->height()});
+    if (inside.IsEmpty()) return;
+    for (int y = inside.top; y < inside.bottom; ++y) {
         COLORREF* row = bitmap_->scanline(y);
-        std::fill(row + std::min(left, right), row + right, background_);
+        std::fill(row + inside.left, row + inside.right, background_);
     }
 }
 

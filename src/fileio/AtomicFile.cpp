@@ -1,4 +1,4 @@
-#include "import/AtomicFile.h"
+#include "fileio/AtomicFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <vector>
 
-namespace orovia::import {
+namespace fileio {
 
 namespace {
 
-std::string Reason(const std::string& what) {
-    return what + ": " + std::strerror(errno);
+Failure Reason(const std::string& what) {
+    return Failure{what + ": " + std::strerror(errno)};
 }
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
@@ -30,7 +30,7 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 
 }  // namespace
 
-std::optional<std::string> WriteFileAtomically(const std::string& path,
+Status WriteFileAtomically(const std::string& path,
                                                std::span<const std::uint8_t> bytes) {
     const std::filesystem::path target(path);
     const std::filesystem::path dir =
@@ -43,19 +43,19 @@ std::optional<std::string> WriteFileAtomically(const std::string& path,
 
     // mkstemp makes the file private; a map file is an ordinary data file.
     const bool written = ::fchmod(fd, 0644) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const std::string writeError =
-        written ? "" : Reason("cannot write " + std::string(name.data()));
+    const Failure writeError =
+        written ? Failure{} : Reason("cannot write " + std::string(name.data()));
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
         ::unlink(name.data());
         return written ? Reason("cannot close " + std::string(name.data())) : writeError;
     }
     if (::rename(name.data(), path.c_str()) != 0) {
-        const std::string error = Reason("cannot rename the temporary file to " + path);
+        const Failure error = Reason("cannot rename the temporary file to " + path);
         ::unlink(name.data());
         return error;
     }
-    return std::nullopt;
+    return {};
 }
 
-}  // namespace orovia::import
+}  // namespace fileio

@@ -1,5 +1,6 @@
 #pragma once
-// Numbers of the main window's menu commands, as the menu "ZELK" carries them.
+// Numbers of the menu commands: the menu resources carry them and the windows' response tables
+// dispatch on them, so both take them from here.
 
 #include "win/WinTypes.h"
 
@@ -27,5 +28,12 @@ constexpr UINT CustomPalette = 120;
 constexpr UINT SaveCustomPalette = 121;
 constexpr UINT ShadingOnly = 127;
 constexpr UINT Demo = 130;
+
+// The close-up window's menu "CLOSEUPMNU" shares 101 and 110 with the main menu, and closes with
+// the number of Exit.
+constexpr UINT CloseWindow = Exit;
+constexpr UINT WriteDataToFile = 122;
+constexpr UINT ElevationColors = 123;
+constexpr UINT ContourLines = 124;
 
 }  // namespace cmd

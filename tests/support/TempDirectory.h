@@ -15,7 +15,7 @@ public:
     TempDirectory() : previous_(std::filesystem::current_path()) {
         std::random_device seed;
         path_ = std::filesystem::temp_directory_path() /
-                ("orovia-terrain-" + std::to_string(seed()) + std::to_string(seed()));
+                ("orovia-test-" + std::to_string(seed()) + std::to_string(seed()));
         std::filesystem::create_directories(path_);
         std::filesystem::current_path(path_);
     }
