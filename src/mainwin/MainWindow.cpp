@@ -1,12 +1,12 @@
 #include "MainWindow.h"
 
-#include <cstring>
-
 #include "CommandIds.h"
 #include "gdi/Gdi.h"
+#include "terrain/MapLoading.h"
 #include "win/Application.h"
 #include "win/DeviceContext.h"
 #include "win/Menu.h"
+#include "win/Messages.h"
 #include "win/ResourceLoader.h"
 
 using win::OnCommand;
@@ -51,7 +51,8 @@ TMainWindow::TMainWindow(TWindowsObject* parent, const char* title) : TWindow(pa
     Attr.Y = 50;
     Attr.W = 595;
     Attr.H = 420;
-    SetDefaults();
+    // The other defaults (client size, options, display mode, drift, texts, the 3D view's
+    // colours) come with MainWindowState.
 
     // Built before the window exists, so this surface is the screen's.
     HDC screen = GetDC(HWindow);
@@ -65,52 +66,9 @@ TMainWindow::~TMainWindow() {
     ReleaseOverviewImage(Overview);
 }
 
-void TMainWindow::SetDefaults() {
-    // The client size of the 595 x 420 window with its frame, caption and menu bar, until the
-    // first size message.
-    ClientWidth = 587;
-    ClientHeight = 374;
-
-    ShowColors = 0;
-    ShowCities = 0;
-    Drifting = 0;
-    ShowMarkings = 0;
-    AutoScale = 1;
-    Expanded3D = 0;
-    ExpandedTopo = 0;
-    HelpOpened = 0;
-    DriftDirection = 4;
-
-    std::memset(LatitudeText, 0, sizeof LatitudeText);
-    std::memset(LongitudeText, 0, sizeof LongitudeText);
-    std::strcpy(LatitudeText, "0");
-    std::strcpy(LongitudeText, "0");
-
-    LandFillColor = 0x00C0C0C0;
-    LineColor = 0x00000000;
-    BackgroundColor = 0x00FFFFFF;
-}
-
-void TMainWindow::RunStartUpSequence() {
-    // 1. Palettes: the high-contrast palette is the first choice.
-    UseHighContrast = 1;
-    UseNatural = 0;
-    UseCustom = 0;
-    // 2. Settings file: not read yet; the view state keeps the defaults of a missing file.
-    // 3. Sheet choice for the stored sheet: not made yet; the candidate is the sheet origin.
-    CandidateLatitude = SheetLatitude;
-    CandidateLongitude = SheetLongitude;
-    CloseUpRow = 0;
-    CloseUpColumn = 0;
-    // 4. Panel layout.
-    LayoutPanels();
-    // 5. Focus area, 6. first map load: not made yet.
-}
-
 void TMainWindow::GetWindowClass(WNDCLASS& windowClass) {
     TWindow::GetWindowClass(windowClass);
-    windowClass.hIcon =
-        LoadIcon(GetApplication() ? GetApplication()->hInstance : HINSTANCE{}, "ZELK");
+    windowClass.hIcon = LoadIcon(ProgramInstance(), "ZELK");
     windowClass.style |= CS_DBLCLKS | CS_BYTEALIGNWINDOW;
 }
 
@@ -122,16 +80,12 @@ void TMainWindow::SetupWindow() {
     EnableMenuItem(MenuHandle, cmd::ExpandTopographicView, MF_ENABLED);
     if (AutoScale) CheckMenuItem(MenuHandle, cmd::AutoScale, MF_CHECKED);
     if (UseHighContrast) CheckMenuItem(MenuHandle, cmd::HighContrastPalette, MF_CHECKED);
-}
 
-void TMainWindow::Paint(HDC dc, PAINTSTRUCT&) {
-    // The panels are drawn here once the screen composition exists; until then the whole client
-    // area shows plain white.
-    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
-    Rectangle(dc, 0, 0, ClientWidth + 1, ClientHeight + 1);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, oldPen);
+    // The first map is loaded once the window shows, so that its start-up picture is seen there
+    // while the files are read; the first paint then draws every panel over it.
+    const TApplication* app = GetApplication();
+    ShowWindow(HWindow, app ? app->nCmdShow : SW_SHOWNORMAL);
+    LoadMap(true, *this, HWindow, Overview.surface);
 }
 
 void TMainWindow::ButtonPressed(TMessage&) {}

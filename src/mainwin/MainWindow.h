@@ -1,26 +1,43 @@
 #pragma once
-// The main window: owns the state of a run (view state, options, palette choice, display mode and
-// panel layout, drift state, the overview image) and answers the menu commands, the mouse, the
-// change of size and the timer.
+// The main window: owns the state of a run (MainWindowState: view state, options, palette choice,
+// display mode and panel layout, drift) and the overview image, and answers the menu commands,
+// the mouse, the change of size and the timer. Drawing lives with the parts that own it; this
+// class decides what is drawn when.
 
 #include <cstdint>
 
-#include "OverviewImage.h"
-#include "gdi/GdiTypes.h"
-#include "terrain/MapFileSlot.h"
+#include "MainWindowState.h"
+#include "render/OverviewImage.h"
 #include "win/Window.h"
 
-class TMainWindow : public TWindow {
+// The groups of panels that can be drawn again on request.
+enum RedrawCode : std::int16_t {
+    RedrawPanels = 0,        // clear the panels, then the locator map
+    RedrawTopoView = 1,      // the topographic view, unless the 3D view is expanded
+    Redraw3DView = 2,        // the readouts and the 3D view, unless the map is expanded
+    RedrawControlStrip = 3,  // the control strip: panel and readouts, or the colour legend
+    RedrawFocusFrame = 4,    // the focus frame by exclusive-or, main view only
+    RedrawCellMarker = 5,    // the cell marker by exclusive-or, expanded map only
+};
+
+class TMainWindow : public TWindow, public MainWindowState {
 public:
     TMainWindow(TWindowsObject* parent, const char* title);
     ~TMainWindow() override;
 
     void GetWindowClass(WNDCLASS& windowClass) override;
+    // Sets the menu states, then shows the window and loads the first map in it.
     void SetupWindow() override;
     void Paint(HDC dc, PAINTSTRUCT& ps) override;
 
     // Sets the panel rectangles from the display mode and the client size.
     void LayoutPanels();
+    // Draws one group of panels at once on the window's surface; other codes draw nothing.
+    void Redraw(std::int16_t code);
+    // The focus area from the focus centre and width; reaching an edge stops a drift.
+    void UpdateFocusArea();
+    // Starts (0 north, 1 east, 2 south, 3 west), turns or stops (4) the drift.
+    void SetDrift(std::int16_t direction);
 
     // Message handlers.
     void ButtonPressed(TMessage& msg);
@@ -52,83 +69,15 @@ public:
     void CmShadingOnly(TMessage& msg);
     void CmDemo(TMessage& msg);
 
-    // View state.
-    std::int16_t SheetLatitude = 50;    // whole degrees N, north edge of the loaded sheet
-    std::int16_t SheetLongitude = 125;  // whole degrees W, west edge of the loaded sheet
-    std::int16_t CandidateLatitude = 0;
-    std::int16_t CandidateLongitude = 0;
-    MapFileSlots Slots{};
-    std::int16_t FocusColumn = 300;  // grid cells
-    std::int16_t FocusRow = 150;     // grid cells
-    float FocusLatitude = 0.0f;      // degrees N
-    float FocusLongitude = 0.0f;     // degrees W
-    std::int16_t CloseUpRow = 0;     // grid row just past the selected cell; 0 = none
-    std::int16_t CloseUpColumn = 0;  // grid column just past the selected cell; 0 = none
-    std::int16_t FocusWidthMiles = 100;
-    std::int16_t Exaggeration = 1;
-    float VerticalScale = 0.0f;  // pixels per hundred feet in the 3D view
-
-    // Client area size in pixels.
-    std::int16_t ClientWidth = 0;
-    std::int16_t ClientHeight = 0;
-
-    // Texts exchanged with the latitude/longitude dialog.
-    char LatitudeText[7] = {};
-    char LongitudeText[7] = {};
-
-    std::int16_t DriftDirection = 4;  // 0 north, 1 east, 2 south, 3 west, 4 stopped
-
-    RECT FocusRect{};  // grid cells
-    std::int16_t FocusWidthCells = 0;
-    std::int16_t FocusHeightCells = 0;
-
-    // Panel rectangles in client pixels.
-    RECT View3DRect{};
-    RECT LocatorRect{};
-    RECT TopoRect{};
-
-    // Colours of the 3D view.
-    COLORREF LandFillColor = 0;
-    COLORREF BackgroundColor = 0;
-    COLORREF LineColor = 0;
-
-    std::int16_t Drifting = 0;
-
-    // Options (the Options menu toggles).
-    std::int16_t ShowColors = 0;
-    std::int16_t ShowCities = 0;
-    std::int16_t ShowMarkings = 0;
-    std::int16_t AutoScale = 0;
-
-    std::int16_t HelpOpened = 0;
-
-    // Palette choice.
-    std::int16_t UseHighContrast = 0;
-    std::int16_t UseNatural = 0;
-    std::int16_t UseCustom = 0;
-
-    // Display mode: both 0 is the main view.
-    std::int16_t Expanded3D = 0;
-    std::int16_t ExpandedTopo = 0;
-
-    // Scratch of the drawing routines: what they replaced, restored by the same routine.
-    HPEN SavedPen;
-    HBRUSH SavedBrush;
-
     HMENU MenuHandle;
-
-    // Scratch of the drawing routines: made and deleted by the same routine.
-    HBITMAP ScratchBitmap;
-    HFONT ScratchFont;
-
     OverviewImage Overview;
 
 protected:
     bool Respond(TMessage& msg) override;
 
 private:
-    void SetDefaults();
     void RunStartUpSequence();
+    void DrawGroup(HDC dc, std::int16_t code);
 
     static const win::ResponseTable<TMainWindow> Responses;
 };

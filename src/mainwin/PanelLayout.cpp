@@ -4,15 +4,15 @@
 
 void TMainWindow::LayoutPanels() {
     if (ExpandedTopo) {
-        TopoRect = {91, 0, ClientWidth, ClientHeight};
+        TopoRect = Rect16(91, 0, ClientWidth, ClientHeight);
     } else if (Expanded3D) {
-        View3DRect = {91, 0, ClientWidth, ClientHeight};
+        View3DRect = Rect16(91, 0, ClientWidth, ClientHeight);
     } else {
         // Fixed panels: 275 x 125 topographic view, 225 x 125 locator map beside it (it may
         // reach past a narrow client area), the 3D view below both.
-        TopoRect = {91, 0, 366, 125};
-        LocatorRect = {366, 0, 591, 125};
-        View3DRect = {91, 125, ClientWidth, ClientHeight};
+        TopoRect = Rect16(91, 0, 366, 125);
+        LocatorRect = Rect16(366, 0, 591, 125);
+        View3DRect = Rect16(91, 125, ClientWidth, ClientHeight);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "fileio/OpenFile.h"
 #include "terrain/ElevationGrid.h"
 #include "terrain/MapCodeDecoder.h"
 #include "terrain/MapStreamReader.h"
@@ -49,7 +50,7 @@ void FillWithSea(ElevationGrid& grid, const MapFileSlot& slot) {
 void DecodeSlot(ElevationGrid& grid, const MapFileSlot& slot, MapReadBuffer& buffer) {
     char name[32];
     std::snprintf(name, sizeof name, "%d%d.dat", slot.fileLatitude, slot.fileLongitude);
-    std::FILE* file = std::fopen(name, "rb");
+    std::FILE* file = fileio::OpenForReading(name);
     if (file == nullptr) {
         FillWithSea(grid, slot);
         return;

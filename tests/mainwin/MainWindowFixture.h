@@ -1,15 +1,28 @@
 #pragma once
 // Starts the program's application object headless, as the program entry does, without running
-// the message loop: the main window is created, set up and shown. At the end every drawing object
-// the run made must be gone again, and no handle may have been misused.
+// the message loop, in a fresh working directory holding the bundled data: the main window is
+// created, set up and shown, and its first map loaded. Modal questions go to `answers`; one that
+// no test scripted fails the test. At the end every drawing object the run made must be gone
+// again, and no handle may have been misused.
 
 #include <gtest/gtest.h>
 
 #include "ProgramResources.h"
+#include "TempDirectory.h"
 #include "gdi/Diagnostics.h"
 #include "mainwin/MainWindow.h"
 #include "mainwin/ReliefApp.h"
+#include "render/ElevationColors.h"
+#include "terrain/CityTable.h"
+#include "terrain/ElevationGrid.h"
 #include "win/TestSeam.h"
+
+// Program-wide state back to how a run starts.
+inline void ResetProgramState() {
+    ResetElevationGrid();
+    ResetCityTable();
+    ResetShadingPrevious();
+}
 
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -17,6 +30,9 @@ protected:
         liveBefore = gdi::CountLiveObjects();
         misusesBefore = gdi::MisuseCount();
         win::InstallResources(ProgramResources());
+        ResetProgramState();
+        TempDirectory::CopyBundledData();
+        BeforeStart();
         app = std::make_unique<TReliefApp>(TReliefApp::kName, HINSTANCE{1}, HINSTANCE{}, "",
                                            SW_SHOWNORMAL);
         ASSERT_TRUE(app->Start());
@@ -28,8 +44,16 @@ protected:
         win::test::ProcessMessages();
         EXPECT_EQ(gdi::CountLiveObjects(), liveBefore) << "drawing objects left behind";
         EXPECT_EQ(gdi::MisuseCount(), misusesBefore) << "a drawing handle was misused";
+        EXPECT_EQ(answers.unanswered(), 0) << "a question came that no test expected";
     }
 
+    // Runs in the working directory before the program starts (to place files there).
+    virtual void BeforeStart() {}
+
+    const gdi::Bitmap& Client() const { return *win::test::ClientBitmap(window->HWindow); }
+
+    TempDirectory directory;
+    win::test::ScriptedAnswers answers;
     std::unique_ptr<TReliefApp> app;
     TMainWindow* window = nullptr;
     gdi::LiveObjects liveBefore;

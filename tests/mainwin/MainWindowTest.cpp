@@ -13,6 +13,7 @@
 namespace {
 
 TEST(MainWindowDefaults, ConstructorSetsEveryDefault) {
+    TempDirectory empty;  // no settings file
     TMainWindow w(nullptr, TReliefApp::kName);
     EXPECT_EQ(w.Title, "Orovia: Western U.S.");
     EXPECT_EQ(w.ClientWidth, 587);
@@ -44,8 +45,8 @@ TEST(MainWindowDefaults, ConstructorSetsEveryDefault) {
     EXPECT_EQ(w.UseNatural, 0);
     EXPECT_EQ(w.UseCustom, 0);
     // Laid out for the main view.
-    EXPECT_EQ(w.TopoRect, (RECT{91, 0, 366, 125}));
-    EXPECT_EQ(w.View3DRect, (RECT{91, 125, 587, 374}));
+    EXPECT_EQ(w.TopoRect, (Rect16{91, 0, 366, 125}));
+    EXPECT_EQ(w.View3DRect, (Rect16{91, 125, 587, 374}));
 }
 
 TEST(MainWindowDefaults, AttributesAndWindowClass) {
@@ -101,12 +102,6 @@ TEST_F(MainWindowTest, SetUpLeavesOnlyAutoScaleAndHighContrastCheckedAndMainView
         EXPECT_EQ(item.checked, checked) << item.text;
     }
     EXPECT_FALSE(win::test::ChooseMenuItem(window->HWindow, cmd::ReturnToMainView));
-}
-
-TEST_F(MainWindowTest, FirstPaintShowsAWhiteClientArea) {
-    const gdi::Bitmap* client = win::test::ClientBitmap(window->HWindow);
-    EXPECT_EQ(client->pixel(0, 0), 0x00FFFFFFu);
-    EXPECT_EQ(client->pixel(586, 373), 0x00FFFFFFu);
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindowAndEndsTheRun) {

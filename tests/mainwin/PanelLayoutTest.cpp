@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr RECT kUntouched{-1, -2, -3, -4};
+constexpr Rect16 kUntouched{-1, -2, -3, -4};
 
 struct LayoutCase {
     const char* name;
@@ -15,9 +15,9 @@ struct LayoutCase {
     std::int16_t expandedTopo;
     std::int16_t width;
     std::int16_t height;
-    RECT topo;
-    RECT locator;
-    RECT view3D;
+    Rect16 topo;
+    Rect16 locator;
+    Rect16 view3D;
 };
 
 class LayoutPanelsTest : public ::testing::TestWithParam<LayoutCase> {};
@@ -66,13 +66,13 @@ TEST_F(MainWindowTest, SizeMessageInExpanded3DTouchesOnlyTheVisiblePanel) {
     win::test::ProcessMessages();
     EXPECT_EQ(window->ClientWidth, 700);
     EXPECT_EQ(window->ClientHeight, 450);
-    EXPECT_EQ(window->View3DRect, (RECT{91, 0, 700, 450}));
-    EXPECT_EQ(window->TopoRect, (RECT{91, 0, 366, 125})) << "left from the main view";
-    EXPECT_EQ(window->LocatorRect, (RECT{366, 0, 591, 125}));
+    EXPECT_EQ(window->View3DRect, (Rect16{91, 0, 700, 450}));
+    EXPECT_EQ(window->TopoRect, (Rect16{91, 0, 366, 125})) << "left from the main view";
+    EXPECT_EQ(window->LocatorRect, (Rect16{366, 0, 591, 125}));
 
     window->Expanded3D = 0;
     window->LayoutPanels();
-    EXPECT_EQ(window->View3DRect, (RECT{91, 125, 700, 450})) << "main view recomputes all three";
+    EXPECT_EQ(window->View3DRect, (Rect16{91, 125, 700, 450})) << "main view recomputes all three";
 }
 
 TEST_F(MainWindowTest, SizeMessageInExpandedTopoTouchesOnlyTheVisiblePanel) {
@@ -80,9 +80,9 @@ TEST_F(MainWindowTest, SizeMessageInExpandedTopoTouchesOnlyTheVisiblePanel) {
     window->LayoutPanels();
     win::test::ResizeClient(window->HWindow, 640, 400);
     win::test::ProcessMessages();
-    EXPECT_EQ(window->TopoRect, (RECT{91, 0, 640, 400}));
-    EXPECT_EQ(window->View3DRect, (RECT{91, 125, 587, 374})) << "kept from the start";
-    EXPECT_EQ(window->LocatorRect, (RECT{366, 0, 591, 125}));
+    EXPECT_EQ(window->TopoRect, (Rect16{91, 0, 640, 400}));
+    EXPECT_EQ(window->View3DRect, (Rect16{91, 125, 587, 374})) << "kept from the start";
+    EXPECT_EQ(window->LocatorRect, (Rect16{366, 0, 591, 125}));
 }
 
 }  // namespace

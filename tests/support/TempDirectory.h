@@ -1,5 +1,6 @@
 #pragma once
 // A fresh directory made the current one for the length of a test; the old one comes back after.
+// Needs OROVIA_SOURCE_DIR for the bundled data.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,19 @@ public:
     }
     TempDirectory(const TempDirectory&) = delete;
     TempDirectory& operator=(const TempDirectory&) = delete;
+
+    // Copies the bundled map files and city file into this directory, as the program finds them
+    // in its working directory.
+    static void CopyBundledData() {
+        const std::filesystem::path data = std::filesystem::path(OROVIA_SOURCE_DIR) / "data";
+        int copied = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(data)) {
+            if (entry.path().extension() != ".dat") continue;
+            std::filesystem::copy_file(entry.path(), entry.path().filename());
+            ++copied;
+        }
+        ASSERT_EQ(copied, 9) << "eight map files and the city file in " << data;
+    }
 
     static void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         std::ofstream out(name, std::ios::binary);

@@ -13,6 +13,10 @@ TApplication* GetApplicationObject() {
     return theApplication;
 }
 
+HINSTANCE ProgramInstance() {
+    return theApplication ? theApplication->hInstance : HINSTANCE{};
+}
+
 TModule::TModule(const char* name, HINSTANCE instance, const char* commandLine)
     : Name(name ? name : ""), hInstance(instance), CommandLine(commandLine ? commandLine : "") {}
 

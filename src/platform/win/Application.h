@@ -64,3 +64,7 @@ private:
 
 // The application object of this run, or nullptr.
 TApplication* GetApplicationObject();
+
+// The instance the program was started with (the application object's), which resource loading
+// takes; the null handle when no application object exists.
+HINSTANCE ProgramInstance();

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QThread>
 #include <QTimer>
 
 #include "Messages.h"
@@ -154,8 +155,22 @@ std::vector<ShownMenuItem> ShownMenu(HWND window) {
     return shown;
 }
 
+namespace {
+
+// Calls `action` once the message loop runs (not from waits before it).
+void WhenLoopRuns(std::function<void()> action) {
+    QTimer::singleShot(0, qApp, [action = std::move(action)]() mutable {
+        if (QThread::currentThread()->loopLevel() > 0)
+            action();
+        else
+            WhenLoopRuns(std::move(action));
+    });
+}
+
+}  // namespace
+
 void RunWithWatchdog(TApplication& app, std::function<void()> atStart, int timeoutMilliseconds) {
-    QTimer::singleShot(0, qApp, std::move(atStart));
+    WhenLoopRuns(std::move(atStart));
     QTimer watchdog;
     watchdog.setSingleShot(true);
     QObject::connect(&watchdog, &QTimer::timeout, [] { QApplication::exit(99); });

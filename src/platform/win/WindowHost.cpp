@@ -1,10 +1,14 @@
 #include "WindowHost.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QWindow>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPainter>
 #include <algorithm>
 
@@ -193,12 +197,29 @@ void WindowHost::SetTitle(const std::string& title) {
 
 void WindowHost::Show(int showMode) {
     if (!frame_ || showMode == SW_HIDE) return;
-    shown_ = true;
     frame_->show();
+    // Only outside any message: waiting runs other queued work, which must not interleave with a
+    // handler. That leaves the program's start, before its message loop.
+    if (!shown_ && !IsHandlingMessage()) {
+        const QPointer<QWidget> alive(frame_);
+        WaitUntilExposed();
+        if (!alive) return;  // closed meanwhile: this host went with its frame
+    }
+    shown_ = true;
     // The client bitmap outlives hiding, so only the first show has anything to paint.
     if (sizeSent_) return;
     SendSize();
     InvalidateAll(false);
+}
+
+void WindowHost::WaitUntilExposed() {
+    // Until the window system shows the window, what is drawn on it (a start-up picture drawn
+    // right after the first show) would not reach the screen. Input is not handled meanwhile,
+    // nor this window's paint: that is asked for only after the wait.
+    QWindow* window = frame_->windowHandle();
+    const QDeadlineTimer deadline(1000);
+    while (window != nullptr && !window->isExposed() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 
 void WindowHost::Refresh() {

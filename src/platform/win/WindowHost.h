@@ -114,6 +114,7 @@ private:
     int MenuBarHeight(int width) const;
     void SyncAction(UINT command);
     void SendSize();
+    void WaitUntilExposed();
     void SchedulePaint();
     void FillBackground(const RECT& area);
 

@@ -3,6 +3,8 @@
 // into it (300 x 300 pixels are used). Made once when the main window is built and kept for the
 // whole run; the overview drawing paints it and the topographic view copies from it.
 
+#include <cstdint>
+
 #include "gdi/Handles.h"
 
 struct OverviewImage {
@@ -18,3 +20,9 @@ OverviewImage CreateOverviewImage(HDC screen);
 
 // Puts the previous bitmap back, deletes the picture and the surface. The image is empty after.
 void ReleaseOverviewImage(OverviewImage& image);
+
+// Paints the image from the grid: pixel (x, y) shows grid row y and columns 2x and 2x + 1, coloured
+// by the code of column 2x; a MarkerCode in either column makes it and the pixel up and to its
+// left black. `band` -1 repaints every pixel, a palette index only the pixels of that band
+// (marker pixels are painted black in either case). Draws nothing on screen.
+void RebuildOverview(HDC overview, std::int16_t band);

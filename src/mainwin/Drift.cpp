@@ -1,0 +1,53 @@
+// Drift: the focus area pans across the sheet on the drift timer until stopped or at an edge.
+
+#include "MainWindow.h"
+#include "Readouts.h"
+#include "ScreenComposition.h"
+#include "view/FocusArea.h"
+#include "win/DeviceContext.h"
+#include "win/Messages.h"
+#include "win/MessageBox.h"
+#include "win/Timers.h"
+
+namespace {
+
+constexpr std::int16_t Stopped = 4;
+constexpr UINT DriftTimer = 0;
+constexpr UINT DriftPeriod = 1200;  // milliseconds
+constexpr const char* DirectionTexts[] = {"  north...", "  east...", "  south...", "  west..."};
+
+}  // namespace
+
+void TMainWindow::UpdateFocusArea() {
+    ::UpdateFocusArea(*this, [this] {
+        if (Drifting) SetDrift(Stopped);
+    });
+}
+
+void TMainWindow::SetDrift(std::int16_t direction) {
+    if (direction == DriftDirection || direction < 0 || direction > Stopped) return;
+    const HDC dc = GetDC(HWindow);
+    if (Drifting) {
+        DriftDirection = direction;
+        if (direction == Stopped) {
+            Drifting = 0;
+            KillTimer(HWindow, DriftTimer);
+            DrawControlPanel(dc, DriftDirection);
+            ShowStatus(dc, " ", " ");
+        } else {
+            DrawControlPanel(dc, DriftDirection);
+            ShowStatus(dc, "drifting", DirectionTexts[direction]);
+        }
+    } else if (direction >= 0 && direction < Stopped) {
+        DriftDirection = direction;
+        Drifting = 1;
+        DrawControlPanel(dc, DriftDirection);
+        ShowStatus(dc, "drifting", DirectionTexts[direction]);
+        // Each Retry tries again; after Cancel one last attempt is made without asking.
+        int answer = IDRETRY;
+        while (SetTimer(HWindow, DriftTimer, DriftPeriod, nullptr) == 0 && answer == IDRETRY)
+            answer = MessageBox(GetFocus(), "Could not Create Timer", "Drift Activation",
+                                MB_RETRYCANCEL);
+    }
+    ReleaseDC(HWindow, dc);
+}

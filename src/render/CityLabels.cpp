@@ -1,0 +1,3 @@
+#include "CityLabels.h"
+
+void DrawCityLabels(HDC, const MainWindowState&) {}

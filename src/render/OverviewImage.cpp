@@ -1,0 +1,41 @@
+#include "OverviewImage.h"
+
+#include "ElevationColors.h"
+#include "gdi/Gdi.h"
+#include "terrain/ElevationGrid.h"
+
+OverviewImage CreateOverviewImage(HDC screen) {
+    OverviewImage image;
+    image.surface = CreateCompatibleDC(screen);
+    image.bitmap = CreateCompatibleBitmap(screen, OverviewImage::kSize, OverviewImage::kSize);
+    image.previousBitmap = SelectObject(image.surface, image.bitmap);
+    return image;
+}
+
+void ReleaseOverviewImage(OverviewImage& image) {
+    if (!image.surface) return;
+    // The bitmap selected back out is the picture itself.
+    DeleteObject(SelectObject(image.surface, image.previousBitmap));
+    DeleteDC(image.surface);
+    image = OverviewImage{};
+}
+
+void RebuildOverview(HDC overview, std::int16_t band) {
+    constexpr int Size = 300;
+    constexpr COLORREF Black = 0x00000000;
+    for (int y = 0; y < Size; ++y) {
+        for (int x = 0; x < Size; ++x) {
+            const std::int16_t c = GetElevation(static_cast<std::int16_t>(y),
+                                                static_cast<std::int16_t>(2 * x), 0);
+            const std::int16_t d = GetElevation(static_cast<std::int16_t>(y),
+                                                static_cast<std::int16_t>(2 * x + 1), 0);
+            if (c == MarkerCode || d == MarkerCode) {
+                // Thickened up and to the left, onto a pixel the scan has passed.
+                SetPixel(overview, x, y, Black);
+                SetPixel(overview, x - 1, y - 1, Black);
+            } else if (band == -1 || ElevationBand(c) == band) {
+                SetPixel(overview, x, y, ElevationColor(c));
+            }
+        }
+    }
+}

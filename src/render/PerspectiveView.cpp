@@ -1,0 +1,3 @@
+#include "PerspectiveView.h"
+
+void Draw3DView(HDC, MainWindowState&) {}

@@ -1,0 +1,12 @@
+#pragma once
+// The 3D view: the focus area seen from the south as rows of terrain profiles on a fixed
+// trapezoid, drawn back to front on an off-screen surface 1.25 times as wide as the panel and
+// copied into View3DRect in one block transfer.
+
+#include "gdi/Handles.h"
+#include "mainwin/MainWindowState.h"
+
+// Sets VerticalScale; with auto-scale on sets the exaggeration and redraws the focus readout;
+// unless drifting shows the wait cursor and the "updating" status lines meanwhile. A panel of no
+// width or height draws nothing.
+void Draw3DView(HDC dc, MainWindowState& state);

@@ -1,0 +1,14 @@
+#pragma once
+// The settings file "zelk.ini": the sheet origin, focus centre, focus width and exaggeration kept
+// from one run to the next, as six 16-bit integers, least significant byte first.
+
+#include "ViewState.h"
+
+constexpr const char* SettingsFileName = "zelk.ini";
+
+// Reads the six values from `path` into the view state. A missing or unreadable file gives the
+// defaults (sheet 50 N 125 W, centre column 300, row 150, 100 miles, exaggeration 1); a file
+// shorter than 12 bytes gives the defaults for the values it lacks. The focus width is clamped to
+// 30..300 miles and the exaggeration to 1..50; the sheet origin and the focus centre are taken as
+// they are (the sheet choice and the focus area bring them in). Nothing is reported.
+void ReadSettingsFile(ViewState& view, const char* path = SettingsFileName);

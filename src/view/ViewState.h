@@ -1,0 +1,36 @@
+#pragma once
+// What terrain is shown: the loaded sheet, the focus area and how large it is, how much the 3D
+// view exaggerates heights, and the close-up cell. Fields of the main window; all integers are
+// 16-bit and all stored floats single precision, as the window keeps them.
+
+#include <cstdint>
+
+#include "Rect16.h"
+#include "terrain/MapFileSlot.h"
+
+struct ViewState {
+    std::int16_t SheetLatitude = 50;    // whole degrees N, north edge of the loaded sheet
+    std::int16_t SheetLongitude = 125;  // whole degrees W, west edge of the loaded sheet
+    std::int16_t CandidateLatitude = 0;   // sheet proposed before it is loaded
+    std::int16_t CandidateLongitude = 0;  // equal to the sheet origin between operations
+    MapFileSlots Slots{};                 // the map files of the last sheet chosen
+    std::int16_t FocusColumn = 300;       // grid cells
+    std::int16_t FocusRow = 150;          // grid cells
+    float FocusLatitude = 0.0f;           // degrees N, set only by UpdateFocusArea
+    float FocusLongitude = 0.0f;          // degrees W, set only by UpdateFocusArea
+    std::int16_t CloseUpRow = 0;     // grid row just past the selected 1 x 1 degree cell; 0 = none
+    std::int16_t CloseUpColumn = 0;  // grid column just past the selected cell; 0 = none
+    std::int16_t FocusWidthMiles = 100;  // side of the focus area, 30 to 300
+    std::int16_t Exaggeration = 1;       // vertical exaggeration of the 3D view, 1 to 50
+    float VerticalScale = 0.0f;          // pixels per hundred feet, set by each 3D drawing
+
+    // Texts exchanged with the latitude/longitude dialog, terminator included.
+    char LatitudeText[7] = {'0'};
+    char LongitudeText[7] = {'0'};
+
+    std::int16_t DriftDirection = 4;  // 0 north, 1 east, 2 south, 3 west, 4 stopped
+
+    Rect16 FocusRect;  // grid cells, set by UpdateFocusArea
+    std::int16_t FocusWidthCells = 0;
+    std::int16_t FocusHeightCells = 0;
+};

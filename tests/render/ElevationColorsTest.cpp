@@ -1,0 +1,105 @@
+// Elevation colours: bands, the palette mode's fixed colours, and shading-only mode's memory of
+// the code coloured before.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "palette/Palettes.h"
+#include "render/ElevationColors.h"
+
+namespace {
+
+constexpr COLORREF kWater = 0x00800000;
+constexpr COLORREF kGrey = 0x00808080;
+constexpr COLORREF kLight = 0x00C0C0C0;
+constexpr COLORREF kWhite = 0x00FFFFFF;
+constexpr COLORREF kBlack = 0x00000000;
+
+class ElevationColorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        PaletteSelection selection;
+        InitPalettes(selection);
+        ResetShadingPrevious();
+        // A palette whose every entry names its own index, so a colour tells its band.
+        for (int i = 0; i < PaletteSize; ++i)
+            CurrentPalette[static_cast<std::size_t>(i)] = 0x00010000u * static_cast<COLORREF>(i + 1);
+    }
+    void TearDown() override { ShadingOnlyMode = false; }
+
+    static COLORREF Entry(int index) { return 0x00010000u * static_cast<COLORREF>(index + 1); }
+};
+
+struct BandCase {
+    std::int16_t code;
+    std::int16_t band;
+};
+
+TEST_F(ElevationColorTest, BandsAndPaletteColours) {
+    const std::vector<BandCase> table = {
+        {1, 0},    {10, 9},   {11, 10},  {15, 10},  {16, 11},  {50, 17},  {51, 18},
+        {60, 18},  {61, 19},  {90, 21},  {91, 22},  {110, 22}, {111, 23}, {251, 23},
+    };
+    for (const BandCase& c : table) {
+        EXPECT_EQ(ElevationBand(c.code), c.band) << "code " << c.code;
+        EXPECT_EQ(ElevationColor(c.code), Entry(c.band)) << "code " << c.code;
+    }
+}
+
+TEST_F(ElevationColorTest, SpecialCodesHaveFixedColoursAndBands) {
+    EXPECT_EQ(ElevationColor(0), kWater);
+    EXPECT_EQ(ElevationColor(252), kWater);
+    EXPECT_EQ(ElevationColor(254), kWater);
+    EXPECT_EQ(ElevationColor(253), kGrey);
+    EXPECT_EQ(ElevationColor(255), kBlack);
+    EXPECT_EQ(ElevationBand(0), -1);
+    EXPECT_EQ(ElevationBand(252), 23);
+    EXPECT_EQ(ElevationBand(254), 23);
+    EXPECT_EQ(ElevationBand(255), 23);
+    EXPECT_EQ(ElevationBand(253), 44);
+    EXPECT_EQ(ShadingPrevious(), 0) << "palette mode leaves the shading memory alone";
+}
+
+TEST_F(ElevationColorTest, NegativeCodesTakeTheLowestLandColourAndNoBand) {
+    EXPECT_EQ(ElevationColor(-5), Entry(0));
+    EXPECT_EQ(ElevationBand(-5), -1);
+}
+
+TEST_F(ElevationColorTest, ShadingComparesWithTheCodeBefore) {
+    ShadingOnlyMode = true;
+    const std::vector<std::pair<std::int16_t, COLORREF>> run = {
+        {10, kGrey}, {12, kGrey}, {11, kLight}, {9, kWhite}, {9, kLight},
+    };
+    for (const auto& [code, colour] : run)
+        EXPECT_EQ(ElevationColor(code), colour) << "code " << code;
+    EXPECT_EQ(ShadingPrevious(), 9);
+}
+
+TEST_F(ElevationColorTest, WaterIsWaterAndIsRemembered) {
+    ShadingOnlyMode = true;
+    ElevationColor(30);
+    EXPECT_EQ(ElevationColor(0), kWater);
+    EXPECT_EQ(ElevationColor(30), kGrey) << "compared with the water sample's 0";
+    EXPECT_EQ(ElevationColor(252), kWater);
+    EXPECT_EQ(ShadingPrevious(), 252);
+}
+
+TEST_F(ElevationColorTest, GreyAndMarkerCodesAreJustNumbersWhenShading) {
+    ShadingOnlyMode = true;
+    ElevationColor(40);
+    EXPECT_EQ(ElevationColor(253), kGrey);
+    EXPECT_EQ(ElevationColor(40), kWhite);
+}
+
+TEST_F(ElevationColorTest, LeavingShadingModeKeepsTheMemory) {
+    ShadingOnlyMode = true;
+    ElevationColor(77);
+    ShadingOnlyMode = false;
+    ElevationColor(5);
+    ShadingOnlyMode = true;
+    EXPECT_EQ(ShadingPrevious(), 77);
+    EXPECT_EQ(ElevationColor(78), kLight);
+}
+
+}  // namespace
