@@ -142,6 +142,16 @@ TEST_F(SheetFiles, MissingFileBecomesSea) {
     ExpectSheet(SlotsOf39N122W, 1);
 }
 
+TEST_F(SheetFiles, AnythingButAFileReadsAsMissing) {
+    // A directory would open and read as empty, leaving the previous sheet in its area.
+    WriteBlockFiles(SlotsOf39N122W);
+    std::filesystem::remove(FileName(SlotsOf39N122W[1]));
+    std::filesystem::create_directory(FileName(SlotsOf39N122W[1]));
+    FillGrid(2);
+    DecodeSheetFiles(SlotsOf39N122W);
+    ExpectSheet(SlotsOf39N122W, 1);
+}
+
 TEST_F(SheetFiles, AllFilesMissingGivesAllSea) {
     FillGrid(3);
     DecodeSheetFiles(SlotsOf39N122W);

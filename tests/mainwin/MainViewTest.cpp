@@ -1,0 +1,180 @@
+// The main window on the bundled data, as it starts without a settings file: where each panel
+// lies and what it shows, the exclusive-or outlines, each display mode after a resize.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "MainWindowFixture.h"
+#include "TextPicture.h"
+#include "palette/Palettes.h"
+#include "win/Messages.h"
+
+namespace {
+
+constexpr COLORREF kBlack = 0x00000000;
+constexpr COLORREF kWhite = 0x00FFFFFF;
+constexpr COLORREF kLight = 0x00C0C0C0;
+constexpr COLORREF kMid = 0x00808080;
+constexpr COLORREF kRed = 0x000000FF;
+constexpr COLORREF kDarkRed = 0x00000080;
+constexpr COLORREF kWater = 0x00800000;
+
+using MainView = MainWindowTest;
+
+// The pixels where two pictures differ.
+std::set<std::pair<int, int>> Differences(const gdi::Bitmap& a, const gdi::Bitmap& b) {
+    std::set<std::pair<int, int>> diff;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) diff.insert({x, y});
+    return diff;
+}
+
+// The pixels of a rectangle's outline `width` pixels wide, inside the rectangle.
+std::set<std::pair<int, int>> Outline(const RECT& r, int width) {
+    std::set<std::pair<int, int>> pixels;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x)
+            if (x < r.left + width || x >= r.right - width || y < r.top + width ||
+                y >= r.bottom - width)
+                pixels.insert({x, y});
+    return pixels;
+}
+
+TEST_F(MainView, ReadoutsShowTheDefaultFocus) {
+    const TextStyle values{"System", -16, kDarkRed, kLight};
+    for (const auto& [text, x, y] : {std::tuple{" 47.5 ", 42, 8}, std::tuple{"120.0 ", 42, 26},
+                                     std::tuple{" 100 x 100", 7, 88}}) {
+        const gdi::Bitmap expected = TextPicture(text, values, x, y, 91, 120);
+        EXPECT_EQ(TextDifferences(Client(), expected, values), 0) << text;
+    }
+}
+
+TEST_F(MainView, ControlPanelStandsOnItsPictureWithTheStopButtonSunken) {
+    const gdi::Bitmap& c = Client();
+    // The sunken boxes of the picture: mid grey along the top, white along the bottom.
+    EXPECT_EQ(c.pixel(30, 6), kMid);
+    EXPECT_EQ(c.pixel(30, 46), kWhite);
+    // Stop pressed: filled light grey, mid grey along its left and top, white right and bottom.
+    EXPECT_EQ(c.pixel(45, 330), kLight);
+    EXPECT_EQ(c.pixel(38, 330), kMid);
+    EXPECT_EQ(c.pixel(45, 322), kMid);
+    EXPECT_EQ(c.pixel(52, 330), kWhite);
+    EXPECT_EQ(c.pixel(45, 337), kWhite);
+    // North raised: white on its two upper edges, mid grey along its base.
+    EXPECT_EQ(c.pixel(40, 310), kWhite);
+    EXPECT_EQ(c.pixel(50, 310), kWhite);
+    EXPECT_EQ(c.pixel(45, 316), kMid);
+    // South raised: mid grey on its two lower edges, white along its top.
+    EXPECT_EQ(c.pixel(39, 349), kMid);
+    EXPECT_EQ(c.pixel(51, 349), kMid);
+    EXPECT_EQ(c.pixel(45, 344), kWhite);
+}
+
+TEST_F(MainView, TopographicPanelShowsTheSheetInItsFrame) {
+    const gdi::Bitmap& c = Client();
+    for (int y = 0; y < 125; y += 31) {
+        EXPECT_EQ(c.pixel(91, y), kBlack) << y;
+        EXPECT_EQ(c.pixel(365, y), kBlack) << y;
+    }
+    EXPECT_EQ(c.pixel(200, 0), kBlack);
+    EXPECT_EQ(c.pixel(200, 124), kBlack);
+    // The Pacific at 125 W, and land in eastern Washington.
+    EXPECT_EQ(c.pixel(93, 60), kWater);
+    EXPECT_NE(c.pixel(300, 30), kWater);
+    EXPECT_NE(c.pixel(300, 30), kWhite);
+}
+
+TEST_F(MainView, FocusFrameIsTheDefaultRectangleByExclusiveOr) {
+    const gdi::Bitmap with = Client();
+    window->Redraw(RedrawFocusFrame);
+    const gdi::Bitmap without = Client();
+    EXPECT_EQ(Differences(with, without), Outline({200, 44, 258, 79}, 2));
+    window->Redraw(RedrawFocusFrame);
+    EXPECT_EQ(Client(), with) << "drawn twice, the panel is as it was";
+}
+
+TEST_F(MainView, LocatorMapFramesTheLoadedSheetAtItsCorner) {
+    const gdi::Bitmap& c = Client();
+    EXPECT_EQ(c.pixel(366, 0), kRed);
+    EXPECT_EQ(c.pixel(402, 12), kRed);
+    EXPECT_EQ(c.pixel(380, 24), kRed);
+    EXPECT_NE(c.pixel(380, 12), kRed) << "hollow frame";
+    EXPECT_NE(c.pixel(403, 12), kRed) << "37 pixels wide";
+}
+
+TEST_F(MainView, View3DFramedBelowTheMaps) {
+    const gdi::Bitmap& c = Client();
+    EXPECT_EQ(c.pixel(91, 200), kBlack);
+    EXPECT_EQ(c.pixel(586, 200), kBlack);
+    EXPECT_EQ(c.pixel(300, 125), kBlack);
+    EXPECT_EQ(c.pixel(300, 373), kBlack);
+    // Above the first profile line (one third down the panel) the view is white.
+    EXPECT_EQ(c.pixel(300, 140), kWhite);
+}
+
+TEST_F(MainView, StatusLinesAreBlankAfterTheFirstPaint) {
+    for (int y = 248; y < 282; y += 3)
+        for (int x = 7; x < 84; x += 3)
+            ASSERT_EQ(Client().pixel(x, y), kLight) << x << "," << y;
+}
+
+struct ModeCase {
+    const char* name;
+    std::int16_t expanded3D;
+    std::int16_t expandedTopo;
+};
+
+class DisplayModes : public MainWindowTest, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(DisplayModes, PaintAfterAResize) {
+    window->Expanded3D = GetParam().expanded3D;
+    window->ExpandedTopo = GetParam().expandedTopo;
+    window->LayoutPanels();
+    InvalidateRect(window->HWindow, nullptr, false);
+    win::test::ProcessMessages();
+    win::test::ResizeClient(window->HWindow, 700, 450);
+    win::test::ProcessMessages();
+    const gdi::Bitmap& c = Client();
+    ASSERT_EQ(c.width(), 700);
+    // Every mode frames its last panel against the new right and bottom edges.
+    EXPECT_EQ(c.pixel(699, 300), kBlack);
+    EXPECT_EQ(c.pixel(400, 449), kBlack);
+    EXPECT_EQ(c.pixel(91, 300), kBlack);
+    if (window->ExpandedTopo) {
+        EXPECT_EQ(c.pixel(65, 200), CurrentPalette[11]) << "the legend in the strip";
+        EXPECT_EQ(c.pixel(93, 200), kWater) << "the Pacific at the map's west edge";
+    } else {
+        EXPECT_EQ(c.pixel(45, 330), kLight) << "the control panel in the strip";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DisplayModes,
+                         ::testing::Values(ModeCase{"Main", 0, 0}, ModeCase{"Expanded3D", 1, 0},
+                                           ModeCase{"ExpandedTopo", 0, 1}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(MainView, CellMarkerByExclusiveOrInTheExpandedMap) {
+    window->ExpandedTopo = 1;
+    window->LayoutPanels();
+    window->CloseUpRow = 120;
+    window->CloseUpColumn = 240;
+    window->Redraw(RedrawTopoView);
+    const gdi::Bitmap with = Client();
+    window->Redraw(RedrawCellMarker);
+    EXPECT_EQ(Differences(with, Client()), Outline({239, 74, 288, 148}, 1));
+    window->Redraw(RedrawCellMarker);
+    EXPECT_EQ(Client(), with);
+}
+
+TEST_F(MainView, RedrawCodesSkipHiddenPanels) {
+    window->Expanded3D = 1;
+    window->LayoutPanels();
+    const gdi::Bitmap before = Client();
+    for (const int code : {1, 4, 5, 6, -1})
+        window->Redraw(static_cast<std::int16_t>(code));
+    EXPECT_EQ(Client(), before);
+}
+
+}  // namespace
