@@ -1,3 +1,146 @@
 #include "CityLabels.h"
 
-void DrawCityLabels(HDC, const MainWindowState&) {}
+#include <cstring>
+#include <string_view>
+
+#include "gdi/Gdi.h"
+#include "terrain/CityTable.h"
+#include "terrain/ElevationGrid.h"
+
+namespace {
+
+constexpr COLORREF White = 0x00FFFFFF;
+constexpr COLORREF Black = 0x00000000;
+
+// How far above its point an entry's name stands: on the map, and on the 3D view's terrain.
+constexpr int TopoLabelOffset = 8;
+constexpr int TerrainLabelOffset = 10;
+
+int Trunc(double value) {
+    return static_cast<int>(value);
+}
+
+// An area in hundredths of a degree N and W, edges included.
+struct Bounds {
+    float north;
+    float west;
+    float south;
+    float east;
+
+    bool Holds(const CityRecord& entry) const {
+        const auto latitude = static_cast<float>(entry.latitude);
+        const auto longitude = static_cast<float>(entry.longitude);
+        return south <= latitude && latitude <= north && east <= longitude && longitude <= west;
+    }
+};
+
+// Grid cells (60 to the degree) from an edge to a position, counted in whole hundredths.
+int CellsFrom(float edge, std::int16_t position) {
+    const int hundredths = Trunc(static_cast<double>(edge) - position);
+    return Trunc(hundredths / 100.0 * 60.0);
+}
+
+// A city gets its disc; every entry gets its name, black on a white box, 8 pixels to the right
+// of its point and `offset` pixels up.
+void DrawEntry(HDC dc, const CityRecord& entry, int x, int y, int offset) {
+    if (entry.IsCity()) Ellipse(dc, x - 3, y - 3, x + 3, y + 3);
+    const std::string_view name(entry.name, strnlen(entry.name, sizeof entry.name));
+    TextOut(dc, x + 8, y - offset, name);
+}
+
+// Every entry on the sheet, placed on the expanded map.
+void DrawOnTopoView(HDC dc, const MainWindowState& state) {
+    const Rect16& t = state.TopoRect;
+    const float north = static_cast<float>(state.SheetLatitude * 100);
+    const float west = static_cast<float>(state.SheetLongitude * 100);
+    const Bounds sheet{north, west, static_cast<float>(north - 500.0),
+                       static_cast<float>(west - 1000.0)};
+    for (int i = 0; i < cityCount; ++i) {
+        const CityRecord& entry = CityTable[static_cast<std::size_t>(i)];
+        if (!sheet.Holds(entry)) continue;
+        const int column = CellsFrom(west, entry.longitude);
+        const int row = CellsFrom(north, entry.latitude);
+        const int x = Trunc(column / 600.0 * (t.right - t.left) + t.left);
+        const int y = Trunc(row / 300.0 * (t.bottom - t.top) + t.top);
+        DrawEntry(dc, entry, x, y, TopoLabelOffset);
+    }
+}
+
+// The 3D view's trapezoid as the labels follow it, for a panel of h3 pixels high.
+struct Trapezoid {
+    int h3;
+    int wf3;  // width of the 3D view's off-screen surface
+    int q;    // surface column shown at the panel's left edge
+    int fw;
+    int fh;
+
+    // The base line of the row drow cells south of the focus area's top row.
+    int BaseLine(int drow) const {
+        return Trunc(static_cast<double>(drow) / fh * 0.66 * h3 + h3 * 0.33);
+    }
+    // The surface column of a point dcol cells east of the left column on base line yb.
+    int Column(int yb, int dcol) const {
+        const double t = static_cast<float>((yb - h3 * 0.33) * 1.5 / h3);
+        const int xL = Trunc(q * (1 - t));
+        const int xR = Trunc(wf3 * (1 - (1 - t) * 0.1));
+        return Trunc(static_cast<double>(dcol) / fw * (xR - xL) + xL);
+    }
+};
+
+float FocusEdge(std::int16_t sheetEdge, std::int16_t cells) {
+    return static_cast<float>((sheetEdge - cells / 60.0) * 100.0);
+}
+
+// The entries inside the focus area, standing on the 3D view's terrain at their own elevation.
+void DrawOn3DView(HDC dc, const MainWindowState& state) {
+    const Rect16& v = state.View3DRect;
+    const Rect16& focus = state.FocusRect;
+    const int wf3 = Trunc((v.right - v.left) * 1.25);
+    const Trapezoid shape{v.bottom - v.top, wf3, wf3 / 10, state.FocusWidthCells,
+                          state.FocusHeightCells};
+    // A panel or focus area with no extent has no terrain to stand on.
+    if (v.right <= v.left || shape.h3 <= 0 || shape.fw <= 0 || shape.fh <= 0) return;
+    const Bounds area{
+        FocusEdge(state.SheetLatitude, focus.top), FocusEdge(state.SheetLongitude, focus.left),
+        FocusEdge(state.SheetLatitude, focus.bottom), FocusEdge(state.SheetLongitude, focus.right)};
+    for (int i = 0; i < cityCount; ++i) {
+        const CityRecord& entry = CityTable[static_cast<std::size_t>(i)];
+        if (!area.Holds(entry)) continue;
+        const int yb = shape.BaseLine(CellsFrom(area.north, entry.latitude));
+        const int x = shape.Column(yb, CellsFrom(area.west, entry.longitude));
+        if (x <= shape.q) continue;  // left of the panel
+        const auto row =
+            static_cast<std::int16_t>(Trunc((state.SheetLatitude * 100 - entry.latitude) * 0.6));
+        const auto column =
+            static_cast<std::int16_t>(Trunc((state.SheetLongitude * 100 - entry.longitude) * 0.6));
+        const std::int16_t e = GetElevation(row, column, 1);
+        const int y = Trunc(yb - e * static_cast<double>(state.VerticalScale)) + v.top;
+        DrawEntry(dc, entry, x - shape.q + v.left, y, TerrainLabelOffset);
+    }
+}
+
+}  // namespace
+
+void DrawCityLabels(HDC dc, const MainWindowState& state) {
+    const HPEN pen = CreatePen(PS_SOLID, 1, Black);
+    const HBRUSH brush = CreateSolidBrush(White);
+    const HFONT font = CreateFont(-12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+    const HPEN oldPen = SelectObject(dc, pen);
+    const HBRUSH oldBrush = SelectObject(dc, brush);
+    const HFONT oldFont = SelectObject(dc, font);
+    SetBkMode(dc, OPAQUE);
+    SetBkColor(dc, White);
+    SetTextAlign(dc, TA_LEFT | TA_TOP);
+    SetTextColor(dc, Black);
+    if (state.ExpandedTopo) {
+        DrawOnTopoView(dc, state);
+    } else {
+        DrawOn3DView(dc, state);
+    }
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    DeleteObject(font);
+    DeleteObject(brush);
+    DeleteObject(pen);
+}

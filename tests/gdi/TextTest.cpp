@@ -186,6 +186,15 @@ TEST_F(TextTest, TextIsClippedToThePaintArea) {
     EXPECT_LE(BoundsOf(bitmap_, kBlack).right, 30);
 }
 
+TEST_F(TextTest, OpaqueCellBesideTheSurfaceDrawsNothing) {
+    // The cell meets the surface's rows but lies wholly right of (or left of) its columns.
+    SetBkColor(dc_, kRed);
+    const Bitmap before = bitmap_;
+    draw(-12, "MS Sans Serif", bitmap_.width() + 5, 2, "Mountain Home, ID");
+    draw(-12, "MS Sans Serif", -400, 2, "Mountain Home, ID");
+    EXPECT_EQ(bitmap_, before);
+}
+
 // A text of the control strip at its place, and the column its cell must end before.
 struct StripText {
     const char* text;

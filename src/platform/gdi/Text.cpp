@@ -71,6 +71,7 @@ QImage RenderGlyphs(const LoadedFont& font, const QString& text, int width, int 
 
 void FillCell(const DeviceContext& dc, const RECT& cell) {
     const RECT area = cell.Intersect(dc.drawableArea());
+    if (area.IsEmpty()) return;  // a cell beside the surface meets its rows but none of its columns
     for (int y = area.top; y < area.bottom; ++y) {
         COLORREF* row = dc.target->scanline(y);
         std::fill(row + area.left, row + area.right, dc.bkColor);
