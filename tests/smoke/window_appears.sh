@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Starts the real program under a virtual X server, waits for its main window to appear by its
-# title, then closes the program. Usage: window_appears.sh PROGRAM
+# Starts the real program under a virtual X server in a directory holding the bundled data, waits
+# for its main window to appear by its title, then closes the program.
+# Usage: window_appears.sh PROGRAM DATA_DIR
 set -euo pipefail
 program=$1
+data=$2
 title="Orovia: Western U.S."
 
 # Test runs are headless by default; this one needs the real X platform.
@@ -10,6 +12,7 @@ export QT_QPA_PLATFORM=xcb
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+cp "$data"/*.dat "$work/"
 cd "$work"  # the program reads and writes its files in the current directory
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
 #include <QThread>
 #include <QTimer>
 
@@ -168,6 +170,17 @@ void WhenLoopRuns(std::function<void()> action) {
 }
 
 }  // namespace
+
+bool SaveScreenshot(HWND window, const std::string& path) {
+    WindowHost* host = FindWindowHost(window);
+    if (!host || !host->frame()) return false;
+    QWidget* frame = host->frame();
+    QScreen* screen = frame->screen();
+    if (!screen) return false;
+    const QRect area = frame->frameGeometry();
+    const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    return picture.save(QString::fromStdString(path), "PNG");
+}
 
 void RunWithWatchdog(TApplication& app, std::function<void()> atStart, int timeoutMilliseconds) {
     WhenLoopRuns(std::move(atStart));

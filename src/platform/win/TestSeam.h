@@ -107,6 +107,10 @@ struct ShownMenuItem {
 };
 std::vector<ShownMenuItem> ShownMenu(HWND window);
 
+// Takes a picture of the screen where the window's frame lies, as the window system shows it, and
+// writes it as a PNG file. False when the window does not exist or the file cannot be written.
+bool SaveScreenshot(HWND window, const std::string& path);
+
 // Runs the application (TApplication::Run, with its message loop), calling `atStart` once the loop
 // is running. A loop still running after `timeoutMilliseconds` is ended with status 99.
 void RunWithWatchdog(TApplication& app, std::function<void()> atStart, int timeoutMilliseconds);

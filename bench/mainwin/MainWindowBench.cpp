@@ -1,0 +1,97 @@
+// The main window's loads on the bundled data: a full paint of the default main view, a map load
+// of a sheet made of four files, and the overview image's rebuild. Each beside the floor any
+// drawing pays: filling the same surface once with a solid brush.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "ProgramResources.h"
+#include "TempDirectory.h"
+#include "gdi/Gdi.h"
+#include "gdi/Surface.h"
+#include "mainwin/MainWindow.h"
+#include "mainwin/ReliefApp.h"
+#include "render/OverviewImage.h"
+#include "terrain/MapLoading.h"
+#include "terrain/SheetChoice.h"
+#include "win/Messages.h"
+#include "win/TestSeam.h"
+
+namespace {
+
+// The program started headless in a directory holding the bundled data.
+class RunningProgram {
+public:
+    RunningProgram() {
+        TempDirectory::CopyBundledData();
+        win::InstallResources(ProgramResources());
+        app_ = std::make_unique<TReliefApp>(TReliefApp::kName, HINSTANCE{1}, HINSTANCE{}, "",
+                                            SW_SHOWNORMAL);
+        app_->Start();
+        win::test::ProcessMessages();
+    }
+    ~RunningProgram() {
+        app_.reset();
+        win::test::ProcessMessages();
+    }
+    TMainWindow& window() { return *static_cast<TMainWindow*>(app_->MainWindow.get()); }
+
+private:
+    TempDirectory directory_;
+    std::unique_ptr<TReliefApp> app_;
+};
+
+void FillOnce(HDC dc, int width, int height) {
+    const HBRUSH brush = CreateSolidBrush(0x00C0C0C0);
+    const HBRUSH oldBrush = SelectObject(dc, brush);
+    const HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+    Rectangle(dc, 0, 0, width, height);
+    SelectObject(dc, oldPen);
+    SelectObject(dc, oldBrush);
+    DeleteObject(brush);
+}
+
+// The floor: one solid fill of a surface of the benchmark's size.
+void SolidFill(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    gdi::Bitmap surface(width, height);
+    const HDC dc = gdi::CreateSurfaceDC(&surface);
+    for (auto _ : state) FillOnce(dc, width, height);
+    gdi::ReleaseSurfaceDC(dc);
+}
+BENCHMARK(SolidFill)->Args({587, 374})->Args({303, 303})->Unit(benchmark::kMicrosecond);
+
+// Everything the first paint draws, and showing it, in the default 587 x 374 client area.
+void FullPaint(benchmark::State& state) {
+    RunningProgram program;
+    TMainWindow& window = program.window();
+    window.ShowColors = static_cast<std::int16_t>(state.range(0));
+    for (auto _ : state) {
+        InvalidateRect(window.HWindow, nullptr, false);
+        UpdateWindow(window.HWindow);
+    }
+}
+BENCHMARK(FullPaint)->Arg(0)->Arg(1)->ArgName("colors")->Unit(benchmark::kMillisecond);
+
+// A later map load of the sheet at 39 N 122 W: its notice, four map files, the city file and the
+// overview image.
+void LoadMapOfFourFiles(benchmark::State& state) {
+    RunningProgram program;
+    TMainWindow& window = program.window();
+    ChooseSheet(36, 117, window.CandidateLatitude, window.CandidateLongitude, window.Slots);
+    window.SheetLatitude = window.CandidateLatitude;
+    window.SheetLongitude = window.CandidateLongitude;
+    for (auto _ : state) LoadMap(false, window, window.HWindow, window.Overview.surface);
+}
+BENCHMARK(LoadMapOfFourFiles)->Unit(benchmark::kMillisecond);
+
+void RebuildWholeOverview(benchmark::State& state) {
+    RunningProgram program;
+    TMainWindow& window = program.window();
+    for (auto _ : state) RebuildOverview(window.Overview.surface, -1);
+}
+BENCHMARK(RebuildWholeOverview)->Unit(benchmark::kMillisecond);
+
+}  // namespace
