@@ -2,14 +2,12 @@
 
 #include "ScreenComposition.h"
 #include "gdi/Gdi.h"
+#include "palette/Colors.h"
 #include "win/Application.h"
 #include "win/ResourceLoader.h"
 
 namespace {
 
-constexpr COLORREF LightGrey = 0x00C0C0C0;
-constexpr COLORREF MidGrey = 0x00808080;
-constexpr COLORREF White = 0x00FFFFFF;
 constexpr int PanelPicture = 102;
 constexpr int DottedTexture = 103;
 constexpr int CheckedTexture = 104;
@@ -96,14 +94,8 @@ void DrawStripTexture(HDC dc, std::int16_t clientHeight) {
 }
 
 void DrawPanelPicture(HDC dc) {
-    const HBITMAP picture = LoadBitmap(ProgramInstance(), PanelPicture);
-    const HDC memory = CreateCompatibleDC(dc);
-    const HBITMAP old = SelectObject(memory, picture);
-    // The block is wider than the 90-pixel picture; past its edge the surface keeps its pixels.
-    BitBlt(dc, 0, 0, 95, 370, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    DeleteObject(picture);
+    // The block is wider than the 90-pixel picture.
+    CopyResourcePicture(dc, PanelPicture, 0, 0, 95, 370);
 }
 
 void DrawControlPanel(HDC dc, std::int16_t driftDirection) {

@@ -5,8 +5,8 @@
 #include "ScreenComposition.h"
 #include "view/FocusArea.h"
 #include "win/DeviceContext.h"
-#include "win/Messages.h"
 #include "win/MessageBox.h"
+#include "win/Messages.h"
 #include "win/Timers.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "ScreenComposition.h"
 #include "gdi/Gdi.h"
+#include "palette/Colors.h"
 #include "win/Application.h"
 #include "win/ResourceLoader.h"
 
 namespace {
 
-constexpr COLORREF Red = 0x000000FF;
 constexpr int LocatorPicture = 101;
 constexpr int ShownWidth = 224;
 constexpr int ShownHeight = 125;
@@ -13,16 +13,6 @@ constexpr int ShownHeight = 125;
 // from 50 N. A sheet's frame is 10 x 5 degrees.
 constexpr int FrameWidth = 37;
 constexpr int FrameHeight = 25;
-
-void CopyMap(HDC dc, const Rect16& panel) {
-    const HBITMAP picture = LoadBitmap(ProgramInstance(), LocatorPicture);
-    const HDC memory = CreateCompatibleDC(dc);
-    const HBITMAP old = SelectObject(memory, picture);
-    BitBlt(dc, panel.left, panel.top, ShownWidth, ShownHeight, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    DeleteObject(picture);
-}
 
 void DrawSheetFrame(HDC dc, const Rect16& panel, int style, int latitude, int longitude) {
     const HPEN pen = CreatePen(style, 1, Red);
@@ -41,7 +31,7 @@ void DrawSheetFrame(HDC dc, const Rect16& panel, int style, int latitude, int lo
 
 void DrawLocatorMap(HDC dc, const MainWindowState& state) {
     const Rect16& panel = state.LocatorRect;
-    CopyMap(dc, panel);
+    CopyResourcePicture(dc, LocatorPicture, panel.left, panel.top, ShownWidth, ShownHeight);
     const HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
     DrawSheetFrame(dc, panel, PS_SOLID, state.SheetLatitude, state.SheetLongitude);
     if (state.CandidateLatitude != state.SheetLatitude ||

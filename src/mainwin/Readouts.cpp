@@ -3,12 +3,9 @@
 #include <cstdio>
 
 #include "gdi/Gdi.h"
+#include "palette/Colors.h"
 
 namespace {
-
-constexpr COLORREF LightGrey = 0x00C0C0C0;
-constexpr COLORREF Black = 0x00000000;
-constexpr COLORREF DarkRed = 0x00000080;
 
 // Selects the readouts' font for the life of the object: "System", 16 pixels high.
 class ReadoutFont {

@@ -1,11 +1,20 @@
 #include "ScreenComposition.h"
 
 #include "Readouts.h"
+#include "gdi/Gdi.h"
+#include "palette/Colors.h"
+#include "win/Application.h"
+#include "win/ResourceLoader.h"
 
-namespace {
-constexpr COLORREF Black = 0x00000000;
-constexpr COLORREF White = 0x00FFFFFF;
-}  // namespace
+void CopyResourcePicture(HDC dc, int bitmapId, int x, int y, int width, int height) {
+    const HBITMAP picture = LoadBitmap(ProgramInstance(), bitmapId);
+    const HDC memory = CreateCompatibleDC(dc);
+    const HBITMAP old = SelectObject(memory, picture);
+    BitBlt(dc, x, y, width, height, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteDC(memory);
+    DeleteObject(picture);
+}
 
 void ClearPanels(HDC dc, const MainWindowState& state) {
     DrawBox(dc, Black, White, state.TopoRect.left, 0, state.ClientWidth, state.ClientHeight);

@@ -10,8 +10,8 @@ constexpr COLORREF Unset = 0x00FFFFFF;
 
 // Which HighContrastColors entry each palette index takes: pairs up to index 17, one each for 18
 // to 20, then 21 and 22 share one and 23 has the last.
-constexpr std::array<int, PaletteSize> HighContrastSource = {0, 0, 1, 1, 2, 2, 3, 3, 4,  4,  5,  5,
-                                                             6, 6, 7, 7, 8, 8, 9, 10, 11, 12, 12, 13};
+constexpr std::array<int, PaletteSize> HighContrastSource = {
+    0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 10, 11, 12, 12, 13};
 
 }  // namespace
 
@@ -24,8 +24,8 @@ const Palette& HighContrastPalette() {
     static const Palette palette = [] {
         Palette p{};
         for (int i = 0; i < PaletteSize; ++i)
-            p[static_cast<std::size_t>(i)] =
-                HighContrastColors[static_cast<std::size_t>(HighContrastSource[static_cast<std::size_t>(i)])];
+            p[static_cast<std::size_t>(i)] = HighContrastColors[static_cast<std::size_t>(
+                HighContrastSource[static_cast<std::size_t>(i)])];
         return p;
     }();
     return palette;

@@ -4,13 +4,11 @@
 #include <string_view>
 
 #include "gdi/Gdi.h"
+#include "palette/Colors.h"
 #include "terrain/CityTable.h"
 #include "terrain/ElevationGrid.h"
 
 namespace {
-
-constexpr COLORREF White = 0x00FFFFFF;
-constexpr COLORREF Black = 0x00000000;
 
 // How far above its point an entry's name stands: on the map, and on the 3D view's terrain.
 constexpr int TopoLabelOffset = 8;

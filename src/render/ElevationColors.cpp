@@ -1,14 +1,11 @@
 #include "ElevationColors.h"
 
+#include "palette/Colors.h"
 #include "palette/Palettes.h"
 #include "terrain/ElevationCode.h"
 
 namespace {
 
-constexpr COLORREF Grey = 0x00808080;
-constexpr COLORREF Black = 0x00000000;
-constexpr COLORREF White = 0x00FFFFFF;
-constexpr COLORREF LightGrey = 0x00C0C0C0;
 constexpr std::int16_t NoBand = -1;
 constexpr std::int16_t GreyBand = 44;
 
@@ -27,7 +24,7 @@ std::int16_t BandOfElevation(int code) {
 
 COLORREF PaletteColor(std::int16_t code) {
     if (code == 0) return WaterColor;
-    if (code == GreyCode) return Grey;
+    if (code == GreyCode) return MidGrey;
     if (code == SeaCode || code == LakeCode) return WaterColor;
     if (code == MarkerCode) return Black;
     // A negative code has no band; it takes the lowest land colour.
@@ -43,7 +40,7 @@ COLORREF ShadedColor(std::int16_t code) {
     else if (code + 1 < p)
         color = White;  // falling
     else if (code - 1 > p)
-        color = Grey;  // rising
+        color = MidGrey;  // rising
     else
         color = LightGrey;  // level
     previousShaded = code;

@@ -2,6 +2,7 @@
 
 #include "ElevationColors.h"
 #include "gdi/Gdi.h"
+#include "palette/Colors.h"
 #include "terrain/ElevationGrid.h"
 
 OverviewImage CreateOverviewImage(HDC screen) {
@@ -22,13 +23,12 @@ void ReleaseOverviewImage(OverviewImage& image) {
 
 void RebuildOverview(HDC overview, std::int16_t band) {
     constexpr int Size = 300;
-    constexpr COLORREF Black = 0x00000000;
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
-            const std::int16_t c = GetElevation(static_cast<std::int16_t>(y),
-                                                static_cast<std::int16_t>(2 * x), 0);
-            const std::int16_t d = GetElevation(static_cast<std::int16_t>(y),
-                                                static_cast<std::int16_t>(2 * x + 1), 0);
+            const std::int16_t c =
+                GetElevation(static_cast<std::int16_t>(y), static_cast<std::int16_t>(2 * x), 0);
+            const std::int16_t d =
+                GetElevation(static_cast<std::int16_t>(y), static_cast<std::int16_t>(2 * x + 1), 0);
             if (c == MarkerCode || d == MarkerCode) {
                 // Thickened up and to the left, onto a pixel the scan has passed.
                 SetPixel(overview, x, y, Black);

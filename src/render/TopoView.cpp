@@ -6,12 +6,11 @@
 #include "CityLabels.h"
 #include "gdi/Gdi.h"
 #include "mainwin/Readouts.h"
+#include "palette/Colors.h"
 #include "win/DeviceContext.h"
 
 namespace {
 
-constexpr COLORREF White = 0x00FFFFFF;
-constexpr COLORREF Black = 0x00000000;
 constexpr int OverviewShown = 300;  // pixels of the overview image in use, each side
 
 // The main-view panel's fixed scale, whatever TopoRect holds: 275 pixels for 600 columns and

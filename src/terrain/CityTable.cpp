@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "fileio/OpenFile.h"
 #include <cstring>
+#include "fileio/OpenFile.h"
 
 std::array<CityRecord, CityTableSize> CityTable{};
 std::int16_t cityCount = 0;

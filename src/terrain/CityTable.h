@@ -20,7 +20,8 @@ struct CityRecord {
 };
 
 // The program-wide table. Entries 0 to cityCount - 1 are used; the last whole record of the file
-// is read but never listed or drawn. selectedCity is the index chosen in the City List, -1 for none.
+// is read but never listed or drawn. selectedCity is the index chosen in the City List, -1 for
+// none.
 extern std::array<CityRecord, CityTableSize> CityTable;
 extern std::int16_t cityCount;
 extern std::int16_t selectedCity;

@@ -4,16 +4,13 @@
 #include "MapFileDecoder.h"
 #include "gdi/Gdi.h"
 #include "mainwin/Readouts.h"
+#include "palette/Colors.h"
 #include "render/OverviewImage.h"
 #include "win/Cursor.h"
 #include "win/DeviceContext.h"
 #include "win/MessageBox.h"
 
 namespace {
-
-constexpr COLORREF Black = 0x00000000;
-constexpr COLORREF White = 0x00FFFFFF;
-constexpr COLORREF DarkRed = 0x00000080;
 
 constexpr int SplashWidth = 240;
 constexpr int SplashHeight = 160;
@@ -112,8 +109,7 @@ void LoadMap(bool atStartUp, const MainWindowState& state, HWND window, HDC over
     else
         TellReading(window, state);
     DecodeSheetFiles(state.Slots);
-    if (!ReadCityTable())
-        MessageBox(window, "Unable to locate city data file.", "Error", MB_OK);
+    if (!ReadCityTable()) MessageBox(window, "Unable to locate city data file.", "Error", MB_OK);
     RebuildOverview(overview, -1);
     SetCursor(oldCursor);
 }

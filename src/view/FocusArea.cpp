@@ -21,8 +21,8 @@ void UpdateFocusArea(ViewState& view, const std::function<void()>& clamped) {
     const int r = view.FocusRow;
     view.FocusLongitude = static_cast<float>(view.SheetLongitude - c * 10.0 / 600.0);
     view.FocusLatitude = static_cast<float>(view.SheetLatitude - r * 5.0 / 300.0);
-    const float secant =
-        static_cast<float>(1.0 / std::cos(static_cast<double>(view.FocusLatitude) / DegreesPerRadian));
+    const float secant = static_cast<float>(
+        1.0 / std::cos(static_cast<double>(view.FocusLatitude) / DegreesPerRadian));
     const double heightCells = view.FocusWidthMiles * double{CellsPerDegree} / MilesPerDegree;
     const int w = static_cast<int>(heightCells * static_cast<double>(secant));
     const int h = static_cast<int>(heightCells);

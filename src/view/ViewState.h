@@ -9,8 +9,8 @@
 #include "terrain/MapFileSlot.h"
 
 struct ViewState {
-    std::int16_t SheetLatitude = 50;    // whole degrees N, north edge of the loaded sheet
-    std::int16_t SheetLongitude = 125;  // whole degrees W, west edge of the loaded sheet
+    std::int16_t SheetLatitude = 50;      // whole degrees N, north edge of the loaded sheet
+    std::int16_t SheetLongitude = 125;    // whole degrees W, west edge of the loaded sheet
     std::int16_t CandidateLatitude = 0;   // sheet proposed before it is loaded
     std::int16_t CandidateLongitude = 0;  // equal to the sheet origin between operations
     MapFileSlots Slots{};                 // the map files of the last sheet chosen

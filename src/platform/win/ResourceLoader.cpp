@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,16 @@ QIcon IconOf(HICON icon) {
 }  // namespace win
 
 HBITMAP LoadBitmap(HINSTANCE, int id) {
-    const QImage image(QStringLiteral(":/orovia/bitmaps/%1.bmp").arg(id));
-    if (image.isNull()) return HBITMAP{};
-    return gdi::AdoptBitmap(gdi::FromQImage(image));
+    // Each picture is decoded once; every load hands out a copy of its own, as the caller
+    // deletes it (the panels load theirs at every paint).
+    static std::map<int, gdi::Bitmap> decoded;
+    auto found = decoded.find(id);
+    if (found == decoded.end()) {
+        const QImage image(QStringLiteral(":/orovia/bitmaps/%1.bmp").arg(id));
+        if (image.isNull()) return HBITMAP{};
+        found = decoded.emplace(id, gdi::FromQImage(image)).first;
+    }
+    return gdi::AdoptBitmap(gdi::Bitmap(found->second));
 }
 
 HICON LoadIcon(HINSTANCE, const char* name) {
