@@ -1,3 +1,245 @@
 #include "PerspectiveView.h"
 
-void Draw3DView(HDC, MainWindowState&) {}
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <vector>
+
+#include "CityLabels.h"
+#include "ElevationColors.h"
+#include "PerspectiveGeometry.h"
+#include "gdi/Gdi.h"
+#include "mainwin/Readouts.h"
+#include "palette/Colors.h"
+#include "terrain/ElevationGrid.h"
+#include "win/Cursor.h"
+
+namespace {
+
+using perspective::Frame;
+using perspective::Row;
+using perspective::Steps;
+using perspective::Truncate;
+
+// Point coordinates are 16-bit: a value beyond the range wraps.
+int Coordinate(std::int32_t value) {
+    return static_cast<std::int16_t>(value);
+}
+
+// A pen or brush made for one drawing step: selected for the step, then deselected and deleted.
+template <class Handle>
+class StepObject {
+public:
+    StepObject(HDC dc, Handle object)
+        : dc_(dc), object_(object), previous_(SelectObject(dc, object)) {}
+    ~StepObject() {
+        SelectObject(dc_, previous_);
+        DeleteObject(object_);
+    }
+    StepObject(const StepObject&) = delete;
+    StepObject& operator=(const StepObject&) = delete;
+
+private:
+    HDC dc_;
+    Handle object_;
+    Handle previous_;
+};
+
+StepObject<HPEN> LinePen(HDC dc, COLORREF color) {
+    return StepObject<HPEN>(dc, CreatePen(PS_SOLID, 1, color));
+}
+
+StepObject<HBRUSH> SolidBrush(HDC dc, COLORREF color) {
+    return StepObject<HBRUSH>(dc, CreateSolidBrush(color));
+}
+
+// One row on the surface: its samples and, after them, the two corners that close its strip
+// along the next base line. Sized to the row, however wide the panel.
+struct RowPoints {
+    std::vector<POINT> points;
+    std::vector<COLORREF> colors;     // colours option on: each sample's colour
+    std::vector<std::int16_t> codes;  // colours option off: each sample's raw code
+    int samples = 0;
+};
+
+// Reads a row's samples west to east (with substitution, which moves the grid's carry value and,
+// in shading-only mode, the previous shade) and places them on the surface.
+void ReadRow(const Row& row, std::int16_t gridRow, const Rect16& focus, std::int16_t columnStep,
+             std::int32_t scale100, bool colors, RowPoints& out) {
+    out.points.clear();
+    out.colors.clear();
+    out.codes.clear();
+    std::int16_t column = focus.left;
+    for (int k = 0; k < row.samples; ++k) {
+        const std::int16_t e = GetElevation(gridRow, column, 1);
+        out.points.push_back(POINT{Coordinate(perspective::SampleX(row, k)),
+                                   Coordinate(perspective::SampleY(row, scale100, e))});
+        if (colors) {
+            // A lake reads as 42 and keeps the water colour an ordinary 42 would not have.
+            const bool lake = e == 42 && GetElevation(gridRow, column, 0) == LakeCode;
+            const COLORREF color = ElevationColor(e);
+            out.colors.push_back(lake ? WaterColor : color);
+        } else {
+            out.codes.push_back(GetElevation(gridRow, column, 0));
+        }
+        column = static_cast<std::int16_t>(column + columnStep);
+    }
+    out.samples = row.samples;
+    out.points.push_back(POINT{Coordinate(Truncate(row.right)), Coordinate(row.nextBase)});
+    out.points.push_back(POINT{Coordinate(Truncate(row.left)), Coordinate(row.nextBase)});
+}
+
+// Joins each sample to the one of the same column behind it, in one path that zig-zags along
+// the two rows, before this row's fill hides what lies behind its terrain.
+void DrawConnections(HDC surface, COLORREF color, const RowPoints& current,
+                     const RowPoints& previous, std::vector<POINT>& path) {
+    const int count = std::min(current.samples, previous.samples);
+    path.clear();
+    for (int j = 0; j < count; ++j) {
+        const POINT here = current.points[static_cast<std::size_t>(j)];
+        const POINT behind = previous.points[static_cast<std::size_t>(j)];
+        path.push_back(j % 2 == 0 ? here : behind);
+        path.push_back(j % 2 == 0 ? behind : here);
+    }
+    const auto pen = LinePen(surface, color);
+    Polyline(surface, path.data(), static_cast<int>(path.size()));
+}
+
+// Without colours: the strip in the land colour with a black outline, then water marks on the
+// sea and lake samples (never on the last sample).
+void FillPlainStrip(HDC surface, const MainWindowState& state, const RowPoints& row,
+                    const Row& geometry) {
+    {
+        const auto pen = LinePen(surface, state.LineColor);
+        const auto brush = SolidBrush(surface, state.LandFillColor);
+        Polygon(surface, row.points.data(), row.samples + 2);
+    }
+    const int half = Truncate(geometry.spacing / 2.0 + 1.0);
+    const int bottom = Coordinate(geometry.nextBase);
+    const auto water = SolidBrush(surface, WaterColor);  // with the surface's own pen
+    for (int i = 0; i + 1 < row.samples; ++i) {
+        const std::int16_t code = row.codes[static_cast<std::size_t>(i)];
+        if (code != SeaCode && code != LakeCode) continue;
+        const POINT p = row.points[static_cast<std::size_t>(i)];
+        Rectangle(surface, p.x - half, p.y, p.x + half, bottom);
+    }
+}
+
+// With colours: each segment filled down to the next base line in its western sample's colour,
+// without outline; the last sample's colour is not used.
+void FillColoredStrip(HDC surface, const RowPoints& row, const Row& geometry) {
+    const int bottom = Coordinate(geometry.nextBase);
+    const HPEN previousPen = SelectObject(surface, HPEN{GetStockObject(NULL_PEN)});
+    for (int i = 0; i + 1 < row.samples; ++i) {
+        const POINT a = row.points[static_cast<std::size_t>(i)];
+        const POINT b = row.points[static_cast<std::size_t>(i) + 1];
+        const POINT segment[] = {a, b, POINT{b.x, bottom}, POINT{a.x, bottom}};
+        const auto brush = SolidBrush(surface, row.colors[static_cast<std::size_t>(i)]);
+        Polygon(surface, segment, 4);
+    }
+    SelectObject(surface, previousPen);
+}
+
+void DrawProfile(HDC surface, COLORREF color, const RowPoints& row) {
+    const auto pen = LinePen(surface, color);
+    Polyline(surface, row.points.data(), row.samples);
+}
+
+// The front row's strip painted over in the background colour: its profile stays as the block's
+// black front edge.
+void DrawFrontStrip(HDC surface, const MainWindowState& state, const RowPoints& row) {
+    if (row.samples == 0) return;
+    const auto pen = LinePen(surface, state.LineColor);
+    const auto brush = SolidBrush(surface, state.BackgroundColor);
+    Polygon(surface, row.points.data(), row.samples + 2);
+}
+
+// The rows back to front, each strip drawn over what lies behind it.
+void DrawRows(HDC surface, const MainWindowState& state, const Frame& frame, const Steps& steps,
+              std::int32_t scale100) {
+    const bool colors = state.ShowColors != 0;
+    RowPoints current;
+    RowPoints previous;
+    std::vector<POINT> path;
+    std::int16_t gridRow = state.FocusRect.top;
+    bool first = true;
+    for (const Row& row : perspective::RowsOf(frame, steps, state.FocusWidthCells)) {
+        ReadRow(row, gridRow, state.FocusRect, steps.columnStep, scale100, colors, current);
+        if (!first) DrawConnections(surface, state.LineColor, current, previous, path);
+        if (colors) {
+            FillColoredStrip(surface, current, row);
+        } else {
+            FillPlainStrip(surface, state, current, row);
+        }
+        DrawProfile(surface, state.LineColor, current);
+        std::swap(current, previous);
+        gridRow = static_cast<std::int16_t>(gridRow + steps.rowStep);
+        first = false;
+    }
+    DrawFrontStrip(surface, state, previous);
+}
+
+// Composes the picture off screen, 1.25 times the panel's width, and copies the middle of it into
+// the panel: the front rows, wider than the panel, are cut off evenly on both sides.
+void DrawOffScreen(HDC dc, const MainWindowState& state, const Frame& frame, const Steps& steps,
+                   std::int32_t scale100) {
+    const int width = Truncate(frame.width);
+    const int height = Truncate(frame.height);
+    const HDC surface = CreateCompatibleDC(dc);
+    const HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
+    if (!surface || !bitmap) {
+        if (bitmap) DeleteObject(bitmap);
+        if (surface) DeleteDC(surface);
+        return;
+    }
+    const HBITMAP keptBitmap = SelectObject(surface, bitmap);
+    DrawBox(surface, Black, state.BackgroundColor, 0, 0, width, height);
+    DrawRows(surface, state, frame, steps, scale100);
+    const Rect16& panel = state.View3DRect;
+    BitBlt(dc, panel.left, panel.top, width, height, surface, Truncate(frame.width / 10.0), 0,
+           SRCCOPY);
+    SelectObject(surface, keptBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(surface);
+}
+
+// Scales heights from five samples only (the focus area's corners and centre, in that order) and
+// shows the new exaggeration.
+void AutoScale(HDC dc, MainWindowState& state) {
+    const Rect16& focus = state.FocusRect;
+    const std::int16_t samples[] = {
+        GetElevation(focus.top, focus.left, 1), GetElevation(focus.top, focus.right, 1),
+        GetElevation(focus.bottom, focus.right, 1), GetElevation(focus.bottom, focus.left, 1),
+        GetElevation(state.FocusRow, state.FocusColumn, 1)};
+    const std::int16_t highest = *std::max_element(std::begin(samples), std::end(samples));
+    state.Exaggeration = perspective::AutoExaggeration(state.FocusWidthMiles, highest);
+    DrawFocusReadout(dc, state);
+}
+
+}  // namespace
+
+void Draw3DView(HDC dc, MainWindowState& state) {
+    const Rect16& panel = state.View3DRect;
+    const auto frame = perspective::FrameOf(panel.right - panel.left, panel.bottom - panel.top);
+    if (!frame) return;
+    const auto steps = perspective::StepsOf(*frame, state.FocusWidthCells, state.FocusHeightCells);
+    if (!steps) return;
+
+    const bool showProgress = state.Drifting == 0;
+    HCURSOR keptCursor;
+    if (showProgress) keptCursor = SetCursor(LoadCursor(HINSTANCE{}, IDC_WAIT));
+    if (state.AutoScale) AutoScale(dc, state);
+    state.VerticalScale =
+        perspective::VerticalScaleOf(*frame, state.FocusWidthMiles, state.Exaggeration);
+    const std::int32_t scale100 = Truncate(state.VerticalScale * 100.0);
+    if (showProgress) ShowStatus(dc, "updating", "  3D view...");
+
+    DrawOffScreen(dc, state, *frame, *steps, scale100);
+    DrawBox(dc, Black, 0, state.View3DRect);
+    if (state.ShowCities) DrawCityLabels(dc, state);
+
+    if (showProgress) {
+        ShowStatus(dc, " ", " ");
+        SetCursor(keptCursor);
+    }
+}

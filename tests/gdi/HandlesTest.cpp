@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "GdiTestSupport.h"
 
 namespace gdi::testing {
@@ -148,6 +150,18 @@ TEST_F(HandlesTest, MemoryContextDrawsOnItsSelectedBitmap) {
 TEST_F(HandlesTest, CompatibleBitmapsNeedAPositiveSize) {
     EXPECT_FALSE(CreateCompatibleBitmap(dc_, 0, 5));
     EXPECT_FALSE(CreateCompatibleBitmap(dc_, 5, -1));
+}
+
+TEST_F(HandlesTest, BitmapsMadeAfterDeletedOnesStartBlack) {
+    // A large deleted bitmap's memory serves the next bitmap of about its size, cleared.
+    const std::pair<int, int> sizes[] = {{600, 500}, {590, 500}, {600, 500}, {700, 700}, {20, 20}};
+    for (const auto& [width, height] : sizes) {
+        const HBITMAP bitmap = CreateCompatibleBitmap(dc_, width, height);
+        ASSERT_NE(BitmapOf(bitmap), nullptr);
+        EXPECT_EQ(*BitmapOf(bitmap), Bitmap(width, height)) << width << " x " << height;
+        *BitmapOf(bitmap) = Bitmap(width, height, kWhite);
+        DeleteObject(bitmap);
+    }
 }
 
 TEST_F(HandlesTest, SurfaceContextsDrawOnTheCallersBitmap) {

@@ -4,6 +4,7 @@
 
 #include <random>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,19 +35,31 @@ std::set<std::pair<int, int>> CoveredByReference(const std::vector<POINT>& point
     return pixels;
 }
 
-TEST(PolygonFillTest, ScanlineFillAgreesWithTheReferenceOnRandomPolygons) {
+struct RandomCase {
+    const char* name;
+    int low;  // vertex coordinates are drawn from low .. high
+    int high;
+    int grid;      // and cut to a multiple of this
+    int vertices;  // at most
+    RECT area;
+};
+
+class PolygonFillRandom : public ::testing::TestWithParam<RandomCase> {};
+
+TEST_P(PolygonFillRandom, ScanlineFillAgreesWithTheReference) {
+    const RandomCase& c = GetParam();
     std::mt19937 random(20240611);
-    const RECT area{0, 0, 32, 24};
     std::vector<Span> spans;
     for (int round = 0; round < 500; ++round) {
-        std::uniform_int_distribution<int> count(3, 12);
+        std::uniform_int_distribution<int> count(3, c.vertices);
         // Some vertices fall outside the area, some coincide, some edges are horizontal.
-        std::uniform_int_distribution<int> coordinate(-6, 38);
+        std::uniform_int_distribution<int> coordinate(c.low, c.high);
         std::vector<POINT> points(static_cast<std::size_t>(count(random)));
         for (POINT& p : points)
-            p = POINT{coordinate(random), coordinate(random) * 3 / 4};
-        PolygonSpans(points.data(), static_cast<int>(points.size()), area, spans);
-        ASSERT_EQ(Covered(spans), CoveredByReference(points, area)) << "round " << round;
+            p = POINT{coordinate(random) / c.grid * c.grid,
+                      coordinate(random) * 3 / 4 / c.grid * c.grid};
+        PolygonSpans(points.data(), static_cast<int>(points.size()), c.area, spans);
+        ASSERT_EQ(Covered(spans), CoveredByReference(points, c.area)) << "round " << round;
         for (std::size_t i = 1; i < spans.size(); ++i) {
             ASSERT_TRUE(spans[i - 1].y < spans[i].y ||
                         (spans[i - 1].y == spans[i].y && spans[i - 1].x1 <= spans[i].x0))
@@ -54,6 +67,19 @@ TEST(PolygonFillTest, ScanlineFillAgreesWithTheReferenceOnRandomPolygons) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Polygons, PolygonFillRandom,
+    ::testing::Values(RandomCase{"AroundTheArea", -6, 38, 1, 12, RECT{0, 0, 32, 24}},
+                      // Many vertical and horizontal edges: rectangles and strips.
+                      RandomCase{"OnACoarseGrid", -6, 38, 6, 12, RECT{0, 0, 32, 24}},
+                      // Dozens of crossings in a row.
+                      RandomCase{"ManyVertices", -6, 38, 1, 60, RECT{0, 0, 32, 24}},
+                      // Edges stepped across many rows before and inside the area.
+                      RandomCase{"TallAndSteep", -3000, 3000, 1, 12, RECT{-10, -8, 22, 16}},
+                      RandomCase{"NearTheCoordinateLimit", -(1 << 28), 1 << 28, 1, 12,
+                                 RECT{-16, -16, 16, 16}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(PolygonFillTest, FansAroundAPointCoverTheirHullExactlyOnce) {
     // Triangles sharing edges, as a 3D-view row is cut into segments: no pixel twice, none lost.

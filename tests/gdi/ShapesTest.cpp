@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 
 #include "GdiTestSupport.h"
 
@@ -462,6 +463,101 @@ TEST_F(ShapesTest, FocusFrameOfTheDefaultViewChangesOnlyItsTwoPixelBorder) {
             ASSERT_EQ(bitmap_.pixel(x, y), border ? kBlue ^ kWhite : kBlue) << x << ", " << y;
         }
     }
+}
+
+TEST_F(ShapesTest, RectanglesOverTheWholeTargetMatchTheSameRectangleOnALargerOne) {
+    // Over the whole target a rectangle's brush is laid as one fill under its frame; on a target
+    // two pixels larger all round (the pattern's own period), the same rectangle is drawn span by
+    // span.
+    std::mt19937 random(20240614);
+    const int styles[] = {PS_SOLID, PS_DASH, PS_INSIDEFRAME, PS_NULL};
+    Bitmap pattern(2, 2, kRed);
+    pattern.setPixel(1, 0, kBlue);
+    const HBITMAP patternBitmap = AdoptBitmap(std::move(pattern));
+    for (int round = 0; round < 400; ++round) {
+        const int width = 1 + static_cast<int>(random() % 9);
+        const int height = 1 + static_cast<int>(random() % 7);
+        const RECT r{-static_cast<int>(random() % 3), -static_cast<int>(random() % 3),
+                     width + static_cast<int>(random() % 3),
+                     height + static_cast<int>(random() % 3)};
+        const int style = styles[random() % 4];
+        const int penWidth = 1 + static_cast<int>(random() % 3);
+        const int brushKind = static_cast<int>(random() % 3);  // solid, null, pattern
+        const int rop = random() % 4 == 0 ? R2_XORPEN : R2_COPYPEN;
+        const int background = random() % 2 == 0 ? OPAQUE : TRANSPARENT;
+        const auto draw = [&](Bitmap& target, int shift) {
+            const HDC dc = CreateSurfaceDC(&target);
+            const HPEN pen = CreatePen(style, penWidth, kBlack);
+            const HBRUSH brush = brushKind == 0   ? CreateSolidBrush(kRed)
+                                 : brushKind == 1 ? NullBrush()
+                                                  : CreatePatternBrush(patternBitmap);
+            const HPEN oldPen = SelectObject(dc, pen);
+            const HBRUSH oldBrush = SelectObject(dc, brush);
+            SetROP2(dc, rop);
+            SetBkMode(dc, background);
+            Rectangle(dc, r.left + shift, r.top + shift, r.right + shift, r.bottom + shift);
+            SelectObject(dc, oldPen);
+            SelectObject(dc, oldBrush);
+            DeleteObject(pen);
+            DeleteObject(brush);
+            ReleaseSurfaceDC(dc);
+        };
+        Bitmap whole(width, height);
+        whole.fill(kGrey);  // a fill still pending, as a reused bitmap's is
+        Bitmap larger(width + 4, height + 4, kGrey);
+        draw(whole, 0);
+        draw(larger, 2);
+        int differ = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                differ += whole.pixel(x, y) != larger.pixel(x + 2, y + 2);
+        }
+        if (differ != 0) {
+            ADD_FAILURE() << differ << " pixels differ in round " << round;
+            break;
+        }
+    }
+    EXPECT_TRUE(DeleteObject(patternBitmap));
+}
+
+TEST_F(ShapesTest, ThinLinesInCopyModeTouchThePixelsExclusiveOrModeTouches) {
+    // Copy mode writes 1-pixel lines straight into the rows; exclusive-or mode records the
+    // pixels of the general tracer. On black, both leave the pen colour on the same pixels.
+    std::mt19937 random(20240615);
+    std::uniform_int_distribution<int> coordinate(-40, 72);
+    for (int round = 0; round < 300; ++round) {
+        const RECT clip{static_cast<int>(random() % 8), static_cast<int>(random() % 8),
+                        24 + static_cast<int>(random() % 9), 16 + static_cast<int>(random() % 9)};
+        std::vector<POINT> points(2 + random() % 6);
+        for (POINT& p : points) {
+            p = POINT{coordinate(random), coordinate(random)};
+            if (random() % 4 == 0) p.x = random() % 2 == 0 ? -100000 : 100000;  // long and cut
+        }
+        Bitmap results[2];
+        for (const int rop : {R2_COPYPEN, R2_XORPEN}) {
+            open(32, 24, kBlack);
+            SetClipRect(dc_, clip);
+            SetROP2(dc_, rop);
+            withTools(CreatePen(PS_SOLID, 1, kRed), NullBrush(),
+                      [&] { Polyline(dc_, points.data(), static_cast<int>(points.size())); });
+            results[rop == R2_XORPEN] = bitmap_;
+        }
+        ASSERT_EQ(results[0], results[1]) << "round " << round;
+    }
+}
+
+TEST(BitmapFillTest, APendingFillReadsAsFilledEverywhere) {
+    Bitmap bitmap(5, 3, kBlue);
+    bitmap.fill(kRed);
+    const Bitmap copy = bitmap;
+    EXPECT_EQ(copy, Bitmap(5, 3, kRed));
+    bitmap.setPixel(4, 2, kBlack);
+    EXPECT_EQ(bitmap.pixel(0, 0), kRed);
+    EXPECT_EQ(bitmap.pixel(4, 2), kBlack);
+    bitmap.fill(kWhite);
+    bitmap.resize(6, 3, kBlue);
+    EXPECT_EQ(bitmap.pixel(4, 2), kWhite);
+    EXPECT_EQ(bitmap.pixel(5, 0), kBlue);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #pragma once
 // A software drawing surface: width x height pixels of 32-bit COLORREF values (0x00BBGGRR).
-// The bitmap owns its pixel memory and its pitch; callers reach rows only through scanline().
+// The bitmap owns its pixel memory and its pitch; callers reach rows only through scanline() and
+// step from one row to the next by pitch().
+//
+// A whole-bitmap fill may be pending: every pixel has the fill colour, and the memory is written
+// when anything first reaches a row, so a fill painted over before it is read costs one pass
+// instead of two.
 
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "GdiTypes.h"
@@ -18,6 +24,9 @@ public:
         : width_(width > 0 ? width : 0),
           height_(height > 0 ? height : 0),
           pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+    // The same bitmap on memory taken over from `storage`: when it holds enough, no fresh memory
+    // is mapped in, and the fill is left pending.
+    Bitmap(int width, int height, COLORREF fill, std::vector<COLORREF>&& storage);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -25,12 +34,23 @@ public:
 
     COLORREF* scanline(int y) {
         assert(y >= 0 && y < height_);
+        settle();
         return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
     }
     const COLORREF* scanline(int y) const {
         assert(y >= 0 && y < height_);
+        settle();
         return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
     }
+
+    // Every pixel `color`, at once: the memory is written when a row is next reached.
+    void fill(COLORREF color) {
+        pendingColor_ = color;
+        pending_ = true;
+    }
+
+    // Pixels from one row to the next, for loops that step a row pointer.
+    std::size_t pitch() const { return static_cast<std::size_t>(width_); }
 
     COLORREF pixel(int x, int y) const { return contains(x, y) ? scanline(y)[x] : 0; }
     void setPixel(int x, int y, COLORREF c) {
@@ -40,12 +60,23 @@ public:
     // Changes the size keeping the pixels of the common area; new pixels take the fill colour.
     void resize(int width, int height, COLORREF fill = 0);
 
-    bool operator==(const Bitmap&) const = default;
+    // Hands the pixel memory over for another bitmap; this one becomes 0 x 0.
+    std::vector<COLORREF> releasePixels();
+
+    bool operator==(const Bitmap& other) const;
 
 private:
+    void settle() const {
+        if (pending_) writePendingFill();
+    }
+    void writePendingFill() const;
+
     int width_ = 0;
     int height_ = 0;
-    std::vector<COLORREF> pixels_;
+    // Mutable: a pending fill is written by whoever reaches the pixels first, readers included.
+    mutable std::vector<COLORREF> pixels_;
+    mutable bool pending_ = false;
+    COLORREF pendingColor_ = 0;
 };
 
 }  // namespace gdi

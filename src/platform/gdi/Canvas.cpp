@@ -1,6 +1,9 @@
 #include "Canvas.h"
 
 #include <algorithm>
+#include <cstdlib>
+
+#include "Stroke.h"
 
 namespace gdi::detail {
 
@@ -10,7 +13,10 @@ Canvas::Canvas(const DeviceContext& dc, const RECT& bounds)
       xor_(dc.rop2 == R2_XORPEN),
       pen_(dc.penObject),
       brush_(dc.brushObject),
-      background_(dc.bkColor) {
+      background_(dc.bkColor),
+      patterned_(brush_ != nullptr && brush_->style == Brush::Style::Pattern),
+      solid_{0, brush_ != nullptr ? brush_->color : 0, pen_ != nullptr ? pen_->color : 0,
+             background_} {
     if (xor_ && !empty()) {
         mask_.assign(
             static_cast<std::size_t>(bounds_.Width()) * static_cast<std::size_t>(bounds_.Height()),
@@ -32,14 +38,91 @@ COLORREF Canvas::colorOf(Ink ink, int x, int y) const {
     return 0;
 }
 
-void Canvas::write(int y, int x0, int x1, Ink ink) {
-    COLORREF* row = target_.scanline(y);
-    if (ink == Ink::Brush && brush_->style == Brush::Style::Pattern) {
-        for (int x = x0; x < x1; ++x)
-            row[x] = brush_->colorAt(x, y);
+namespace {
+
+std::int64_t CeilDiv(std::int64_t n, std::int64_t d) {  // d > 0
+    const std::int64_t q = n / d;
+    return q * d < n ? q + 1 : q;
+}
+
+// The steps t whose minor offset LineMinorReference(t, minorDelta, count) lies in [low, high):
+// the offset never decreases with t, so they are one run [first, last).
+void MinorSteps(std::int64_t minorDelta, std::int64_t count, std::int64_t low, std::int64_t high,
+                std::int64_t& first, std::int64_t& last) {
+    // offset(t) >= m exactly when 2 t minorDelta >= (2 m - 1) count.
+    if (minorDelta == 0) {
+        const bool inside = low <= 0 && high > 0;
+        first = inside ? 0 : count;
+        last = inside ? count : 0;
         return;
     }
-    std::fill(row + x0, row + x1, colorOf(ink, x0, y));
+    first = CeilDiv((2 * low - 1) * count, 2 * minorDelta);
+    last = CeilDiv((2 * high - 1) * count, 2 * minorDelta);
+}
+
+}  // namespace
+
+void Canvas::thinLine(POINT a, POINT b) {
+    const std::int64_t dx = std::int64_t{b.x} - a.x;
+    const std::int64_t dy = std::int64_t{b.y} - a.y;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t count = xMajor ? std::llabs(dx) : std::llabs(dy);
+    if (count == 0 || empty()) return;
+    const int sx = dx < 0 ? -1 : 1;
+    const int sy = dy < 0 ? -1 : 1;
+    const std::int64_t minorDelta = xMajor ? std::llabs(dy) : std::llabs(dx);
+    // Steps whose major coordinate lies in the bounds, then those whose minor one does.
+    std::int64_t first = 0;
+    std::int64_t last = 0;
+    const std::int64_t majorStart = xMajor ? a.x : a.y;
+    const int majorSign = xMajor ? sx : sy;
+    StepRange(majorStart, majorSign, xMajor ? bounds_.left : bounds_.top,
+              xMajor ? bounds_.right : bounds_.bottom, count, first, last);
+    const std::int64_t minorStart = xMajor ? a.y : a.x;
+    const int minorSign = xMajor ? sy : sx;
+    const std::int64_t low = xMajor ? bounds_.top : bounds_.left;
+    const std::int64_t high = xMajor ? bounds_.bottom : bounds_.right;
+    std::int64_t minorFirst = 0;
+    std::int64_t minorLast = 0;
+    if (minorSign > 0) {
+        MinorSteps(minorDelta, count, low - minorStart, high - minorStart, minorFirst, minorLast);
+    } else {
+        MinorSteps(minorDelta, count, minorStart - high + 1, minorStart - low + 1, minorFirst,
+                   minorLast);
+    }
+    first = std::max(first, minorFirst);
+    last = std::min(last, minorLast);
+    if (first >= last) return;
+
+    // Walk from step `first`: the minor offset kept as quotient and remainder, as TraceLine does.
+    const std::int64_t d = 2 * count;
+    const std::int64_t start = 2 * first * minorDelta + count;
+    std::int64_t remainder = start % d;
+    const std::int64_t minor = start / d;
+    const std::int64_t x = xMajor ? a.x + sx * first : a.x + sx * minor;
+    const std::int64_t y = xMajor ? a.y + sy * minor : a.y + sy * first;
+    const auto pitch = static_cast<std::ptrdiff_t>(target_.pitch());
+    const std::ptrdiff_t majorStep = xMajor ? sx : sy * pitch;
+    const std::ptrdiff_t minorStep = xMajor ? sy * pitch : sx;
+    const std::int64_t remainderStep = 2 * minorDelta % d;
+    const bool diagonal = 2 * minorDelta == d;  // the minor offset grows by one every step
+    COLORREF* pixel = target_.scanline(static_cast<int>(y)) + x;
+    const COLORREF color = solid_[static_cast<std::size_t>(Ink::Pen)];
+    for (std::int64_t t = first;;) {
+        *pixel = color;
+        if (++t == last) break;
+        pixel += majorStep;
+        remainder += remainderStep;
+        if (diagonal || remainder >= d) {
+            if (!diagonal) remainder -= d;
+            pixel += minorStep;
+        }
+    }
+}
+
+void Canvas::writePattern(COLORREF* row, int y, int x0, int x1) {
+    for (int x = x0; x < x1; ++x)
+        row[x] = brush_->colorAt(x, y);
 }
 
 void Canvas::record(int y, int x0, int x1, Ink ink) {

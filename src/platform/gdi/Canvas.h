@@ -7,12 +7,15 @@
 // record in finish(), so every pixel is changed at most once per call however often the shape
 // covers it.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "Bitmap.h"
 #include "GdiTypes.h"
 #include "Objects.h"
+#include "PixelFill.h"
 
 namespace gdi::detail {
 
@@ -39,10 +42,57 @@ public:
         }
     }
 
+    // Paints pixels x0 .. x1 - 1 of rows y0 .. y1 - 1, clipped once.
+    void band(int y0, int y1, int x0, int x1, Ink ink) {
+        if (y0 < bounds_.top) y0 = bounds_.top;
+        if (y1 > bounds_.bottom) y1 = bounds_.bottom;
+        if (x0 < bounds_.left) x0 = bounds_.left;
+        if (x1 > bounds_.right) x1 = bounds_.right;
+        if (x0 >= x1 || y0 >= y1) return;
+        if (xor_ || (ink == Ink::Brush && patterned_)) {
+            for (int y = y0; y < y1; ++y)
+                span(y, x0, x1, ink);
+            return;
+        }
+        // One colour: a row pointer stepped by the pitch, never past the last row.
+        const COLORREF color = solid_[static_cast<std::size_t>(ink)];
+        COLORREF* row = target_.scanline(y0) + x0;
+        for (int y = y0;; row += target_.pitch()) {
+            FillPixels(row, x1 - x0, color);
+            if (++y == y1) break;
+        }
+    }
+
+    // Copy mode: pixels are written as they come (exclusive-or mode records them).
+    bool copies() const { return !xor_; }
+
+    // Copy mode: the pen pixels of a 1-pixel line from a towards b that lie in the bounds, the
+    // same pixels as TraceLine's steps plotted by dot(), written by stepping along the rows.
+    void thinLine(POINT a, POINT b);
+
+    // One pixel of pen or gap ink (inks of one colour): span(y, x, x + 1, ink), cheaper.
+    void dot(int x, int y, Ink ink) {
+        if (!bounds_.Contains(x, y)) return;
+        if (xor_) {
+            record(y, x, x + 1, ink);
+        } else {
+            target_.scanline(y)[x] = solid_[static_cast<std::size_t>(ink)];
+        }
+    }
+
     void finish();
 
 private:
-    void write(int y, int x0, int x1, Ink ink);
+    // Copy mode: solid inks fill at once, a pattern brush pixel by pixel.
+    void write(int y, int x0, int x1, Ink ink) {
+        COLORREF* row = target_.scanline(y);
+        if (ink == Ink::Brush && patterned_) {
+            writePattern(row, y, x0, x1);
+            return;
+        }
+        FillPixels(row + x0, x1 - x0, solid_[static_cast<std::size_t>(ink)]);
+    }
+    void writePattern(COLORREF* row, int y, int x0, int x1);
     void record(int y, int x0, int x1, Ink ink);
     COLORREF colorOf(Ink ink, int x, int y) const;
 
@@ -52,7 +102,9 @@ private:
     const Pen* pen_;
     const Brush* brush_;
     COLORREF background_;
-    std::vector<Ink> mask_;  // exclusive-or mode: one entry per pixel of bounds_
+    bool patterned_;                 // the brush is a pattern brush
+    std::array<COLORREF, 4> solid_;  // indexed by Ink: none, brush (when solid), pen, gap
+    std::vector<Ink> mask_;          // exclusive-or mode: one entry per pixel of bounds_
 };
 
 }  // namespace gdi::detail

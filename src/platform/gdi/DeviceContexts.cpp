@@ -49,7 +49,8 @@ bool DeleteDC(HDC dc) {
 HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height) {
     if (dc && FindDC(dc) == nullptr) return HBITMAP{};
     if (width <= 0 || height <= 0) return HBITMAP{};
-    return gdi::AdoptBitmap(gdi::Bitmap(width, height));
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    return gdi::AdoptBitmap(gdi::Bitmap(width, height, 0, TakeSparePixels(count)));
 }
 
 int SetROP2(HDC dc, int mode) {

@@ -112,6 +112,14 @@ bool DeleteFrom(ObjectTable<T, Kind>& table, std::uint64_t value) {
     return table.remove(value);
 }
 
+// A bitmap's memory outlives it for the next bitmap made.
+bool DeleteBitmap(std::uint64_t value) {
+    BitmapObject* object = registry().bitmaps.find(value);
+    const bool freed = object != nullptr && !object->stock && object->selections == 0;
+    if (freed) KeepSparePixels(object->bitmap.releasePixels());
+    return DeleteFrom(registry().bitmaps, value);
+}
+
 }  // namespace
 
 bool DeleteObject(HGDIOBJ object) {
@@ -125,7 +133,7 @@ bool DeleteObject(HGDIOBJ object) {
         case gdi::ObjectKind::Font:
             return DeleteFrom(r.fonts, object.value);
         case gdi::ObjectKind::Bitmap:
-            return DeleteFrom(r.bitmaps, object.value);
+            return DeleteBitmap(object.value);
         default:
             ReportMisuse("deleting something that is not a drawing object");
             return false;

@@ -5,73 +5,189 @@
 namespace gdi::detail {
 namespace {
 
-// A non-horizontal edge, top end first. It crosses the centres of rows top .. bottom - 1.
+// A non-horizontal edge, top end first, crossing the centres of rows top .. bottom - 1. Its
+// first column right of the current row's crossing is the exact fraction n / d of StartAt below,
+// kept as q = floor(n / d) and 0 <= r < d and stepped from row to row by adding 2 dx to n.
 struct Edge {
     std::int64_t x;  // x of the top end
     std::int64_t top;
     std::int64_t bottom;
     std::int64_t dx;  // x of the bottom end minus x
     std::int64_t dy;  // bottom - top, > 0
+    std::int64_t q = 0;
+    std::int64_t r = 0;
+    std::int64_t step = 0;  // floor(2 dx / d)
+    std::int64_t rem = 0;   // 2 dx - step d, in [0, d)
+
+    std::int64_t d() const { return 2 * dy; }
+    bool vertical() const { return dx == 0; }
+    // The first pixel column whose centre lies at or right of the crossing.
+    std::int64_t column() const { return q + (r != 0 ? 1 : 0); }
+    void advance() {
+        q += step;
+        r += rem;
+        if (r >= d()) {
+            r -= d();
+            ++q;
+        }
+    }
 };
 
-std::vector<Edge> EdgesOf(const POINT* points, int count) {
+std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {  // d > 0
+    const std::int64_t q = n / d;
+    return q * d > n ? q - 1 : q;
+}
+
+// Places the edge's crossing at row y's centre: X = x + (y + 1/2 - top) dx / dy, and the first
+// column c with c + 1/2 >= X is ceil((2 x dy + (2 y + 1 - 2 top) dx - dy) / 2 dy).
+void StartAt(Edge& e, std::int64_t y) {
+    if (e.vertical()) {  // ceil(x - 1/2) = x on every row
+        e.q = e.x;
+        return;
+    }
+    const std::int64_t n = 2 * e.x * e.dy + (2 * y + 1 - 2 * e.top) * e.dx - e.dy;
+    e.q = FloorDiv(n, e.d());
+    e.r = n - e.q * e.d();
+    e.step = FloorDiv(2 * e.dx, e.d());
+    e.rem = 2 * e.dx - e.step * e.d();
+}
+
+// Buffers kept from call to call: the drawing calls come from one thread.
+struct Scratch {
     std::vector<Edge> edges;
-    edges.reserve(static_cast<std::size_t>(count));
+    std::vector<Edge*> active;
+    std::vector<std::int64_t> crossings;
+    std::vector<Band> bands;  // PolygonSpans' bands before they are cut into rows
+};
+
+Scratch& ScratchBuffers() {
+    static Scratch scratch;
+    return scratch;
+}
+
+void CollectEdges(const POINT* points, int count, std::vector<Edge>& edges) {
+    edges.clear();
     for (int i = 0; i < count; ++i) {
         POINT a = points[i];
-        POINT b = points[(i + 1) % count];
+        POINT b = points[i + 1 < count ? i + 1 : 0];
         if (a.y == b.y) continue;
         if (a.y > b.y) std::swap(a, b);
         edges.push_back(Edge{a.x, a.y, b.y, std::int64_t{b.x} - a.x, std::int64_t{b.y} - a.y});
     }
-    return edges;
+    std::sort(edges.begin(), edges.end(),
+              [](const Edge& a, const Edge& b) { return a.top < b.top; });
 }
 
-std::int64_t CeilDiv(std::int64_t n, std::int64_t d) {  // d > 0
-    return n >= 0 ? (n + d - 1) / d : -((-n) / d);
+// Usually few crossings per row, where insertion sort beats a general sort.
+void SortCrossings(std::vector<std::int64_t>& values) {
+    if (values.size() > 16) {
+        std::sort(values.begin(), values.end());
+        return;
+    }
+    for (std::size_t i = 1; i < values.size(); ++i) {
+        const std::int64_t v = values[i];
+        std::size_t j = i;
+        for (; j > 0 && values[j - 1] > v; --j)
+            values[j] = values[j - 1];
+        values[j] = v;
+    }
 }
 
-// The first pixel column whose centre lies at or right of the edge's crossing of row y's centre.
-std::int64_t FirstColumnRightOf(const Edge& e, std::int64_t y) {
-    // Crossing X = x + (y + 1/2 - top) dx / dy; the first column c with c + 1/2 >= X.
-    const std::int64_t n = 2 * e.x * e.dy + (2 * y + 1 - 2 * e.top) * e.dx - e.dy;
-    return CeilDiv(n, 2 * e.dy);
+void Emit(std::int64_t y0, std::int64_t y1, std::int64_t x0, std::int64_t x1, const RECT& area,
+          std::vector<Band>& bands) {
+    x0 = std::max<std::int64_t>(x0, area.left);
+    x1 = std::min<std::int64_t>(x1, area.right);
+    if (x0 < x1) {
+        bands.push_back(Band{static_cast<int>(y0), static_cast<int>(y1), static_cast<int>(x0),
+                             static_cast<int>(x1)});
+    }
+}
+
+// Rows y .. end - 1 crossed by exactly two edges: one span each, between them; one band when
+// both are vertical. The edges are stepped in locals and stored back for the next band.
+void PairBand(Edge& first, Edge& second, std::int64_t y, std::int64_t end, const RECT& area,
+              std::vector<Band>& bands) {
+    if (first.vertical() && second.vertical()) {
+        const std::int64_t a = first.column();
+        const std::int64_t b = second.column();
+        Emit(y, end, std::min(a, b), std::max(a, b), area, bands);
+        return;
+    }
+    Edge a = first;
+    Edge b = second;
+    for (; y < end; ++y) {
+        const std::int64_t ca = a.column();
+        const std::int64_t cb = b.column();
+        a.advance();
+        b.advance();
+        Emit(y, y + 1, std::min(ca, cb), std::max(ca, cb), area, bands);
+    }
+    first = a;
+    second = b;
+}
+
+// Any number of edges: the crossings of each row sorted and taken in pairs (even-odd).
+void GeneralBand(const std::vector<Edge*>& active, std::int64_t y, std::int64_t end,
+                 const RECT& area, std::vector<std::int64_t>& crossings, std::vector<Band>& bands) {
+    for (; y < end; ++y) {
+        crossings.clear();
+        for (Edge* e : active) {
+            crossings.push_back(e->column());
+            e->advance();
+        }
+        SortCrossings(crossings);
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
+            Emit(y, y + 1, crossings[i], crossings[i + 1], area, bands);
+    }
 }
 
 }  // namespace
 
-void PolygonSpans(const POINT* points, int count, const RECT& area, std::vector<Span>& spans) {
-    spans.clear();
+void PolygonBands(const POINT* points, int count, const RECT& area, std::vector<Band>& bands) {
+    bands.clear();
     if (count < 3) return;
-    std::vector<Edge> edges = EdgesOf(points, count);
+    Scratch& scratch = ScratchBuffers();
+    std::vector<Edge>& edges = scratch.edges;
+    CollectEdges(points, count, edges);
     if (edges.empty()) return;
-    std::sort(edges.begin(), edges.end(),
-              [](const Edge& a, const Edge& b) { return a.top < b.top; });
     std::int64_t bottom = 0;
     for (const Edge& e : edges)
         bottom = std::max(bottom, e.bottom);
-    const std::int64_t firstRow = std::max<std::int64_t>(edges.front().top, area.top);
     const std::int64_t endRow = std::min<std::int64_t>(bottom, area.bottom);
 
-    std::vector<const Edge*> active;
-    std::vector<std::int64_t> crossings;
+    std::vector<Edge*>& active = scratch.active;
+    active.clear();
     std::size_t next = 0;
-    for (std::int64_t y = firstRow; y < endRow; ++y) {
-        while (next < edges.size() && edges[next].top <= y)
-            active.push_back(&edges[next++]);
-        std::erase_if(active, [y](const Edge* e) { return e->bottom <= y; });
-        crossings.clear();
-        for (const Edge* e : active)
-            crossings.push_back(FirstColumnRightOf(*e, y));
-        std::sort(crossings.begin(), crossings.end());
-        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
-            const std::int64_t x0 = std::max<std::int64_t>(crossings[i], area.left);
-            const std::int64_t x1 = std::min<std::int64_t>(crossings[i + 1], area.right);
-            if (x0 < x1) {
-                spans.push_back(
-                    Span{static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1)});
-            }
+    std::int64_t y = std::max<std::int64_t>(edges.front().top, area.top);
+    while (y < endRow) {
+        // A band of rows over which the same edges are active.
+        while (next < edges.size() && edges[next].top <= y) {
+            Edge& e = edges[next++];
+            if (e.bottom <= y) continue;
+            StartAt(e, y);
+            active.push_back(&e);
         }
+        std::erase_if(active, [y](const Edge* e) { return e->bottom <= y; });
+        std::int64_t bandEnd = endRow;
+        if (next < edges.size()) bandEnd = std::min(bandEnd, edges[next].top);
+        for (const Edge* e : active)
+            bandEnd = std::min(bandEnd, e->bottom);
+        if (active.size() == 2) {
+            PairBand(*active[0], *active[1], y, bandEnd, area, bands);
+        } else {
+            GeneralBand(active, y, bandEnd, area, scratch.crossings, bands);
+        }
+        y = bandEnd;
+    }
+}
+
+void PolygonSpans(const POINT* points, int count, const RECT& area, std::vector<Span>& spans) {
+    std::vector<Band>& bands = ScratchBuffers().bands;
+    PolygonBands(points, count, area, bands);
+    spans.clear();
+    for (const Band& b : bands) {
+        for (int y = b.y0; y < b.y1; ++y)
+            spans.push_back(Span{y, b.x0, b.x1});
     }
 }
 

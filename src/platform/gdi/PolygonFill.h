@@ -21,8 +21,19 @@ struct Span {
     bool operator==(const Span&) const = default;
 };
 
-// The interior spans within `area`, row by row from the top, left to right within a row.
-// Scanline fill over the sorted edges.
+// Rows y0 .. y1 - 1 that all cover x0 .. x1 - 1.
+struct Band {
+    int y0;
+    int y1;  // exclusive
+    int x0;
+    int x1;  // exclusive
+};
+
+// The interior within `area` as bands, from the top, left to right within a row. Scanline fill
+// over the sorted edges; rows between two vertical edges come as one band.
+void PolygonBands(const POINT* points, int count, const RECT& area, std::vector<Band>& bands);
+
+// The same interior one row at a time.
 void PolygonSpans(const POINT* points, int count, const RECT& area, std::vector<Span>& spans);
 
 // The slow reference: whether one pixel is inside, by counting the edges crossed to its left.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cstdio>
+#include <utility>
 
 #include "Diagnostics.h"
 
@@ -63,11 +64,6 @@ Registry::Registry() {
     defaultBitmap = HBITMAP{AddStock(bitmaps, std::move(one), stockCount[3]).value};
 }
 
-Registry& registry() {
-    static Registry instance;
-    return instance;
-}
-
 void ReportMisuse(const char* what) {
     ++registry().misuses;
 #ifndef NDEBUG
@@ -82,6 +78,17 @@ DeviceContext* FindDC(HDC dc) {
     DeviceContext* context = registry().dcs.find(dc.value);
     if (context == nullptr) ReportMisuse("bad device context");
     return context;
+}
+
+void KeepSparePixels(std::vector<COLORREF>&& pixels) {
+    constexpr std::size_t Large = std::size_t{1} << 16;  // smaller blocks the allocator reuses well
+    if (pixels.capacity() >= Large) registry().sparePixels = std::move(pixels);
+}
+
+std::vector<COLORREF> TakeSparePixels(std::size_t count) {
+    std::vector<COLORREF>& spare = registry().sparePixels;
+    if (spare.capacity() < count || spare.capacity() / 2 > count) return {};
+    return std::exchange(spare, {});
 }
 
 RECT DeviceContext::drawableArea() const {

@@ -2,7 +2,11 @@
 // The tables of all drawing objects and device contexts, the stock objects, and the lookups the
 // drawing calls share. One instance for the program, used from the user-interface thread.
 
+#include <cstddef>
+#include <vector>
+
 #include "GdiConstants.h"
+#include "GdiTypes.h"
 #include "Handles.h"
 #include "ObjectTable.h"
 #include "Objects.h"
@@ -21,11 +25,16 @@ struct Registry {
     HBITMAP defaultBitmap;   // what a new memory DC has selected: 1 x 1, black
     int stockCount[5] = {};  // stock pens, brushes, fonts, bitmaps (excluded from live counts)
     int misuses = 0;
+    std::vector<COLORREF> sparePixels;  // see KeepSparePixels
 
     Registry();
 };
 
-Registry& registry();
+// Inline so that the lookups of every drawing call need no call to reach it.
+inline Registry& registry() {
+    static Registry instance;
+    return instance;
+}
 
 // Counts a refused call; asserts in debug builds. `what` names the mistake.
 void ReportMisuse(const char* what);
@@ -39,5 +48,13 @@ HDC AddDC(bool memory, Bitmap* target);
 
 // Deselects everything a DC holds and frees it; reports misuse for a bad handle.
 bool RemoveDC(HDC dc);
+
+// The pixel memory of the last large bitmap deleted is kept for the next bitmap made: a view
+// that makes and deletes an off-screen surface at every drawing then reuses memory already mapped
+// in, instead of having the system map in and clear fresh pages each time.
+void KeepSparePixels(std::vector<COLORREF>&& pixels);
+// The kept memory when it holds `count` pixels without wasting more than half of it; otherwise
+// nothing (and the kept memory stays for a later bitmap).
+std::vector<COLORREF> TakeSparePixels(std::size_t count);
 
 }  // namespace gdi::detail

@@ -86,6 +86,15 @@ bool EllipseInterior(const EllipseRows& rows, int y, int width, int& x0, int& x1
     return x0 < x1;
 }
 
+// Whether a rectangle's brush may be laid as one fill of the whole target under its frame: the
+// rectangle reaches every pixel of the target, in copy mode, with a solid brush. (A solid frame
+// then paints exactly the pixels the brush leaves; callers rule out dashed frames.)
+bool CoversWholeTarget(const DeviceContext& dc, const Canvas& canvas) {
+    const gdi::Bitmap& target = *dc.target;
+    return dc.rop2 == R2_COPYPEN && dc.brushObject->style == Brush::Style::Solid &&
+           canvas.bounds() == RECT{0, 0, target.width(), target.height()};
+}
+
 // The pixels a pen of the DC can reach when it runs through the points.
 RECT ReachOf(const DeviceContext& dc, const POINT* points, int count) {
     RECT box{points[0].x, points[0].y, points[0].x, points[0].y};
@@ -97,9 +106,9 @@ RECT ReachOf(const DeviceContext& dc, const POINT* points, int count) {
     return RECT{box.left - reach, box.top - reach, box.right + reach + 1, box.bottom + reach + 1};
 }
 
-std::vector<Span>& ScratchSpans() {
-    static std::vector<Span> spans;
-    return spans;
+std::vector<Band>& ScratchBands() {
+    static std::vector<Band> bands;
+    return bands;
 }
 
 }  // namespace
@@ -113,15 +122,17 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
     if (canvas.empty()) return true;
     Stroke stroke(canvas, *context);
     const int pen = stroke.visible() ? stroke.width() : 0;
+    const bool dashed = pen == 1 && context->penObject->style != PS_SOLID &&
+                        context->penObject->style != PS_INSIDEFRAME;
     if (HasBrush(*context)) {
-        const RECT inner{r.left + pen, r.top + pen, r.right - pen, r.bottom - pen};
-        for (int y = FirstRow(canvas, inner); y < EndRow(canvas, inner); ++y) {
-            canvas.span(y, inner.left, inner.right, Ink::Brush);
+        if (!dashed && CoversWholeTarget(*context, canvas)) {
+            context->target->fill(context->brushObject->color);
+        } else {
+            const RECT inner{r.left + pen, r.top + pen, r.right - pen, r.bottom - pen};
+            canvas.band(inner.top, inner.bottom, inner.left, inner.right, Ink::Brush);
         }
     }
     if (pen > 0) {
-        const bool dashed = context->penObject->style != PS_SOLID &&
-                            context->penObject->style != PS_INSIDEFRAME && pen == 1;
         if (dashed) {
             DashedFrame(stroke, r);
         } else {
@@ -167,10 +178,10 @@ bool Polygon(HDC dc, const POINT* points, int count) {
     Canvas canvas(*context, ReachOf(*context, points, count));
     if (canvas.empty()) return true;
     if (HasBrush(*context)) {
-        std::vector<Span>& spans = ScratchSpans();
-        PolygonSpans(points, count, canvas.bounds(), spans);
-        for (const Span& s : spans)
-            canvas.span(s.y, s.x0, s.x1, Ink::Brush);
+        std::vector<Band>& bands = ScratchBands();
+        PolygonBands(points, count, canvas.bounds(), bands);
+        for (const Band& b : bands)
+            canvas.band(b.y0, b.y1, b.x0, b.x1, Ink::Brush);
     }
     Stroke stroke(canvas, *context);
     if (stroke.visible()) {

@@ -48,11 +48,7 @@ Stroke::Stroke(Canvas& canvas, const DeviceContext& dc)
       dashes_(dc.penObject != nullptr ? DashesOf(*dc.penObject) : nullptr),
       opaqueGaps_(dc.bkMode == OPAQUE) {}
 
-void Stroke::plot(int x, int y) {
-    if (width_ == 1) {
-        canvas_.span(y, x, x + 1, Ink::Pen);
-        return;
-    }
+void Stroke::plotSquare(int x, int y) {
     const int low = -(width_ - 1) / 2;
     for (int row = 0; row < width_; ++row) {
         canvas_.span(y + low + row, x + low, x + low + width_, Ink::Pen);
@@ -63,16 +59,18 @@ void Stroke::line(POINT a, POINT b) {
     if (!visible_) return;
     const std::int64_t length =
         std::max(std::llabs(std::int64_t{b.x} - a.x), std::llabs(std::int64_t{b.y} - a.y));
-    if (dashes_ == nullptr) {
+    if (dashes_ == nullptr && width_ == 1 && canvas_.copies()) {
+        canvas_.thinLine(a, b);
+    } else if (dashes_ == nullptr) {
         TraceLine(a.x, a.y, b.x, b.y, canvas_.bounds(), width_,
                   [this](int x, int y, std::int64_t) { plot(x, y); });
     } else {
         TraceLine(a.x, a.y, b.x, b.y, canvas_.bounds(), width_,
                   [this](int x, int y, std::int64_t t) {
                       if (DashIsOn(dashes_, phase_ + t)) {
-                          canvas_.span(y, x, x + 1, Ink::Pen);
+                          canvas_.dot(x, y, Ink::Pen);
                       } else if (opaqueGaps_) {
-                          canvas_.span(y, x, x + 1, Ink::Gap);
+                          canvas_.dot(x, y, Ink::Gap);
                       }
                   });
     }

@@ -21,9 +21,17 @@ public:
     void line(POINT a, POINT b);
 
     // One pixel of the pen's path; wide pens cover a width x width square around it.
-    void plot(int x, int y);
+    void plot(int x, int y) {
+        if (width_ == 1) {
+            canvas_.dot(x, y, Ink::Pen);
+        } else {
+            plotSquare(x, y);
+        }
+    }
 
 private:
+    void plotSquare(int x, int y);
+
     Canvas& canvas_;
     bool visible_;
     int width_;
@@ -38,6 +46,11 @@ private:
 // the area, not by the line's length.
 template <class Visit>
 void TraceLine(int x0, int y0, int x1, int y1, const RECT& area, int margin, Visit visit);
+
+// The slow reference of the minor coordinate: at step t of a line of `count` steps whose minor
+// coordinate moves `minorDelta` in all (0 <= minorDelta <= count), the exact line rounded to the
+// nearest pixel, halves away from the start.
+inline std::int64_t LineMinorReference(std::int64_t t, std::int64_t minorDelta, std::int64_t count);
 
 }  // namespace gdi::detail
 

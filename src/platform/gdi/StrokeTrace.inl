@@ -20,6 +20,11 @@ inline void StepRange(std::int64_t start, int step, std::int64_t low, std::int64
     last = std::min(last, count);
 }
 
+inline std::int64_t LineMinorReference(std::int64_t t, std::int64_t minorDelta,
+                                       std::int64_t count) {
+    return (2 * t * minorDelta + count) / (2 * count);
+}
+
 template <class Visit>
 void TraceLine(int x0, int y0, int x1, int y1, const RECT& area, int margin, Visit visit) {
     const std::int64_t dx = std::int64_t{x1} - x0;
@@ -41,13 +46,25 @@ void TraceLine(int x0, int y0, int x1, int y1, const RECT& area, int margin, Vis
                   count, first, last);
     }
     const std::int64_t minorDelta = xMajor ? ady : adx;
+    if (first >= last) return;
+    // The minor coordinate of step t is LineMinorReference(t, minorDelta, count): kept as the
+    // quotient and remainder of its fraction and stepped without dividing.
+    const std::int64_t d = 2 * count;
+    const std::int64_t start = 2 * first * minorDelta + count;
+    std::int64_t minor = start / d;
+    std::int64_t remainder = start % d;
+    const std::int64_t minorStep = 2 * minorDelta / d;
+    const std::int64_t remainderStep = 2 * minorDelta % d;
     for (std::int64_t t = first; t < last; ++t) {
-        // The minor coordinate rounds the exact line to the nearest pixel, halves away from
-        // the start.
-        const std::int64_t minor = (2 * t * minorDelta + count) / (2 * count);
         const std::int64_t x = xMajor ? x0 + sx * t : x0 + sx * minor;
         const std::int64_t y = xMajor ? y0 + sy * minor : y0 + sy * t;
         visit(static_cast<int>(x), static_cast<int>(y), t);
+        minor += minorStep;
+        remainder += remainderStep;
+        if (remainder >= d) {
+            remainder -= d;
+            ++minor;
+        }
     }
 }
 
