@@ -58,7 +58,8 @@ void SolidFill(benchmark::State& state) {
     const int height = static_cast<int>(state.range(1));
     gdi::Bitmap surface(width, height);
     const HDC dc = gdi::CreateSurfaceDC(&surface);
-    for (auto _ : state) FillOnce(dc, width, height);
+    for (auto _ : state)
+        FillOnce(dc, width, height);
     gdi::ReleaseSurfaceDC(dc);
 }
 BENCHMARK(SolidFill)->Args({587, 374})->Args({303, 303})->Unit(benchmark::kMicrosecond);
@@ -83,14 +84,16 @@ void LoadMapOfFourFiles(benchmark::State& state) {
     ChooseSheet(36, 117, window.CandidateLatitude, window.CandidateLongitude, window.Slots);
     window.SheetLatitude = window.CandidateLatitude;
     window.SheetLongitude = window.CandidateLongitude;
-    for (auto _ : state) LoadMap(false, window, window.HWindow, window.Overview.surface);
+    for (auto _ : state)
+        LoadMap(false, window, window.HWindow, window.Overview.surface);
 }
 BENCHMARK(LoadMapOfFourFiles)->Unit(benchmark::kMillisecond);
 
 void RebuildWholeOverview(benchmark::State& state) {
     RunningProgram program;
     TMainWindow& window = program.window();
-    for (auto _ : state) RebuildOverview(window.Overview.surface, -1);
+    for (auto _ : state)
+        RebuildOverview(window.Overview.surface, -1);
 }
 BENCHMARK(RebuildWholeOverview)->Unit(benchmark::kMillisecond);
 

@@ -46,14 +46,17 @@ TEST_F(StartOn39North122West, OpensOnTheSheetOfFourFiles) {
     EXPECT_EQ(window->FocusColumn, 310);
     EXPECT_EQ(window->FocusRow, 170);
     EXPECT_EQ(window->FocusWidthMiles, 65);
-    for (const MapFileSlot& slot : window->Slots) EXPECT_FALSE(slot.isEmpty());
+    for (const MapFileSlot& slot : window->Slots)
+        EXPECT_FALSE(slot.isEmpty());
     // The grid's south-east corner comes from 35115.dat, shifted 4 degrees north and 7 west.
     const std::vector<std::uint8_t> file = DecodeMapFileBytes(FileBytes("35115.dat"));
-    for (const auto& [row, column] : {std::pair{299, 599}, std::pair{250, 500}, std::pair{241, 421}}) {
+    for (const auto& [row, column] :
+         {std::pair{299, 599}, std::pair{250, 500}, std::pair{241, 421}}) {
         const int fileRow = row - 240;
         const int fileColumn = column - 420;
-        EXPECT_EQ(GetElevation(static_cast<std::int16_t>(row), static_cast<std::int16_t>(column), 0),
-                  file[static_cast<std::size_t>(fileRow * 600 + fileColumn)])
+        EXPECT_EQ(
+            GetElevation(static_cast<std::int16_t>(row), static_cast<std::int16_t>(column), 0),
+            file[static_cast<std::size_t>(fileRow * 600 + fileColumn)])
             << row << "," << column;
     }
 }
@@ -86,14 +89,14 @@ TEST_P(StartWithSettings, StartsOnASheetTheMapCovers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, StartWithSettings,
-    ::testing::Values(HostileSettings{"Empty", {}}, HostileSettings{"OneByte", {7}},
-                      HostileSettings{"Short", SettingsBytes({42, 118, 10})},
-                      HostileSettings{"NorthWestOfTheMap", SettingsBytes({52, 130, 300, 150, 100, 1})},
-                      HostileSettings{"EastOfEveryMap", SettingsBytes({40, 100, 300, 150, 100, 1})},
-                      HostileSettings{"Absurd",
-                                      SettingsBytes({-32768, 32767, 32767, -32768, -1, 32767})},
-                      HostileSettings{"AllOnes", std::vector<std::uint8_t>(12, 0xFF)},
-                      HostileSettings{"Long", std::vector<std::uint8_t>(5000, 0x41)}),
+    ::testing::Values(
+        HostileSettings{"Empty", {}}, HostileSettings{"OneByte", {7}},
+        HostileSettings{"Short", SettingsBytes({42, 118, 10})},
+        HostileSettings{"NorthWestOfTheMap", SettingsBytes({52, 130, 300, 150, 100, 1})},
+        HostileSettings{"EastOfEveryMap", SettingsBytes({40, 100, 300, 150, 100, 1})},
+        HostileSettings{"Absurd", SettingsBytes({-32768, 32767, 32767, -32768, -1, 32767})},
+        HostileSettings{"AllOnes", std::vector<std::uint8_t>(12, 0xFF)},
+        HostileSettings{"Long", std::vector<std::uint8_t>(5000, 0x41)}),
     [](const auto& param) { return std::string(param.param.name); });
 
 class StartWithoutCities : public MainWindowTest {
@@ -147,7 +150,8 @@ TEST_F(MapLoad, StartUpPictureIsDrawnInTheWindowAndNothingElse) {
     EXPECT_EQ(c.pixel(170 + 100, 100 + 85), kBlack) << "the middle peak";
     int white = 0;
     for (int y = 100 + 6; y < 100 + 60; ++y)
-        for (int x = 177; x < 410; ++x) white += c.pixel(x, y) == kWhite;
+        for (int x = 177; x < 410; ++x)
+            white += c.pixel(x, y) == kWhite;
     EXPECT_GT(white, 100) << "three lines of white text";
     // Nothing outside the picture changed: no boxed panels, no status lines.
     for (int y = 0; y < c.height(); y += 2)
@@ -184,7 +188,8 @@ TEST_F(MapLoad, LaterLoadInTheExpandedMapShowsABoxInTheMiddle) {
     EXPECT_EQ(c.pixel(200, 130), kWhite);
     int red = 0;
     for (int y = 170; y <= 190; ++y)
-        for (int x = 200; x < 390; ++x) red += c.pixel(x, y) == kDarkRed;
+        for (int x = 200; x < 390; ++x)
+            red += c.pixel(x, y) == kDarkRed;
     EXPECT_GT(red, 50) << "the message above the middle's baseline";
     EXPECT_EQ(c.pixel(40, 260), before.pixel(40, 260)) << "status lines untouched";
 }

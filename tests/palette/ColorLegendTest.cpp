@@ -26,7 +26,8 @@ protected:
         PaletteSelection selection;
         InitPalettes(selection);
         for (int i = 0; i < PaletteSize; ++i)
-            CurrentPalette[static_cast<std::size_t>(i)] = 0x00010000u * static_cast<COLORREF>(i + 1);
+            CurrentPalette[static_cast<std::size_t>(i)] =
+                0x00010000u * static_cast<COLORREF>(i + 1);
         strip = gdi::Bitmap(91, 374, kMarker);
         dc = gdi::CreateSurfaceDC(&strip);
     }

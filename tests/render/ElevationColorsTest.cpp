@@ -24,7 +24,8 @@ protected:
         ResetShadingPrevious();
         // A palette whose every entry names its own index, so a colour tells its band.
         for (int i = 0; i < PaletteSize; ++i)
-            CurrentPalette[static_cast<std::size_t>(i)] = 0x00010000u * static_cast<COLORREF>(i + 1);
+            CurrentPalette[static_cast<std::size_t>(i)] =
+                0x00010000u * static_cast<COLORREF>(i + 1);
     }
     void TearDown() override { ShadingOnlyMode = false; }
 
@@ -38,8 +39,8 @@ struct BandCase {
 
 TEST_F(ElevationColorTest, BandsAndPaletteColours) {
     const std::vector<BandCase> table = {
-        {1, 0},    {10, 9},   {11, 10},  {15, 10},  {16, 11},  {50, 17},  {51, 18},
-        {60, 18},  {61, 19},  {90, 21},  {91, 22},  {110, 22}, {111, 23}, {251, 23},
+        {1, 0},   {10, 9},  {11, 10}, {15, 10}, {16, 11},  {50, 17},  {51, 18},
+        {60, 18}, {61, 19}, {90, 21}, {91, 22}, {110, 22}, {111, 23}, {251, 23},
     };
     for (const BandCase& c : table) {
         EXPECT_EQ(ElevationBand(c.code), c.band) << "code " << c.code;

@@ -78,12 +78,11 @@ TEST_P(OverviewMarkers, BlackWithThePixelUpAndLeft) {
     EXPECT_EQ(black, c.second.x >= 0 ? 2 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, OverviewMarkers,
-    ::testing::Values(MarkerCase{"TopLeft", 1, 0, {0, 0}, {-1, -1}},
-                      MarkerCase{"EvenColumn", 20, 10, {10, 10}, {9, 9}},
-                      MarkerCase{"OddColumn", 21, 10, {10, 10}, {9, 9}}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Positions, OverviewMarkers,
+                         ::testing::Values(MarkerCase{"TopLeft", 1, 0, {0, 0}, {-1, -1}},
+                                           MarkerCase{"EvenColumn", 20, 10, {10, 10}, {9, 9}},
+                                           MarkerCase{"OddColumn", 21, 10, {10, 10}, {9, 9}}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(OverviewTest, OneBandRebuildEndsAsAFullRebuild) {
     // Codes 1 to 120 across the columns, a grey strip and a marker line.
@@ -107,7 +106,8 @@ TEST_F(OverviewTest, OneBandRebuildEndsAsAFullRebuild) {
 
 TEST_F(OverviewTest, OneBandRebuildTouchesOnlyThatBand) {
     FillGrid(6);  // band 5
-    for (int row = 0; row < GridRows; ++row) PutElevation(0, static_cast<std::int16_t>(row), 7);
+    for (int row = 0; row < GridRows; ++row)
+        PutElevation(0, static_cast<std::int16_t>(row), 7);
     RebuildOverview(image.surface, -1);
     CurrentPalette[5] = 0x00123456;
     CurrentPalette[6] = 0x00654321;

@@ -30,14 +30,10 @@ struct Look {
 };
 
 constexpr Look Looks[] = {
-    {"main", 0, 0, 0, 0, 0, false},
-    {"main-colors", 0, 0, 1, 1, 1, false},
-    {"main-shading", 0, 0, 1, 0, 0, true},
-    {"3d", 1, 0, 0, 0, 0, false},
-    {"3d-colors", 1, 0, 1, 1, 0, false},
-    {"3d-shading", 1, 0, 1, 0, 0, true},
-    {"topo", 0, 1, 0, 0, 0, false},
-    {"topo-cities", 0, 1, 0, 1, 1, false},
+    {"main", 0, 0, 0, 0, 0, false},        {"main-colors", 0, 0, 1, 1, 1, false},
+    {"main-shading", 0, 0, 1, 0, 0, true}, {"3d", 1, 0, 0, 0, 0, false},
+    {"3d-colors", 1, 0, 1, 1, 0, false},   {"3d-shading", 1, 0, 1, 0, 0, true},
+    {"topo", 0, 1, 0, 0, 0, false},        {"topo-cities", 0, 1, 0, 1, 1, false},
     {"topo-shading", 0, 1, 0, 0, 1, true},
 };
 
@@ -54,7 +50,8 @@ void Show(TMainWindow& window, const Look& look) {
     window.LayoutPanels();
     InvalidateRect(window.HWindow, nullptr, true);
     UpdateWindow(window.HWindow);
-    for (int i = 0; i < 20; ++i) win::test::ProcessMessages();
+    for (int i = 0; i < 20; ++i)
+        win::test::ProcessMessages();
     const std::string path = outDir + "/" + look.name + ".png";
     if (!win::test::SaveScreenshot(window.HWindow, path))
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
@@ -65,9 +62,11 @@ void Show(TMainWindow& window, const Look& look) {
 int Entry(HINSTANCE instance, HINSTANCE prev, const char* commandLine, int show) {
     TReliefApp app(TReliefApp::kName, instance, prev, commandLine, show);
     if (!app.Start()) return 1;
-    for (int i = 0; i < 20; ++i) win::test::ProcessMessages();
+    for (int i = 0; i < 20; ++i)
+        win::test::ProcessMessages();
     auto& window = *static_cast<TMainWindow*>(app.MainWindow.get());
-    for (const Look& look : Looks) Show(window, look);
+    for (const Look& look : Looks)
+        Show(window, look);
     return 0;
 }
 

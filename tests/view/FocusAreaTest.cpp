@@ -51,8 +51,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The northern edge: at 50 N the area is wider; its top is pulled down.
         FocusCase{"TopEdge", 50, 125, 300, 0, 300, 404, 260, {98, 0, 502, 260}, 300, 130, 1},
         // The south-east corner: pulled in twice.
-        FocusCase{"SouthEastCorner", 35, 115, 599, 300, 100, 100, 86, {499, 213, 599, 299}, 549,
-                  256, 2}),
+        FocusCase{
+            "SouthEastCorner", 35, 115, 599, 300, 100, 100, 86, {499, 213, 599, 299}, 549, 256, 2}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(UpdateFocusArea, LatitudeAndLongitudeFollowTheCentreGivenNotTheClampedOne) {

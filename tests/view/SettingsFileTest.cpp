@@ -55,8 +55,8 @@ TEST(SettingsFile, MissingFileGivesTheDefaults) {
 TEST(SettingsFile, ReadsTheSixValuesLittleEndian) {
     TempDirectory directory;
     // The bytes the program writes after going to 36.3 N, 117.0 W at exaggeration 7.
-    TempDirectory::Write("zelk.ini", {0x27, 0x00, 0x7A, 0x00, 0x2C, 0x01, 0xA2, 0x00, 0x64, 0x00,
-                                      0x07, 0x00});
+    TempDirectory::Write("zelk.ini",
+                         {0x27, 0x00, 0x7A, 0x00, 0x2C, 0x01, 0xA2, 0x00, 0x64, 0x00, 0x07, 0x00});
     ViewState view = Used();
     ReadSettingsFile(view);
     ExpectView(view, {39, 122, 300, 162, 100, 7});

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "import/ElevationRaster.h"
 #include "fileio/Result.h"
+#include "import/ElevationRaster.h"
 
 namespace orovia::import {
 

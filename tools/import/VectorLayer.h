@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "import/Lattice.h"
 #include "fileio/Result.h"
+#include "import/Lattice.h"
 
 class OGRGeometry;
 

@@ -79,8 +79,8 @@ void FillCell(const DeviceContext& dc, const RECT& cell) {
 }
 
 void PaintGlyphs(const DeviceContext& dc, const QImage& coverage, int left, int top) {
-    const RECT area =
-        RECT{left, top, left + coverage.width(), top + coverage.height()}.Intersect(dc.drawableArea());
+    const RECT area = RECT{left, top, left + coverage.width(), top + coverage.height()}.Intersect(
+        dc.drawableArea());
     for (int y = area.top; y < area.bottom; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(coverage.constScanLine(y - top));
         COLORREF* row = dc.target->scanline(y);

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Modal.h"
-#include "gdi/ProgramText.h"
 #include "WindowHost.h"
 #include "WindowRegistry.h"
+#include "gdi/ProgramText.h"
 
 namespace win {
 

@@ -1,15 +1,15 @@
 #include "WindowHost.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QWindow>
-#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
+#include <QWindow>
 #include <algorithm>
 
 #include "FrameMetrics.h"
