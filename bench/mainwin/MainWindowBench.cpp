@@ -52,14 +52,17 @@ void FillOnce(HDC dc, int width, int height) {
     DeleteObject(brush);
 }
 
-// The floor: one solid fill of a surface of the benchmark's size.
+// The floor: one solid fill of a surface of the benchmark's size. A fill of a whole surface is
+// only written out when a pixel is next read, so one is read.
 void SolidFill(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
     gdi::Bitmap surface(width, height);
     const HDC dc = gdi::CreateSurfaceDC(&surface);
-    for (auto _ : state)
+    for (auto _ : state) {
         FillOnce(dc, width, height);
+        benchmark::DoNotOptimize(GetPixel(dc, 0, 0));
+    }
     gdi::ReleaseSurfaceDC(dc);
 }
 BENCHMARK(SolidFill)->Args({587, 374})->Args({303, 303})->Unit(benchmark::kMicrosecond);
