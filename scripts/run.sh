@@ -13,5 +13,7 @@ for f in "$top"/data/*.dat; do
     [ -e "$f" ] || continue
     [ -e "$work/$(basename "$f")" ] || cp "$f" "$work/"
 done
+# The help document is the program's own, not the user's: always the checkout's.
+cp "$top/resources/help/zelk.hlp" "$work/"
 cd "$work"
 exec "$top/build/src/app/orovia"

@@ -51,3 +51,30 @@ void TMainWindow::SetDrift(std::int16_t direction) {
     }
     ReleaseDC(HWindow, dc);
 }
+
+void TMainWindow::TimerTicked(TMessage&) {
+    if (Drifting) DriftStep();
+}
+
+void TMainWindow::DriftStep() {
+    switch (DriftDirection) {
+        case 0:
+            FocusRow = static_cast<std::int16_t>(FocusRow - FocusHeightCells / 10);
+            break;
+        case 1:
+            FocusColumn = static_cast<std::int16_t>(FocusColumn + FocusWidthCells / 10);
+            break;
+        case 2:
+            FocusRow = static_cast<std::int16_t>(FocusRow + FocusHeightCells / 10);
+            break;
+        case 3:
+            FocusColumn = static_cast<std::int16_t>(FocusColumn - FocusWidthCells / 10);
+            break;
+        default:
+            break;
+    }
+    Redraw(RedrawFocusFrame);
+    UpdateFocusArea();
+    Redraw(RedrawFocusFrame);
+    Redraw(Redraw3DView);
+}

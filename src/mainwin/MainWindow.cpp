@@ -88,8 +88,4 @@ void TMainWindow::SetupWindow() {
     LoadMap(true, *this, HWindow, Overview.surface);
 }
 
-void TMainWindow::ButtonPressed(TMessage&) {}
-
 void TMainWindow::ButtonDoubleClicked(TMessage&) {}
-
-void TMainWindow::TimerTicked(TMessage&) {}

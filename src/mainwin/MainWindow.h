@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "MainWindowState.h"
+#include "palette/Palettes.h"
 #include "render/OverviewImage.h"
 #include "win/Window.h"
 
@@ -38,6 +39,15 @@ public:
     void UpdateFocusArea();
     // Starts (0 north, 1 east, 2 south, 3 west), turns or stops (4) the drift.
     void SetDrift(std::int16_t direction);
+    // Moves the focus one drift step and redraws the frame, the readouts and the 3D view.
+    void DriftStep();
+
+    // Puts a palette choice into force: fills the current palette, rebuilds the overview image
+    // (every pixel for band -1, else only that band's) and redraws the views that show it.
+    void ApplyPalette(PaletteKind kind, std::int16_t band);
+    // A colour accepted for one legend swatch: it goes into the current and the custom palette,
+    // the custom palette becomes the choice, and only that band is recoloured.
+    void SetBandColor(std::int16_t index, COLORREF color);
 
     // Message handlers.
     void ButtonPressed(TMessage& msg);
@@ -78,6 +88,16 @@ protected:
 private:
     void RunStartUpSequence();
     void DrawGroup(HDC dc, std::int16_t code);
+    // Sets an option flag the other way, with its check mark.
+    void ToggleOption(std::int16_t& option, UINT command);
+    // Enables the display items but that of the current mode.
+    void SetDisplayItems(UINT current);
+    // One of the three palettes of the Palette menu, unless it is chosen already.
+    void ChoosePalette(std::int16_t& choice, PaletteKind kind, UINT command);
+    void PressInControlStrip(int x, int y);
+    void PressOnTopoView(int x, int y);
+    void PressOnLocatorMap(int x, int y);
+    void PressInExpandedMap(int x, int y);
 
     static const win::ResponseTable<TMainWindow> Responses;
 };

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
+#include "fileio/AtomicFile.h"
 #include "fileio/OpenFile.h"
 
 namespace {
@@ -40,4 +42,15 @@ void ReadSettingsFile(ViewState& view, const char* path) {
 
     view.FocusWidthMiles = std::clamp(view.FocusWidthMiles, MinFocusMiles, MaxFocusMiles);
     view.Exaggeration = std::clamp(view.Exaggeration, MinExaggeration, MaxExaggeration);
+}
+
+fileio::Status WriteSettingsFile(const ViewState& view, const char* path) {
+    std::vector<std::uint8_t> bytes;
+    for (const std::int16_t value : {view.SheetLatitude, view.SheetLongitude, view.FocusColumn,
+                                     view.FocusRow, view.FocusWidthMiles, view.Exaggeration}) {
+        const auto word = static_cast<std::uint16_t>(value);
+        bytes.push_back(static_cast<std::uint8_t>(word & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(word >> 8));
+    }
+    return fileio::WriteFileAtomically(path, bytes);
 }

@@ -3,6 +3,7 @@
 // from one run to the next, as six 16-bit integers, least significant byte first.
 
 #include "ViewState.h"
+#include "fileio/Result.h"
 
 constexpr const char* SettingsFileName = "zelk.ini";
 
@@ -12,3 +13,7 @@ constexpr const char* SettingsFileName = "zelk.ini";
 // 30..300 miles and the exaggeration to 1..50; the sheet origin and the focus centre are taken as
 // they are (the sheet choice and the focus area bring them in). Nothing is reported.
 void ReadSettingsFile(ViewState& view, const char* path = SettingsFileName);
+
+// Writes the six values of the view state to `path`, replacing the file whole: a write that fails
+// leaves the previous file as it was and says why.
+fileio::Status WriteSettingsFile(const ViewState& view, const char* path = SettingsFileName);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include "TempDirectory.h"
@@ -100,6 +101,34 @@ TEST(SettingsFile, BytesPastTheTwelfthAreIgnored) {
     ViewState view;
     ReadSettingsFile(view);
     ExpectView(view, {45, 120, 1, 2, 77, 9});
+}
+
+TEST(SettingsFile, WrittenBytesAreTheSixValues) {
+    TempDirectory directory;
+    ViewState view;
+    view.SheetLatitude = 39;
+    view.SheetLongitude = 122;
+    view.FocusColumn = 300;
+    view.FocusRow = 162;
+    view.FocusWidthMiles = 100;
+    view.Exaggeration = -2;
+    ASSERT_TRUE(WriteSettingsFile(view).ok());
+    std::ifstream in("zelk.ini", std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{0x27, 0x00, 0x7A, 0x00, 0x2C, 0x01, 0xA2, 0x00,
+                                                0x64, 0x00, 0xFE, 0xFF}));
+}
+
+TEST(SettingsFile, FailedWriteKeepsThePreviousFile) {
+    TempDirectory directory;
+    TempDirectory::Write("zelk.ini", Settings({45, 120, 1, 2, 77, 9}));
+    std::filesystem::create_directory("zelk.ini.dir");
+    ViewState view;
+    EXPECT_FALSE(WriteSettingsFile(view, "zelk.ini.dir").ok());
+    ViewState read;
+    ReadSettingsFile(read);
+    ExpectView(read, {45, 120, 1, 2, 77, 9});
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+// The left mouse button on the main window: the compass and the option rows of the control
+// panel, the topographic view, the locator map, and in the expanded map the legend and the cells.
+
+#include <algorithm>
+
+#include "CommandIds.h"
+#include "MainWindow.h"
+#include "ScreenComposition.h"
+#include "palette/Palettes.h"
+#include "terrain/MapLoading.h"
+#include "terrain/SheetChoice.h"
+#include "win/DeviceContext.h"
+#include "win/MessageBox.h"
+#include "win/Messages.h"
+
+namespace {
+
+constexpr int CompassTop = 305;  // presses below are the compass's, above the option rows'
+
+struct Zone {
+    int left, top, right, bottom;  // exclusive on every side
+    bool Holds(int x, int y) const { return left < x && x < right && top < y && y < bottom; }
+};
+
+struct CompassButton {
+    Zone zone;
+    std::int16_t direction;
+};
+
+// Tested in this order: stop, north, east, south, west.
+constexpr CompassButton CompassButtons[] = {
+    {{36, 323, 52, 336}, 4}, {{40, 307, 50, 317}, 0}, {{58, 325, 68, 335}, 1},
+    {{40, 343, 50, 353}, 2}, {{22, 325, 32, 335}, 3},
+};
+
+struct OptionRow {
+    int top, bottom;  // exclusive
+    UINT command;
+};
+
+constexpr OptionRow OptionRows[] = {
+    {67, 107, cmd::FocusDimensions}, {127, 147, cmd::ExaggerateVerticalScale},
+    {167, 187, cmd::AddColors},      {187, 207, cmd::ShowCities},
+    {207, 227, cmd::AutoScale},
+};
+
+int Trunc(double value) {
+    return static_cast<int>(value);
+}
+
+}  // namespace
+
+void TMainWindow::ButtonPressed(TMessage& msg) {
+    const int x = msg.LParamLo();
+    const int y = msg.LParamHi();
+    if (ExpandedTopo) {
+        PressInExpandedMap(x, y);
+    } else if (x < View3DRect.left) {
+        PressInControlStrip(x, y);
+    } else if (Expanded3D) {
+        // The maps are hidden: a press where they last lay is a press on the 3D view.
+    } else if (x < TopoRect.right && y < TopoRect.bottom) {
+        PressOnTopoView(x, y);
+    } else if (x < LocatorRect.right && y < LocatorRect.bottom) {
+        PressOnLocatorMap(x, y);
+    }
+}
+
+void TMainWindow::PressInControlStrip(int x, int y) {
+    if (y > CompassTop) {
+        for (const CompassButton& button : CompassButtons) {
+            if (button.zone.Holds(x, y)) {
+                SetDrift(button.direction);
+                return;
+            }
+        }
+        return;
+    }
+    for (const OptionRow& row : OptionRows) {
+        // The rows act as their menu items do.
+        if (row.top < y && y < row.bottom) {
+            SendMessage(HWindow, WM_COMMAND, row.command, 0);
+            return;
+        }
+    }
+}
+
+void TMainWindow::PressOnTopoView(int x, int y) {
+    // The main view's panel has a fixed size.
+    FocusColumn = static_cast<std::int16_t>(Trunc((x - TopoRect.left) * 600.0 / 275.0));
+    FocusRow = static_cast<std::int16_t>(Trunc((y - TopoRect.top) * 300.0 / 125.0));
+    Redraw(RedrawFocusFrame);
+    UpdateFocusArea();
+    Redraw(RedrawFocusFrame);
+    Redraw(Redraw3DView);
+}
+
+void TMainWindow::PressOnLocatorMap(int x, int y) {
+    const int px = x - LocatorRect.left;
+    const int py = y - LocatorRect.top;
+    const auto longitude = static_cast<std::int16_t>(Trunc(125.0 - px * 60.0 / 225.0));
+    const auto latitude = static_cast<std::int16_t>(Trunc(50.0 - py * 25.0 / 125.0));
+    const auto keepLoadedSheet = [this] {
+        CandidateLatitude = SheetLatitude;
+        CandidateLongitude = SheetLongitude;
+    };
+    if (ChooseSheet(latitude, longitude, CandidateLatitude, CandidateLongitude, Slots) == NoSheet) {
+        keepLoadedSheet();
+        return;
+    }
+    if (CandidateLatitude == SheetLatitude && CandidateLongitude == SheetLongitude) return;
+    const auto showLocator = [this] {
+        const HDC dc = GetDC(HWindow);
+        DrawLocatorMap(dc, *this);
+        ReleaseDC(HWindow, dc);
+    };
+    showLocator();  // with the proposed sheet's dotted frame
+    if (MessageBox(HWindow, "Load new map?", "Change Map", MB_ICONQUESTION | MB_YESNO) != IDYES) {
+        keepLoadedSheet();
+        showLocator();
+        return;
+    }
+    SheetLatitude = CandidateLatitude;
+    SheetLongitude = CandidateLongitude;
+    FocusColumn = 300;
+    FocusRow = 150;
+    Redraw(RedrawPanels);
+    LoadMap(false, *this, HWindow, Overview.surface);
+    Redraw(RedrawPanels);
+    UpdateFocusArea();
+    Redraw(RedrawTopoView);
+    Redraw(Redraw3DView);
+}
+
+void TMainWindow::PressInExpandedMap(int x, int y) {
+    const int width = TopoRect.right - TopoRect.left;
+    const int height = TopoRect.bottom - TopoRect.top;
+    if (width <= 0 || height <= 0) return;  // no map shows: no cell under the pointer
+    if (CloseUpRow != 0 || CloseUpColumn != 0) Redraw(RedrawCellMarker);
+    const int row = Trunc((y - TopoRect.top) * 300.0 / height);
+    // A press in the strip beside the map lies left of it: the first column of cells, not a
+    // column 0 that names no cell.
+    const int column = std::max(Trunc((x - TopoRect.left) * 600.0 / width), 0);
+    CloseUpRow = static_cast<std::int16_t>((row / 60) * 60 + 60);
+    CloseUpColumn = static_cast<std::int16_t>((column / 60) * 60 + 60);
+    FocusColumn = static_cast<std::int16_t>(CloseUpColumn - 30);
+    FocusRow = static_cast<std::int16_t>(CloseUpRow - 30);
+    UpdateFocusArea();
+    Redraw(RedrawCellMarker);
+}

@@ -1,0 +1,32 @@
+#include "PaletteFile.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+
+#include "fileio/AtomicFile.h"
+#include "fileio/OpenFile.h"
+
+bool ReadPaletteFile(const char* path, Palette& palette) {
+    std::FILE* file = fileio::OpenForReading(path);
+    if (file == nullptr) return false;
+    std::array<std::uint8_t, PaletteFileBytes> bytes{};
+    const std::size_t read = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    // An entry cut off by the end of the file is kept whole.
+    for (std::size_t i = 0; i + 4 <= read; i += 4) {
+        palette[i / 4] =
+            static_cast<COLORREF>(bytes[i]) | static_cast<COLORREF>(bytes[i + 1]) << 8 |
+            static_cast<COLORREF>(bytes[i + 2]) << 16 | static_cast<COLORREF>(bytes[i + 3]) << 24;
+    }
+    return true;
+}
+
+fileio::Status WritePaletteFile(const char* path, const Palette& palette) {
+    std::array<std::uint8_t, PaletteFileBytes> bytes{};
+    for (std::size_t i = 0; i < palette.size(); ++i) {
+        for (std::size_t b = 0; b < 4; ++b)
+            bytes[4 * i + b] = static_cast<std::uint8_t>(palette[i] >> (8 * b));
+    }
+    return fileio::WriteFileAtomically(path, bytes);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Custom palette files (".pal"): the 24 entries, index 0 first, 4 bytes each, the colour value
+// least significant byte first (red, green, blue, then a byte the program's colours leave 0).
+// 96 bytes, no header, read and written byte for byte.
+
+#include "Palettes.h"
+#include "fileio/Result.h"
+
+constexpr int PaletteFileBytes = PaletteSize * 4;
+
+// Reads `path` into `palette`: each entry the file holds whole replaces the palette's; entries
+// past a short file's end keep their values; bytes after the 96th are ignored. False (and the
+// palette unchanged) when the file cannot be opened.
+bool ReadPaletteFile(const char* path, Palette& palette);
+
+// Writes `palette` to `path`, replacing the file whole; a write that fails leaves the previous
+// file as it was and says why.
+fileio::Status WritePaletteFile(const char* path, const Palette& palette);

@@ -1,0 +1,82 @@
+#include "HelpViewer.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <string>
+
+#include "MessageBox.h"
+#include "WindowHost.h"
+#include "WindowRegistry.h"
+#include "gdi/ProgramText.h"
+
+namespace win {
+
+namespace {
+
+constexpr int HelpWidth = 560;
+constexpr int HelpHeight = 640;
+
+QPointer<QWidget>& HelpWindow() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+QTextBrowser* Browser() {
+    return HelpWindow() ? HelpWindow()->findChild<QTextBrowser*>() : nullptr;
+}
+
+bool ShowDocument(HWND owner, const char* helpFile) {
+    QFile file(QString::fromLocal8Bit(helpFile));
+    if (!file.open(QIODevice::ReadOnly)) {
+        const std::string text = std::string("Cannot open the help file ") + helpFile + ".";
+        MessageBox(owner, text.c_str(), "Help", MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    const QString markdown = gdi::FromProgramText(file.readAll().toStdString());
+    if (!HelpWindow()) {
+        // A window of its own, not owned by the program's windows: it stays while they change.
+        auto* window = new QWidget(nullptr, Qt::Window);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->setWindowTitle(QStringLiteral("Orovia Help"));
+        auto* layout = new QVBoxLayout(window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        auto* browser = new QTextBrowser(window);
+        browser->setOpenExternalLinks(false);
+        layout->addWidget(browser);
+        window->resize(HelpWidth, HelpHeight);
+        HelpWindow() = window;
+    }
+    Browser()->setMarkdown(markdown);
+    HelpWindow()->show();
+    HelpWindow()->raise();
+    HelpWindow()->activateWindow();
+    return true;
+}
+
+}  // namespace
+
+bool HelpWindowIsOpen() {
+    return HelpWindow() && HelpWindow()->isVisible();
+}
+
+std::string HelpWindowText() {
+    QTextBrowser* browser = Browser();
+    return browser ? gdi::ToProgramText(browser->toPlainText()) : std::string();
+}
+
+}  // namespace win
+
+bool WinHelp(HWND window, const char* helpFile, UINT command, DWORD) {
+    switch (command) {
+        case HELP_INDEX:
+            return helpFile != nullptr && win::ShowDocument(window, helpFile);
+        case HELP_QUIT:
+            if (win::HelpWindow()) win::HelpWindow()->close();
+            return true;
+        default:
+            return false;
+    }
+}
