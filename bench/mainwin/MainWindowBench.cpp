@@ -65,7 +65,11 @@ void SolidFill(benchmark::State& state) {
     }
     gdi::ReleaseSurfaceDC(dc);
 }
-BENCHMARK(SolidFill)->Args({587, 374})->Args({303, 303})->Unit(benchmark::kMicrosecond);
+BENCHMARK(SolidFill)
+    ->Args({587, 374})
+    ->Args({303, 303})
+    ->Args({496, 249})
+    ->Unit(benchmark::kMicrosecond);
 
 // Everything the first paint draws, and showing it, in the default 587 x 374 client area.
 void FullPaint(benchmark::State& state) {
@@ -99,5 +103,35 @@ void RebuildWholeOverview(benchmark::State& state) {
         RebuildOverview(window.Overview.surface, -1);
 }
 BENCHMARK(RebuildWholeOverview)->Unit(benchmark::kMillisecond);
+
+// One tick of a drift in the default window: the focus frame off and on, the readouts and the
+// 3D view. North and south by turns, so the focus stays clear of the edges.
+void DriftStepOfTheMainView(benchmark::State& state) {
+    RunningProgram program;
+    TMainWindow& window = program.window();
+    std::int16_t direction = 0;
+    for (auto _ : state) {
+        window.DriftDirection = direction;
+        window.DriftStep();
+        direction = static_cast<std::int16_t>(2 - direction);
+    }
+}
+BENCHMARK(DriftStepOfTheMainView)->Unit(benchmark::kMillisecond);
+
+// A legend swatch recoloured: one band of the overview image rebuilt, the map and the legend
+// redrawn, in the expanded map.
+void RecolourOneBand(benchmark::State& state) {
+    RunningProgram program;
+    TMainWindow& window = program.window();
+    window.Expanded3D = 0;
+    window.ExpandedTopo = 1;
+    window.LayoutPanels();
+    COLORREF color = 0x00123456;
+    for (auto _ : state) {
+        window.SetBandColor(11, color);
+        color ^= 0x00FFFFFF;
+    }
+}
+BENCHMARK(RecolourOneBand)->Unit(benchmark::kMillisecond);
 
 }  // namespace
