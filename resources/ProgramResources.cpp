@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "DialogIds.h"
+#include "Dialogs.h"
 #include "Menus.h"
 
 const win::ResourceSet& ProgramResources() {
@@ -9,6 +11,13 @@ const win::ResourceSet& ProgramResources() {
         {"ZELK", &ZelkMenu()},
         {"CLOSEUPMNU", &CloseUpMenu()},
     }};
-    static const win::ResourceSet resources{menus};
+    static const std::array<win::NamedDialog, 5> dialogs{{
+        {dlg::about::Resource, 0, &AboutDialog()},
+        {dlg::color::Resource, 0, &ColorDialog()},
+        {dlg::input::Resource, 0, &InputDialog2()},
+        {"", dlg::citylist::Resource, &CityListDialog()},
+        {"", dlg::latlong::Resource, &LatLongDialog()},
+    }};
+    static const win::ResourceSet resources{menus, dialogs};
     return resources;
 }

@@ -29,7 +29,7 @@ class MenuWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         static const std::array<win::NamedMenu, 1> menus{{{"TESTMENU", &TestMenu()}}};
-        win::InstallResources(win::ResourceSet{menus});
+        win::InstallResources(win::ResourceSet{menus, {}});
         window = std::make_unique<RecordingWindow>();
         window->AssignMenu("TestMenu");  // names are not case-sensitive
         window->Create();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -96,6 +98,18 @@ TEST_F(WindowLifeTest, WaitCursorShowsUntilThePreviousComesBack) {
     EXPECT_EQ(SetCursor(previous), wait);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_FALSE(LoadCursor(HINSTANCE{}, 12345));
+}
+
+TEST(WindowHandles, NoneHasZeroInItsLowWord) {
+    // A control's handle travels in the low word of its notifications, where 0 means "none".
+    std::vector<HWND> handles;
+    for (int i = 0; i <= 0x10000; ++i)
+        handles.push_back(win::RegisterWindow(nullptr));
+    const auto zeroLow =
+        std::count_if(handles.begin(), handles.end(), [](HWND h) { return LOWORD(h.value) == 0; });
+    for (HWND h : handles)
+        win::UnregisterWindow(h);
+    EXPECT_EQ(zeroLow, 0);
 }
 
 TEST_F(WindowLifeTest, MissingResourcesGiveNullHandles) {

@@ -34,6 +34,10 @@ TWindowsObject* TModule::MakeWindow(std::unique_ptr<TWindowsObject> window) {
     return made;
 }
 
+int TModule::ExecDialog(std::unique_ptr<TDialog> dialog) {
+    return dialog ? dialog->Execute() : -1;
+}
+
 TApplication::TApplication(const char* name, HINSTANCE instance, HINSTANCE prevInstance,
                            const char* commandLine, int cmdShow)
     : TModule(name, instance, commandLine), hPrevInstance(prevInstance), nCmdShow(cmdShow) {

@@ -1,12 +1,13 @@
 #pragma once
 // The application object: its name and start-up values, the creation of the main window, and the
-// run operation with the message loop. TModule is the part through which windows are created
-// (and, later, dialogs run modally).
+// run operation with the message loop. TModule is the part through which windows are created and
+// dialogs run modally.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "Dialog.h"
 #include "WinTypes.h"
 #include "Window.h"
 
@@ -25,6 +26,10 @@ public:
     // object then belongs to its parent, or to this module when it has none. Returns the window,
     // or nullptr (the object deleted) when it could not be created.
     TWindowsObject* MakeWindow(std::unique_ptr<TWindowsObject> window);
+
+    // Runs `dialog` modally (TDialog::Execute) and returns its result, -1 when it could not be
+    // created. The dialog object lives until the run returns.
+    int ExecDialog(std::unique_ptr<TDialog> dialog);
 
 private:
     std::vector<std::unique_ptr<TWindowsObject>> ownedWindows_;

@@ -79,8 +79,13 @@ int AskOnScreen(HWND owner, const char* text, const char* caption, UINT style) {
 
 int MessageBox(HWND owner, const char* text, const char* caption, UINT style) {
     if (win::ModalResponder* responder = win::InstalledModalResponder()) {
-        win::ModalQuestion question{win::ModalKind::MessageBox, owner, text ? text : "",
-                                    caption ? caption : "",     style, nullptr};
+        win::ModalQuestion question{win::ModalKind::MessageBox,
+                                    owner,
+                                    text ? text : "",
+                                    caption ? caption : "",
+                                    style,
+                                    nullptr,
+                                    HWND{}};
         return responder->Answer(question);
     }
     return win::AskOnScreen(owner, text, caption, style);

@@ -50,8 +50,9 @@ void UpdateWindow(HWND window) {
 }
 
 HWND GetFocus() {
+    // The innermost window holding the focus widget: a control, or a frame.
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        if (auto* frame = dynamic_cast<win::FrameWidget*>(w)) return frame->hostHandle();
+        if (win::WindowHost* host = win::WindowHost::OfWidget(w)) return host->hwnd();
     }
     QWidget* active = QApplication::activeWindow();
     if (auto* frame = dynamic_cast<win::FrameWidget*>(active)) return frame->hostHandle();

@@ -13,11 +13,15 @@ enum class ModalKind { MessageBox, Dialog, FileName, TextInput };
 struct ModalQuestion {
     ModalKind kind = ModalKind::MessageBox;
     HWND owner;
-    std::string text;     // message text, prompt, or the dialog resource's name
+    std::string text;     // message text, prompt, the file pattern, or the dialog resource's name
+                          // (a numbered resource's number in decimal)
     std::string caption;  // title
     UINT style = 0;       // MB_ flags of a message box
     // For a file name or a text input: the proposed text, which a responder may replace.
     std::string* answerText = nullptr;
+    // The dialog running while the question is asked (null for a message box): the responder's
+    // script may act on its controls as the user would (see DialogSeam.h).
+    HWND dialog;
 };
 
 class ModalResponder {

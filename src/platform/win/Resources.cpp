@@ -29,4 +29,19 @@ const MenuTemplate* FindMenuTemplate(std::string_view name) {
     return nullptr;
 }
 
+const DialogTemplate* FindDialogTemplate(std::string_view name) {
+    if (name.empty()) return nullptr;
+    for (const NamedDialog& entry : installed.dialogs) {
+        if (SameName(entry.name, name)) return entry.dialog;
+    }
+    return nullptr;
+}
+
+const DialogTemplate* FindDialogTemplate(int number) {
+    for (const NamedDialog& entry : installed.dialogs) {
+        if (entry.name.empty() && entry.number == number) return entry.dialog;
+    }
+    return nullptr;
+}
+
 }  // namespace win

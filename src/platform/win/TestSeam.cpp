@@ -77,7 +77,7 @@ void ProcessMessages() {
 
 bool ChooseMenuItem(HWND window, UINT command) {
     WindowHost* host = FindWindowHost(window);
-    QAction* action = host ? host->ActionFor(command) : nullptr;
+    QAction* action = host && host->InputEnabled() ? host->ActionFor(command) : nullptr;
     if (!action || !action->isEnabled()) return false;
     action->trigger();
     return true;

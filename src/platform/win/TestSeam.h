@@ -11,6 +11,7 @@
 
 #include "Application.h"
 #include "Clock.h"
+#include "DialogSeam.h"
 #include "Modal.h"
 #include "WinTypes.h"
 #include "gdi/Bitmap.h"
@@ -66,7 +67,8 @@ private:
 void ProcessMessages();
 
 // Chooses a menu item through the window's menu bar, as the user would. False (and nothing
-// sent) when the window has no such item or the item is grayed or disabled.
+// sent) when the window has no such item, the item is grayed or disabled, or a modal dialog of
+// the window is running.
 bool ChooseMenuItem(HWND window, UINT command);
 
 // Sends a command by number straight to the window's handler, as the program does itself (the

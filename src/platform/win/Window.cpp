@@ -1,11 +1,13 @@
 #include "Window.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "Application.h"
 #include "Messages.h"
 #include "Resources.h"
 #include "Timers.h"
+#include "WindowClasses.h"
 #include "WindowHost.h"
 #include "WindowRegistry.h"
 #include "gdi/Surface.h"
@@ -38,6 +40,7 @@ win::WindowHost* TWindowsObject::Host() const {
 bool TWindowsObject::Create() {
     if (Host()) return true;
     if (!CreateScreenWindow()) return false;
+    windowMade_ = true;
     SetupWindow();
     return Host() != nullptr;
 }
@@ -76,13 +79,27 @@ void TWindowsObject::SetCaption(const char* title) {
     if (win::WindowHost* host = Host()) host->SetTitle(Title);
 }
 
-void TWindowsObject::AdoptChild(std::unique_ptr<TWindowsObject> child) {
+void TWindowsObject::Adopt(std::unique_ptr<TWindowsObject> child) {
+    assert(child && child->Parent == this && "a child is adopted by its parent");
     ReleaseClosedChildren();
     children_.push_back(std::move(child));
 }
 
 void TWindowsObject::ReleaseClosedChildren() {
-    std::erase_if(children_, [](const auto& child) { return !child->Host(); });
+    std::erase_if(children_,
+                  [](const auto& child) { return child->windowMade_ && !child->Host(); });
+}
+
+WORD TWindowsObject::Transfer(void*, WORD) {
+    return 0;
+}
+
+void TWindowsObject::TransferData(WORD direction) {
+    if (!TransferBuffer) return;
+    auto* next = static_cast<char*>(TransferBuffer);
+    for (const auto& child : children_) {
+        if (child->IsTransferEnabled()) next += child->Transfer(next, direction);
+    }
 }
 
 LRESULT TWindowsObject::HandleMessage(TMessage& msg) {
@@ -133,6 +150,13 @@ void TWindow::GetWindowClass(WNDCLASS& windowClass) {
 
 std::string TWindow::GetClassName() {
     return "OroviaWindow";
+}
+
+bool TWindow::Register() {
+    WNDCLASS windowClass;
+    GetWindowClass(windowClass);
+    windowClass.className = GetClassName();
+    return RegisterClass(windowClass) || win::FindWindowClass(windowClass.className).has_value();
 }
 
 void TWindow::Paint(HDC, PAINTSTRUCT&) {}

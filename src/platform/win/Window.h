@@ -82,9 +82,26 @@ public:
     void DisableAutoCreate() { autoCreate_ = false; }
     bool IsAutoCreate() const { return autoCreate_; }
 
-    // Hands `child` (whose Parent is this) to this object, which then owns it.
-    void AdoptChild(std::unique_ptr<TWindowsObject> child);
-    // Owned children whose screen windows are gone are let go.
+    // Data transfer between the children (controls) and a buffer: TransferData walks the
+    // children with transfer enabled in the order they were made, each taking the next bytes of
+    // TransferBuffer through its Transfer. Nothing happens without a buffer.
+    void* TransferBuffer = nullptr;
+    void EnableTransfer() { transfer_ = true; }
+    void DisableTransfer() { transfer_ = false; }
+    bool IsTransferEnabled() const { return transfer_; }
+    // Moves this object's data to (TF_GETDATA) or from (TF_SETDATA) `buffer`; returns the number
+    // of bytes it takes, also for TF_SIZEDATA, which moves nothing. The default takes none.
+    virtual WORD Transfer(void* buffer, WORD direction);
+    virtual void TransferData(WORD direction);
+
+    // Hands `child` (whose Parent is this) to this object, which then owns it; returns it.
+    template <class Child>
+    Child* AdoptChild(std::unique_ptr<Child> child) {
+        Child* adopted = child.get();
+        Adopt(std::unique_ptr<TWindowsObject>(std::move(child)));
+        return adopted;
+    }
+    // Owned children whose screen windows were made and are gone again are let go.
     void ReleaseClosedChildren();
     const std::vector<std::unique_ptr<TWindowsObject>>& Children() const { return children_; }
 
@@ -105,8 +122,12 @@ protected:
     win::WindowHost* Host() const;
 
 private:
+    void Adopt(std::unique_ptr<TWindowsObject> child);
+
     TModule* module_ = nullptr;
     bool autoCreate_ = true;
+    bool transfer_ = false;
+    bool windowMade_ = false;  // a screen window was made at some time
     std::vector<std::unique_ptr<TWindowsObject>> children_;
 };
 
@@ -125,6 +146,9 @@ public:
     // The class description: filled in before the screen window is made.
     virtual void GetWindowClass(WNDCLASS& windowClass);
     virtual std::string GetClassName();
+    // Registers the class this window describes (for controls of dialog templates that name
+    // it). True when the class is registered now, also when it was already.
+    bool Register();
     // Draws the area of `ps` on `dc`, the paint surface.
     virtual void Paint(HDC dc, PAINTSTRUCT& ps);
 

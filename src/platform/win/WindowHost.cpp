@@ -23,14 +23,28 @@ namespace win {
 
 namespace {
 
-Qt::WindowFlags FlagsFor(DWORD style) {
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+Qt::WindowFlags FlagsFor(DWORD style, Qt::WindowType type) {
+    Qt::WindowFlags flags = type | Qt::CustomizeWindowHint;
     if ((style & WS_CAPTION) == WS_CAPTION) flags |= Qt::WindowTitleHint;
     if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (style & WS_MINIMIZEBOX) flags |= Qt::WindowMinimizeButtonHint;
     if (style & WS_MAXIMIZEBOX) flags |= Qt::WindowMaximizeButtonHint;
     return flags;
 }
+
+// Ties a child window's host to its widget: the host goes when the widget goes.
+class HostAnchor : public QObject {
+public:
+    HostAnchor(WindowHost* host, QWidget* widget) : QObject(widget), host_(host) {}
+    ~HostAnchor() override { delete host_; }
+    HostAnchor(const HostAnchor&) = delete;
+    HostAnchor& operator=(const HostAnchor&) = delete;
+
+    WindowHost* host() const { return host_; }
+
+private:
+    WindowHost* host_;
+};
 
 }  // namespace
 
@@ -101,6 +115,51 @@ WindowHost* WindowHost::Make(TWindowsObject& owner, const WNDCLASS& windowClass,
     return host;
 }
 
+WindowHost* WindowHost::MakeDialog(TWindowsObject& owner, DWORD style, const RECT& placement,
+                                   const std::string& title, QWidget* ownerFrame) {
+    auto* host = new WindowHost(owner, WNDCLASS{});
+    host->frame_ = new FrameWidget(host, ownerFrame);
+    host->outer_ = host->frame_;
+    host->frame_->setWindowFlags(FlagsFor(style, Qt::Dialog));
+    host->frame_->setWindowTitle(gdi::FromProgramText(title));
+    host->frame_->setFixedSize(placement.Width(), placement.Height());
+    host->frame_->move(placement.left, placement.top);
+    return host;
+}
+
+WindowHost* WindowHost::MakeChild(TWindowsObject& owner, const WNDCLASS& windowClass, HWND parent,
+                                  const RECT& placement, QWidget* widget) {
+    WindowHost* parentHost = FindWindowHost(parent);
+    QWidget* parentWidget = parentHost ? parentHost->widget() : nullptr;
+    auto* host = new WindowHost(owner, windowClass);
+    host->parent_ = parent;
+    if (widget) {
+        if (widget->parentWidget() != parentWidget) widget->setParent(parentWidget);
+    } else {
+        *host->bitmap_ = gdi::Bitmap(placement.Width(), placement.Height(), host->background_);
+        host->client_ = new ClientWidget(*host, parentWidget);
+        widget = host->client_;
+    }
+    host->outer_ = widget;
+    widget->setGeometry(placement.left, placement.top, placement.Width(), placement.Height());
+    widget->show();  // with its dialog
+    host->Anchor(widget);
+    return host;
+}
+
+void WindowHost::Anchor(QWidget* widget) {
+    new HostAnchor(this, widget);
+}
+
+WindowHost* WindowHost::OfWidget(const QWidget* widget) {
+    if (!widget) return nullptr;
+    if (auto* frame = dynamic_cast<const FrameWidget*>(widget)) return frame->host();
+    for (QObject* child : widget->children()) {
+        if (auto* anchor = dynamic_cast<HostAnchor*>(child)) return anchor->host();
+    }
+    return nullptr;
+}
+
 WindowHost::WindowHost(TWindowsObject& owner, const WNDCLASS& windowClass)
     : owner_(owner),
       hwnd_(RegisterWindow(this)),
@@ -120,7 +179,8 @@ void WindowHost::BuildFrame(const TWindowAttr& attr, const std::string& title,
     *bitmap_ = gdi::Bitmap(size.width, size.height, background_);
 
     frame_ = new FrameWidget(this, ownerFrame);
-    frame_->setWindowFlags(FlagsFor(attr.Style));
+    outer_ = frame_;
+    frame_->setWindowFlags(FlagsFor(attr.Style, Qt::Window));
     frame_->setWindowTitle(gdi::FromProgramText(title));
     if (menu_) BuildMenuBar();
     client_ = new ClientWidget(*this, frame_);
@@ -196,11 +256,11 @@ void WindowHost::SetTitle(const std::string& title) {
 }
 
 void WindowHost::Show(int showMode) {
-    if (!frame_ || showMode == SW_HIDE) return;
-    frame_->show();
+    if (!outer_ || showMode == SW_HIDE) return;
+    outer_->show();
     // Only outside any message: waiting runs other queued work, which must not interleave with a
     // handler. That leaves the program's start, before its message loop.
-    if (!shown_ && !IsHandlingMessage()) {
+    if (frame_ && !shown_ && !IsHandlingMessage()) {
         const QPointer<QWidget> alive(frame_);
         WaitUntilExposed();
         if (!alive) return;  // closed meanwhile: this host went with its frame
@@ -229,6 +289,11 @@ void WindowHost::Refresh() {
 void WindowHost::Invalidate(const RECT& area, bool erase) {
     RECT merged = area;
     if (merged.IsEmpty()) return;
+    if (!client_) {
+        // A control draws itself: it only needs showing again.
+        if (outer_) outer_->update();
+        return;
+    }
     bool mergedErase = erase;
     // Keep the waiting areas apart: an area that overlaps another becomes their bounding box.
     for (bool changed = true; changed;) {
@@ -304,11 +369,19 @@ void WindowHost::SendSize() {
 }
 
 void WindowHost::MouseMessage(UINT message, int x, int y) {
-    if (hwnd_) SendMessage(hwnd_, message, MK_LBUTTON, MAKELPARAM(x, y));
+    if (hwnd_ && InputEnabled()) SendMessage(hwnd_, message, MK_LBUTTON, MAKELPARAM(x, y));
 }
 
 void WindowHost::CloseRequested() {
-    if (hwnd_) SendMessage(hwnd_, WM_CLOSE, 0, 0);
+    if (hwnd_ && InputEnabled()) SendMessage(hwnd_, WM_CLOSE, 0, 0);
+}
+
+void WindowHost::EnableInput(bool enable) {
+    if (!enable)
+        ++inputDisabled_;
+    else if (inputDisabled_ > 0)
+        --inputDisabled_;
+    if (menuBar_) menuBar_->setEnabled(InputEnabled());
 }
 
 void WindowHost::Detach() {
@@ -316,11 +389,12 @@ void WindowHost::Detach() {
     UnregisterWindow(hwnd_);
     hwnd_ = HWND{};
     pendingPaint_.clear();
-    frame_->hide();
+    QWidget* outer = outer_;
+    outer->hide();
     if (IsHandlingMessage())
-        frame_->deleteLater();
+        outer->deleteLater();
     else
-        delete frame_;  // deletes this host too
+        delete outer;  // deletes this host too
 }
 
 }  // namespace win

@@ -1,9 +1,11 @@
 #pragma once
-// The screen side of one window: a Qt top-level widget with the menu bar and a client widget that
-// shows the window's client bitmap. The bitmap is persistent: drawing through GetDC lands in it at
-// once and the widget shows it; exposure by other windows only shows it again. A resize keeps the
-// old pixels, sends the size message and asks for a paint of the newly exposed area only.
-// Platform-internal.
+// The screen side of one window. A top-level window is a Qt top-level widget with the menu bar and
+// a client widget that shows the window's client bitmap. The bitmap is persistent: drawing
+// through GetDC lands in it at once and the widget shows it; exposure by other windows only shows
+// it again. A resize keeps the old pixels, sends the size message and asks for a paint of the
+// newly exposed area only. A dialog is a top-level frame without a client bitmap whose controls
+// are child windows: a Qt control widget each, or, for a registered class, a client widget with a
+// bitmap of its own that is painted as a top-level window's is. Platform-internal.
 
 #include <QWidget>
 #include <map>
@@ -43,6 +45,7 @@ public:
     ~FrameWidget() override;
 
     HWND hostHandle() const;
+    WindowHost* host() const { return host_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,6 +67,17 @@ public:
     static WindowHost* Make(TWindowsObject& owner, const WNDCLASS& windowClass,
                             const TWindowAttr& attr, const MenuTemplate* menu,
                             const std::string& title, QWidget* ownerFrame);
+    // Makes the frame of a dialog whose client area lies at `placement` (screen pixels), above
+    // `ownerFrame` if given. Its controls are made with MakeChild.
+    static WindowHost* MakeDialog(TWindowsObject& owner, DWORD style, const RECT& placement,
+                                  const std::string& title, QWidget* ownerFrame);
+    // Makes a child window of `parent` at `placement` (pixels of the parent's client area):
+    // `widget`, a control, or when it is null a client widget with a bitmap of its own. The host
+    // belongs to the widget and goes with it.
+    static WindowHost* MakeChild(TWindowsObject& owner, const WNDCLASS& windowClass, HWND parent,
+                                 const RECT& placement, QWidget* widget);
+    // The host of a window's own widget (a frame, a control), or nullptr.
+    static WindowHost* OfWidget(const QWidget* widget);
     ~WindowHost();
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
@@ -76,8 +90,24 @@ public:
     // Shared with the DCs drawing on it, so that a DC kept past the window stays harmless.
     std::shared_ptr<gdi::Bitmap> sharedClientBitmap() { return bitmap_; }
     UINT classStyle() const { return classStyle_; }
-    QWidget* frame() { return frame_; }
+    // The top-level widget the window lies in (a child window's is its dialog's).
+    QWidget* frame() { return frame_ ? frame_ : (outer_ ? outer_->window() : nullptr); }
+    // The window's own outermost widget: the frame, or a child window's widget.
+    QWidget* widget() { return outer_; }
     ClientWidget* client() { return client_; }
+    // The parent of a child window; the null handle for a top-level window.
+    HWND parent() const { return parent_; }
+    int controlId() const { return controlId_; }
+    void setControlId(int id) { controlId_ = id; }
+
+    // While an owned dialog runs modally its owner takes no input: presses, menu choices and
+    // close requests are ignored. Calls nest.
+    void EnableInput(bool enable);
+    bool InputEnabled() const { return inputDisabled_ == 0; }
+
+    // A window being taken down receives no more notifications from its controls.
+    void SetClosing() { closing_ = true; }
+    bool IsClosing() const { return closing_; }
 
     void SetTitle(const std::string& title);
     void SetIcon(HICON icon);
@@ -109,6 +139,7 @@ public:
 
 private:
     WindowHost(TWindowsObject& owner, const WNDCLASS& windowClass);
+    void Anchor(QWidget* widget);
     void BuildFrame(const TWindowAttr& attr, const std::string& title, QWidget* ownerFrame);
     void BuildMenuBar();
     int MenuBarHeight(int width) const;
@@ -125,8 +156,13 @@ private:
     std::shared_ptr<gdi::Bitmap> bitmap_ = std::make_shared<gdi::Bitmap>();
     std::unique_ptr<Menu> menu_;
     HMENU menuHandle_;
-    FrameWidget* frame_ = nullptr;
+    FrameWidget* frame_ = nullptr;  // top-level windows
     ClientWidget* client_ = nullptr;
+    QWidget* outer_ = nullptr;  // the frame, or a child window's widget
+    HWND parent_;
+    int controlId_ = 0;
+    int inputDisabled_ = 0;
+    bool closing_ = false;
     QMenuBar* menuBar_ = nullptr;
     std::multimap<UINT, QAction*> actions_;
     std::vector<PaintArea> pendingPaint_;

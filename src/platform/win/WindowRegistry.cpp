@@ -8,14 +8,18 @@ namespace win {
 
 namespace {
 
-// Handles count up from 1 and are never reused.
+// Handles count up from 1 and are never reused. None has 0 in its low word: a control's handle
+// travels there in its notifications, where 0 means "no control".
 template <class Object>
 struct Table {
     std::map<std::uint32_t, Object*> entries;
     std::uint32_t lastNumber = 0;
 
     std::uint32_t Add(Object* object) {
-        entries[++lastNumber] = object;
+        do {
+            ++lastNumber;
+        } while (LOWORD(lastNumber) == 0);
+        entries[lastNumber] = object;
         return lastNumber;
     }
     Object* Find(std::uint32_t number) const {

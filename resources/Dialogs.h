@@ -1,0 +1,15 @@
+#pragma once
+// The dialog resources of the program.
+
+#include "win/DialogTemplate.h"
+
+// "ABOUT": the About box.
+const win::DialogTemplate& AboutDialog();
+// "COLORDIALOG": the colour editor.
+const win::DialogTemplate& ColorDialog();
+// "INPUTDIA2": the numeric input dialog.
+const win::DialogTemplate& InputDialog2();
+// 216: "City List".
+const win::DialogTemplate& CityListDialog();
+// 220: "Specify Latitude / Longitude".
+const win::DialogTemplate& LatLongDialog();

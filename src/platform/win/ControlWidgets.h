@@ -1,0 +1,69 @@
+#pragma once
+// The Qt widgets that show dialog controls, made from template controls, and the notifications
+// each sends its dialog. Platform-internal.
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
+
+#include "DialogTemplate.h"
+
+namespace win {
+
+// The widget of a template control of a built-in class, a child of `frame`, with its text, focus
+// policy and notifications; nullptr for a registered class, whose window is a client widget.
+QWidget* MakeControlWidget(const DialogItemTemplate& item, QWidget* frame);
+
+// Tells its dialog of every change of its text and of the focus it gains and loses.
+class EditWidget : public QLineEdit {
+public:
+    explicit EditWidget(QWidget* parent);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// Moves itself on every action and tells its dialog when an action ends.
+class ScrollBarWidget : public QScrollBar {
+public:
+    explicit ScrollBarWidget(QWidget* parent);
+
+    // Where a part of the bar lies: an arrow, the track beside the thumb, the thumb.
+    QRect PartRect(QStyle::SubControl part) const;
+    // Where the thumb's left edge lies when the bar stands at `value`.
+    int ThumbLeftFor(int value) const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    bool mouseAction_ = false;
+    bool keyAction_ = false;
+};
+
+// Tells its dialog of the focus it gains and loses; with `notify` also of the user's selection
+// changes and double clicks.
+class ListWidget : public QListWidget {
+public:
+    ListWidget(QWidget* parent, bool notify);
+
+    // Selects `row` (-1: none) without telling the dialog.
+    void SelectRow(int row);
+    // The selected row, or -1.
+    int SelectedRow() const;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    bool selecting_ = false;
+};
+
+}  // namespace win

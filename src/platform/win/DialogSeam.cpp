@@ -1,0 +1,194 @@
+#include "DialogSeam.h"
+
+#include <QApplication>
+#include <QMetaObject>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "ControlWidgets.h"
+#include "Dialog.h"
+#include "DialogWindow.h"
+#include "UserInput.h"
+#include "WindowHost.h"
+#include "WindowRegistry.h"
+#include "WindowText.h"
+#include "gdi/ProgramText.h"
+
+namespace win::test {
+
+namespace {
+
+WindowHost* ControlHost(HWND dialog, int id) {
+    DialogWindow* window = DialogWindowOf(dialog);
+    return window ? FindWindowHost(window->ItemHandle(id)) : nullptr;
+}
+
+QWidget* ControlWidget(HWND dialog, int id) {
+    WindowHost* host = ControlHost(dialog, id);
+    return host ? host->widget() : nullptr;
+}
+
+template <class Widget>
+Widget* ControlAs(HWND dialog, int id) {
+    return dynamic_cast<Widget*>(ControlWidget(dialog, id));
+}
+
+// What the dialog's message loop would do next: paint what waits to be painted.
+void Settle(HWND dialog) {
+    if (DialogWindow* window = DialogWindowOf(dialog)) window->DeliverPaints();
+}
+
+bool ClickListLine(HWND dialog, int id, int index, bool twice) {
+    auto* list = ControlAs<ListWidget>(dialog, id);
+    if (!list || index < 0 || index >= list->count()) return false;
+    list->scrollToItem(list->item(index));
+    const QPoint at = list->visualItemRect(list->item(index)).center();
+    if (twice)
+        DoubleClick(list->viewport(), at);
+    else
+        Click(list->viewport(), at);
+    Settle(dialog);
+    return true;
+}
+
+}  // namespace
+
+void TypeText(HWND dialog, int id, std::string_view text) {
+    TypeInto(ControlAs<QLineEdit>(dialog, id), text);
+    Settle(dialog);
+}
+
+bool PickListLine(HWND dialog, int id, int index) {
+    return ClickListLine(dialog, id, index, false);
+}
+
+bool DoubleClickListLine(HWND dialog, int id, int index) {
+    return ClickListLine(dialog, id, index, true);
+}
+
+bool ScrollAction(HWND dialog, int id, WORD action) {
+    auto* bar = ControlAs<ScrollBarWidget>(dialog, id);
+    if (!bar) return false;
+    QStyle::SubControl part;
+    switch (action) {
+        case SB_LINEUP:
+            part = QStyle::SC_ScrollBarSubLine;
+            break;
+        case SB_LINEDOWN:
+            part = QStyle::SC_ScrollBarAddLine;
+            break;
+        case SB_PAGEUP:
+            part = QStyle::SC_ScrollBarSubPage;
+            break;
+        case SB_PAGEDOWN:
+            part = QStyle::SC_ScrollBarAddPage;
+            break;
+        default:
+            return false;
+    }
+    const QRect area = bar->PartRect(part);
+    if (area.isEmpty()) return false;
+    Click(bar, area.center());
+    Settle(dialog);
+    return true;
+}
+
+void DragThumb(HWND dialog, int id, int position) {
+    auto* bar = ControlAs<ScrollBarWidget>(dialog, id);
+    if (!bar) return;
+    const QRect thumb = bar->PartRect(QStyle::SC_ScrollBarSlider);
+    const QPoint grip = thumb.center();
+    const int offset = grip.x() - thumb.left();
+    MouseDown(bar, grip);
+    const int target = std::clamp(position, bar->minimum(), bar->maximum());
+    MouseMove(bar, QPoint(bar->ThumbLeftFor(target) + offset, grip.y()));
+    // Where the track has fewer pixels than the range has positions, a hand places the thumb
+    // between two pixels.
+    if (bar->isSliderDown() && bar->value() != target) bar->setSliderPosition(target);
+    Settle(dialog);
+}
+
+void ReleaseThumb(HWND dialog, int id) {
+    auto* bar = ControlAs<ScrollBarWidget>(dialog, id);
+    if (!bar) return;
+    MouseUp(bar, bar->PartRect(QStyle::SC_ScrollBarSlider).center());
+    Settle(dialog);
+}
+
+void ClickControl(HWND dialog, int id) {
+    if (QWidget* widget = ControlWidget(dialog, id)) Click(widget, widget->rect().center());
+    Settle(dialog);
+}
+
+void DoubleClickControl(HWND dialog, int id) {
+    if (QWidget* widget = ControlWidget(dialog, id)) DoubleClick(widget, widget->rect().center());
+    Settle(dialog);
+}
+
+bool PressButton(HWND dialog, int id) {
+    DialogWindow* window = DialogWindowOf(dialog);
+    const bool pressed = window && ClickButton(window->ItemHandle(id));
+    Settle(dialog);
+    return pressed;
+}
+
+void PressKey(HWND dialog, UINT virtualKey, bool shift) {
+    WindowHost* host = FindWindowHost(dialog);
+    if (host && host->widget()) win::PressKey(host->widget(), virtualKey, shift);
+    Settle(dialog);
+}
+
+void PostKey(HWND dialog, UINT virtualKey, bool shift) {
+    QMetaObject::invokeMethod(
+        qApp, [=] { PressKey(dialog, virtualKey, shift); }, Qt::QueuedConnection);
+}
+
+std::string ControlText(HWND dialog, int id) {
+    DialogWindow* window = DialogWindowOf(dialog);
+    return window ? WindowText(window->ItemHandle(id)) : std::string();
+}
+
+int ScrollPosition(HWND dialog, int id) {
+    auto* bar = ControlAs<QScrollBar>(dialog, id);
+    return bar ? bar->value() : 0;
+}
+
+std::vector<std::string> ListLines(HWND dialog, int id) {
+    std::vector<std::string> lines;
+    if (auto* list = ControlAs<ListWidget>(dialog, id)) {
+        for (int row = 0; row < list->count(); ++row)
+            lines.push_back(gdi::ToProgramText(list->item(row)->text()));
+    }
+    return lines;
+}
+
+const gdi::Bitmap* ControlBitmap(HWND dialog, int id) {
+    WindowHost* host = ControlHost(dialog, id);
+    return host && host->client() ? &host->clientBitmap() : nullptr;
+}
+
+std::string DialogCaption(HWND dialog) {
+    return DialogWindowOf(dialog) ? WindowText(dialog) : std::string();
+}
+
+RECT ControlRect(HWND dialog, int id) {
+    QWidget* widget = ControlWidget(dialog, id);
+    if (!widget) return {};
+    const QRect r = widget->geometry();
+    return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+RECT DialogClientRect(HWND dialog) {
+    DialogWindow* window = DialogWindowOf(dialog);
+    if (!window || !window->frame()) return {};
+    return RECT{0, 0, window->frame()->width(), window->frame()->height()};
+}
+
+int FocusedControl(HWND dialog) {
+    DialogWindow* window = DialogWindowOf(dialog);
+    QWidget* focus = QApplication::focusWidget();
+    if (!window || !focus || focus->window() != window->frame()) return 0;
+    return window->IdOfWidget(focus);
+}
+
+}  // namespace win::test

@@ -1,0 +1,72 @@
+#include "DialogUnits.h"
+
+#include <cctype>
+#include <map>
+#include <string>
+
+#include "gdi/Gdi.h"
+#include "gdi/TextLayout.h"
+
+namespace win {
+
+namespace {
+
+// Rounds like the platform's MulDiv: to the nearest, halves away from zero.
+int ScaleRounded(int value, int numerator, int denominator) {
+    const long long product = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                         : (product - half) / denominator);
+}
+
+bool IsSystemFace(std::string_view face) {
+    std::string lower(face);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower.empty() || lower == "system";
+}
+
+}  // namespace
+
+int DialogBaseUnits::ToPixelsX(int units) const {
+    return ScaleRounded(units, averageWidth, 4);
+}
+
+int DialogBaseUnits::ToPixelsY(int units) const {
+    return ScaleRounded(units, height, 8);
+}
+
+RECT DialogBaseUnits::ToPixels(int x, int y, int cx, int cy) const {
+    const int left = ToPixelsX(x);
+    const int top = ToPixelsY(y);
+    return RECT{left, top, left + ToPixelsX(cx), top + ToPixelsY(cy)};
+}
+
+int DialogFontHeight(std::string_view face, int pointSize) {
+    // The system font's cell is 16 pixels whatever size a template asks for; other faces are
+    // scaled from points at 96 pixels per inch.
+    if (IsSystemFace(face)) return 16;
+    return -ScaleRounded(pointSize > 0 ? pointSize : 8, 96, 72);
+}
+
+DialogBaseUnits BaseUnitsFor(std::string_view face, int pointSize) {
+    const std::string faceName = IsSystemFace(face) ? "System" : std::string(face);
+    const int height = DialogFontHeight(faceName, pointSize);
+    static std::map<std::pair<std::string, int>, DialogBaseUnits> measured;
+    const auto key = std::make_pair(faceName, height);
+    if (auto it = measured.find(key); it != measured.end()) return it->second;
+
+    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    const HFONT font = CreateFont(height, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, faceName.c_str());
+    gdi::TextMetrics metrics;
+    int width = 0;
+    const bool ok = gdi::MeasureText(font, Letters, 52, metrics, width);
+    DeleteObject(font);
+    if (!ok) return DialogBaseUnits{8, 16};  // no fonts without a GUI application
+    // The average of the 52 letters, rounded.
+    const DialogBaseUnits units{(width / 26 + 1) / 2, metrics.height()};
+    measured.emplace(key, units);
+    return units;
+}
+
+}  // namespace win

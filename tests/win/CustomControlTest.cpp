@@ -1,0 +1,141 @@
+// Controls of a class the program registers: a child window of the dialog with a bitmap of its
+// own, painted by the object that took it, taking presses and (with CS_DBLCLKS) double clicks
+// through its response table, and telling its dialog with notifications of its own.
+
+#include <gtest/gtest.h>
+
+#include "TestDialogs.h"
+
+namespace {
+
+using namespace testdlg;
+namespace seam = win::test;
+
+constexpr COLORREF Black = RGB(0, 0, 0);
+constexpr COLORREF White = RGB(255, 255, 255);
+constexpr COLORREF Red = RGB(255, 0, 0);
+constexpr COLORREF Blue = RGB(0, 0, 255);
+constexpr COLORREF Green = RGB(0, 255, 0);
+
+class SwatchDialog : public RecordingDialog {
+public:
+    SwatchDialog() : RecordingDialog(nullptr, "SWATCHES") {
+        first = AdoptChild(std::make_unique<TestSwatch>(this, Swatch1, Red));
+        second = AdoptChild(std::make_unique<TestSwatch>(this, Swatch2, Blue));
+        plain = AdoptChild(std::make_unique<TestSwatch>(this, PlainSwatch, Green, false));
+    }
+    TestSwatch* first;
+    TestSwatch* second;
+    TestSwatch* plain;
+};
+
+class CustomControlTest : public DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        ASSERT_TRUE(TestSwatch(nullptr, 0, 0).Register());
+        ASSERT_TRUE(TestSwatch(nullptr, 0, 0, false).Register());
+    }
+    void TearDown() override {
+        UnregisterClass(SwatchClass);
+        UnregisterClass(PlainSwatchClass);
+        DialogTest::TearDown();
+    }
+};
+
+TEST_F(CustomControlTest, ClassIsRegisteredOnceAndNeededBeforeTheDialog) {
+    WNDCLASS again;
+    again.className = "testSWATCH";
+    EXPECT_FALSE(RegisterClass(again)) << "names are not case-sensitive";
+    EXPECT_TRUE(TestSwatch(nullptr, 0, 0).Register()) << "registered already counts";
+    EXPECT_TRUE(UnregisterClass(PlainSwatchClass));
+    SwatchDialog dialog;
+    EXPECT_EQ(dialog.Execute(), -1);
+    EXPECT_TRUE(answers.asked().empty());
+}
+
+TEST_F(CustomControlTest, EachControlPaintsItsOwnBitmapWhenTheDialogShows) {
+    SwatchDialog dialog;
+    Script([&](HWND d) {
+        const gdi::Bitmap* first = seam::ControlBitmap(d, Swatch1);
+        const gdi::Bitmap* second = seam::ControlBitmap(d, Swatch2);
+        EXPECT_EQ(seam::ControlBitmap(d, IDOK), nullptr) << "a button draws itself";
+        EXPECT_EQ(seam::ControlRect(d, Swatch1), (RECT{20, 15, 60, 45}));
+        if (!first || !second) return IDCANCEL;
+        EXPECT_EQ(first->width(), 40);
+        EXPECT_EQ(first->height(), 30);
+        // The default pen frames the brush's colour.
+        EXPECT_EQ(first->pixel(0, 0), Black);
+        EXPECT_EQ(first->pixel(39, 29), Black);
+        EXPECT_EQ(first->pixel(1, 1), Red);
+        EXPECT_EQ(first->pixel(20, 15), Red);
+        EXPECT_EQ(second->pixel(20, 15), Blue);
+        EXPECT_EQ(dialog.first->painted, (std::vector<RECT>{{0, 0, 40, 30}}));
+        return IDCANCEL;
+    });
+    dialog.Execute();
+}
+
+TEST_F(CustomControlTest, ClicksAndDoubleClicksAreToldWithTheControlsHandle) {
+    SwatchDialog dialog;
+    WORD first = 0, second = 0, plain = 0;
+    Script([&](HWND d) {
+        first = LOWORD(dialog.first->HWindow.value);
+        second = LOWORD(dialog.second->HWindow.value);
+        plain = LOWORD(dialog.plain->HWindow.value);
+        seam::ClickControl(d, Swatch1);
+        seam::DoubleClickControl(d, Swatch2);
+        seam::DoubleClickControl(d, PlainSwatch);
+        return IDCANCEL;
+    });
+    dialog.Execute();
+    using Notice = RecordingDialog::Notice;
+    // A double click arrives as a press, then the double click; without CS_DBLCLKS in its class
+    // a control sees two presses.
+    const std::vector<Notice> expected{{Swatch1, 0, first},
+                                       {Swatch2, 0, second},
+                                       {Swatch2, 1, second},
+                                       {PlainSwatch, 0, plain},
+                                       {PlainSwatch, 0, plain}};
+    ASSERT_GE(dialog.notices.size(), expected.size());
+    EXPECT_EQ(std::vector<Notice>(dialog.notices.begin(), dialog.notices.begin() + 5), expected);
+}
+
+TEST_F(CustomControlTest, InvalidatedAreaIsPaintedAgainClippedToIt) {
+    SwatchDialog dialog;
+    Script([&](HWND d) {
+        dialog.first->painted.clear();
+        dialog.first->color = Green;
+        const RECT corner{5, 5, 10, 10};
+        InvalidateRect(dialog.first->HWindow, &corner, false);
+        UpdateWindow(dialog.first->HWindow);
+        const gdi::Bitmap& bitmap = *seam::ControlBitmap(d, Swatch1);
+        EXPECT_EQ(dialog.first->painted, (std::vector<RECT>{corner}));
+        EXPECT_EQ(bitmap.pixel(5, 5), Black) << "the frame of the painted area";
+        EXPECT_EQ(bitmap.pixel(6, 6), Green);
+        EXPECT_EQ(bitmap.pixel(10, 10), Red) << "outside the area";
+
+        // SetColor invalidates all, erasing: the dialog's loop paints it.
+        dialog.second->SetColor(Green);
+        seam::ClickControl(d, Swatch1);
+        EXPECT_EQ(seam::ControlBitmap(d, Swatch2)->pixel(20, 15), Green);
+        return IDCANCEL;
+    });
+    dialog.Execute();
+}
+
+TEST_F(CustomControlTest, TakesPartInTheDialogsTransfer) {
+    SwatchDialog dialog;
+    dialog.second->EnableTransfer();
+    COLORREF chosen = White;
+    dialog.TransferBuffer = &chosen;
+    Script([&](HWND d) {
+        EXPECT_EQ(seam::ControlBitmap(d, Swatch2)->pixel(20, 15), White) << "set before painting";
+        dialog.second->SetColor(Red);
+        return IDOK;
+    });
+    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_EQ(chosen, Red);
+}
+
+}  // namespace
