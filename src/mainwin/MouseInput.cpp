@@ -2,13 +2,16 @@
 // panel, the topographic view, the locator map, and in the expanded map the legend and the cells.
 
 #include <algorithm>
+#include <memory>
 
 #include "CommandIds.h"
 #include "MainWindow.h"
 #include "ScreenComposition.h"
+#include "dialogs/ColorEditDialog.h"
 #include "palette/Palettes.h"
 #include "terrain/MapLoading.h"
 #include "terrain/SheetChoice.h"
+#include "win/Application.h"
 #include "win/DeviceContext.h"
 #include "win/MessageBox.h"
 #include "win/Messages.h"
@@ -43,6 +46,9 @@ constexpr OptionRow OptionRows[] = {
     {167, 187, cmd::AddColors},      {187, 207, cmd::ShowCities},
     {207, 227, cmd::AutoScale},
 };
+
+// The legend's swatches, 15 pixels a band from 0 at the bottom to 23 at the top.
+constexpr Zone LegendSwatch{50, 10, 80, 370};
 
 int Trunc(double value) {
     return static_cast<int>(value);
@@ -133,6 +139,13 @@ void TMainWindow::PressOnLocatorMap(int x, int y) {
 }
 
 void TMainWindow::PressInExpandedMap(int x, int y) {
+    if (LegendSwatch.Holds(x, y) && !ShadingOnlyMode) {
+        const auto band = static_cast<std::int16_t>(23 - (y - LegendSwatch.top) / 15);
+        COLORREF color = CurrentPalette[static_cast<std::size_t>(band)];
+        auto editor = std::make_unique<TColorEditDialog>(this, &color);
+        if (GetModule()->ExecDialog(std::move(editor)) == IDOK) SetBandColor(band, color);
+        return;
+    }
     const int width = TopoRect.right - TopoRect.left;
     const int height = TopoRect.bottom - TopoRect.top;
     if (width <= 0 || height <= 0) return;  // no map shows: no cell under the pointer

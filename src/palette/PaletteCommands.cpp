@@ -1,16 +1,23 @@
 // The Palette menu's choices, putting a palette into force, and the recolouring of one legend
 // swatch. Handlers of the main window, built with it (they redraw its views).
 
+#include <cstdio>
+#include <memory>
+
 #include "CommandIds.h"
 #include "mainwin/MainWindow.h"
 #include "mainwin/Readouts.h"
 #include "palette/ColorLegend.h"
+#include "palette/PaletteFile.h"
 #include "palette/Palettes.h"
 #include "render/PerspectiveView.h"
 #include "render/TopoView.h"
+#include "win/Application.h"
 #include "win/Cursor.h"
 #include "win/DeviceContext.h"
+#include "win/FileDialog.h"
 #include "win/Menu.h"
+#include "win/MessageBox.h"
 
 void TMainWindow::ChoosePalette(std::int16_t& choice, PaletteKind kind, UINT command) {
     if (choice) return;
@@ -80,4 +87,41 @@ void TMainWindow::SetBandColor(std::int16_t index, COLORREF color) {
         CheckMenuItem(MenuHandle, cmd::CustomPalette, MF_CHECKED);
     }
     ApplyPalette(PaletteKind::Custom, index);
+}
+
+namespace {
+
+// Asks for a palette file; false when the user does not confirm one.
+bool AskPaletteFile(TWindowsObject* window, char (&path)[MAXPATH]) {
+    std::snprintf(path, sizeof path, "*.pal");
+    auto dialog = std::make_unique<TFileDialog>(window, SD_FILEOPEN, path);
+    return window->GetModule()->ExecDialog(std::move(dialog)) == IDOK;
+}
+
+}  // namespace
+
+void TMainWindow::CmLoadCustomPalette(TMessage& msg) {
+    char path[MAXPATH];
+    if (!AskPaletteFile(this, path)) return;
+    if (!ReadPaletteFile(path, CustomPalette)) {
+        char text[MAXPATH + 64];
+        std::snprintf(text, sizeof text, "Unable to open palette file %s", path);
+        MessageBox(HWindow, text, "Error", MB_OK);
+        return;
+    }
+    if (!UseCustom)
+        CmCustomPalette(msg);
+    else
+        ApplyPalette(PaletteKind::Custom, -1);
+}
+
+void TMainWindow::CmSaveCustomPalette(TMessage&) {
+    char path[MAXPATH];
+    if (!AskPaletteFile(this, path)) return;
+    // Written whole or not at all: a file that was there stays as it was when this fails.
+    if (!WritePaletteFile(path, CustomPalette).ok()) {
+        char text[MAXPATH + 64];
+        std::snprintf(text, sizeof text, "Unable to create palette file %s.", path);
+        MessageBox(HWindow, text, "Error", MB_OK);
+    }
 }
