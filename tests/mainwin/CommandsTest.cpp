@@ -240,6 +240,35 @@ TEST_F(Commands, RecolouringRepaintsOnlyThatBand) {
 }
 
 // ------------------------------------------------------------------------------------------
+// Clipboard.
+
+struct CopyCase {
+    const char* name;
+    UINT mode;  // 0: the main view
+};
+
+class CopyToClipboard : public MainWindowTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(CopyToClipboard, TheDisplayAreaFromColumn90) {
+    if (GetParam().mode != 0) win::test::SendCommand(window->HWindow, GetParam().mode);
+    const gdi::LiveObjects live = gdi::CountLiveObjects();
+    win::test::SendCommand(window->HWindow, cmd::CopyToClipboard);
+    const gdi::Bitmap copied = win::test::ClipboardPicture();
+    ASSERT_EQ(copied.width(), 587 - 90);
+    ASSERT_EQ(copied.height(), 374);
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, std::pair{1, 60}, std::pair{200, 200}, std::pair{496, 373}})
+        EXPECT_EQ(copied.pixel(x, y), Client().pixel(x + 90, y)) << x << "," << y;
+    EXPECT_EQ(gdi::CountLiveObjects(), live) << "the clipboard took the bitmap";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CopyToClipboard,
+                         ::testing::Values(CopyCase{"Main", 0},
+                                           CopyCase{"Expanded3D", cmd::Expand3DDisplay},
+                                           CopyCase{"ExpandedTopo", cmd::ExpandTopographicView}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// ------------------------------------------------------------------------------------------
 // Help.
 
 TEST_F(Commands, HelpIndexShowsTheDocumentAndExitClosesIt) {

@@ -197,16 +197,23 @@ TEST_F(Mouse, ExpandedMapPressSelectsTheCellAndCentresTheFocus) {
 
 TEST_F(Mouse, ExitWritesTheViewTheNextStartReads) {
     win::test::PressAt(window->HWindow, 91 + 55, 25);
+    window->AutoScale = 0;
+    window->Exaggeration = 9;
     win::test::SendCommand(window->HWindow, cmd::Exit);
     EXPECT_EQ(app->MainWindow->HWindow, HWND{}) << "closed";
-    app.reset();
+    app = std::make_unique<TReliefApp>(TReliefApp::kName, HINSTANCE{1}, HINSTANCE{}, "",
+                                       SW_SHOWNORMAL);
+    ASSERT_TRUE(app->Start());
     win::test::ProcessMessages();
+    window = static_cast<TMainWindow*>(app->MainWindow.get());
+    EXPECT_EQ(window->SheetLatitude, 50);
+    EXPECT_EQ(window->FocusColumn, 120);
+    EXPECT_EQ(window->FocusRow, 60);
+    EXPECT_EQ(window->FocusWidthMiles, 100);
+    EXPECT_EQ(window->AutoScale, 1) << "options start from their defaults";
     ViewState read;
     ReadSettingsFile(read);
-    EXPECT_EQ(read.SheetLatitude, 50);
-    EXPECT_EQ(read.FocusColumn, 120);
-    EXPECT_EQ(read.FocusRow, 60);
-    EXPECT_EQ(read.FocusWidthMiles, 100);
+    EXPECT_EQ(read.Exaggeration, 9);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -15,6 +18,7 @@
 #include "WindowHost.h"
 #include "WindowRegistry.h"
 #include "gdi/ProgramText.h"
+#include "gdi/QtImage.h"
 
 namespace win::test {
 
@@ -170,6 +174,11 @@ void WhenLoopRuns(std::function<void()> action) {
 }
 
 }  // namespace
+
+gdi::Bitmap ClipboardPicture() {
+    const QImage image = QGuiApplication::clipboard()->image();
+    return image.isNull() ? gdi::Bitmap() : gdi::FromQImage(image);
+}
 
 bool SaveScreenshot(HWND window, const std::string& path) {
     WindowHost* host = FindWindowHost(window);

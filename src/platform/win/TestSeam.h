@@ -109,6 +109,9 @@ struct ShownMenuItem {
 };
 std::vector<ShownMenuItem> ShownMenu(HWND window);
 
+// The picture on the desktop clipboard as a bitmap; 0 x 0 when it holds none.
+gdi::Bitmap ClipboardPicture();
+
 // Takes a picture of the screen where the window's frame lies, as the window system shows it, and
 // writes it as a PNG file. False when the window does not exist or the file cannot be written.
 bool SaveScreenshot(HWND window, const std::string& path);

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The real program under a virtual X server, used with a real keyboard and mouse: a menu opened
+# with Alt and its underlined letter, the focus width typed into its dialog and confirmed with
+# Enter, a click on the topographic map, and Exit through the menu. The settings file it leaves
+# shows that each step took effect. Usage: keyboard_and_mouse.sh PROGRAM DATA_DIR
+set -euo pipefail
+program=$1
+data=$2
+export QT_QPA_PLATFORM=xcb
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp "$data"/*.dat "$work/"
+cd "$work"
+
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    set -u
+    program=$1
+    # Waits up to 20 s for a window of that title; prints its id.
+    window() {
+        for _ in $(seq 1 100); do
+            id=$(xdotool search --name "$1" 2>/dev/null | head -1)
+            [ -n "$id" ] && { echo "$id"; return 0; }
+            sleep 0.2
+        done
+        echo "no window \"$1\"" >&2
+        return 1
+    }
+    "$program" & pid=$!
+    main=$(window "Orovia: Western U.S.") || exit 1
+    sleep 1
+    xdotool windowfocus --sync "$main"
+    xdotool key alt+o; sleep 0.4; xdotool key d
+    window "Set Focus Area" >/dev/null || exit 1
+    sleep 0.5
+    xdotool key ctrl+a; xdotool type --delay 50 65; sleep 0.3; xdotool key Return
+    sleep 1
+    # The topographic map: 55 pixels right of its left edge at x 91, about 25 below the menu bar.
+    xdotool mousemove --window "$main" 146 45 click 1
+    sleep 1
+    xdotool key alt+f; sleep 0.4; xdotool key x
+    for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+    if kill -0 "$pid" 2>/dev/null; then
+        echo "the program did not end on Exit" >&2
+        kill "$pid"
+        exit 1
+    fi
+' flow "$program"
+
+[ -f zelk.ini ] || { echo "no settings file written" >&2; exit 1; }
+read -r latitude longitude column row width _ < <(od -An -t d2 -w12 zelk.ini)
+echo "settings: $latitude $longitude $column $row $width"
+[ "$latitude $longitude" = "50 125" ] || { echo "sheet changed" >&2; exit 1; }
+[ "$width" = 65 ] || { echo "the typed width did not arrive" >&2; exit 1; }
+[ "$column" = 120 ] || { echo "the click did not move the focus east-west" >&2; exit 1; }
+[ "$row" -ge 40 ] && [ "$row" -le 70 ] || { echo "the click did not move the focus north" >&2; exit 1; }
