@@ -42,6 +42,10 @@ public:
     // Moves the focus one drift step and redraws the frame, the readouts and the 3D view.
     void DriftStep();
 
+    // Moves the focus area to a latitude and longitude (degrees N and W), loading the sheet that
+    // serves them when it is another; a position east of every sheet moves nothing.
+    void GoToLocation(float latitude, float longitude);
+
     // Puts a palette choice into force: fills the current palette, rebuilds the overview image
     // (every pixel for band -1, else only that band's) and redraws the views that show it.
     void ApplyPalette(PaletteKind kind, std::int16_t band);

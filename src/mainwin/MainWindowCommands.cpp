@@ -1,5 +1,5 @@
-// Menu commands that run a dialog: the focus width, the vertical exaggeration and About. The
-// location dialogs and the demo come with the close-up window.
+// Menu commands that run a dialog: the focus width, the vertical exaggeration and About. The demo
+// comes with the close-up window.
 
 #include <algorithm>
 #include <memory>
@@ -47,6 +47,4 @@ void TMainWindow::CmAbout(TMessage&) {
     GetModule()->ExecDialog(std::make_unique<TDialog>(this, dlg::about::Resource));
 }
 
-void TMainWindow::CmSpecifyLatLong(TMessage&) {}
-void TMainWindow::CmSelectCity(TMessage&) {}
 void TMainWindow::CmDemo(TMessage&) {}

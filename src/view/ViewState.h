@@ -3,6 +3,7 @@
 // view exaggerates heights, and the close-up cell. Fields of the main window; all integers are
 // 16-bit and all stored floats single precision, as the window keeps them.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "Rect16.h"
@@ -24,7 +25,8 @@ struct ViewState {
     std::int16_t Exaggeration = 1;       // vertical exaggeration of the 3D view, 1 to 50
     float VerticalScale = 0.0f;          // pixels per hundred feet, set by each 3D drawing
 
-    // Texts exchanged with the latitude/longitude dialog, terminator included.
+    // Texts exchanged with the latitude/longitude dialog, terminator included. The dialog takes
+    // them as one buffer: the longitude text follows the latitude text at once.
     char LatitudeText[7] = {'0'};
     char LongitudeText[7] = {'0'};
 
@@ -34,3 +36,6 @@ struct ViewState {
     std::int16_t FocusWidthCells = 0;
     std::int16_t FocusHeightCells = 0;
 };
+
+static_assert(offsetof(ViewState, LongitudeText) == offsetof(ViewState, LatitudeText) + 7,
+              "the latitude/longitude dialog transfers both texts as one buffer");
