@@ -1,6 +1,9 @@
 #include "MainWindow.h"
 
+#include <memory>
+
 #include "CommandIds.h"
+#include "closeup/CloseUpWindow.h"
 #include "gdi/Gdi.h"
 #include "terrain/MapLoading.h"
 #include "win/Application.h"
@@ -88,4 +91,12 @@ void TMainWindow::SetupWindow() {
     LoadMap(true, *this, HWindow, Overview.surface);
 }
 
-void TMainWindow::ButtonDoubleClicked(TMessage&) {}
+// Opens a close-up window of the cell the press before the double click selected; its latitude
+// and longitude are those of the cell's south-east corner.
+void TMainWindow::ButtonDoubleClicked(TMessage& msg) {
+    if (!ExpandedTopo || msg.LParamLo() <= TopoRect.left) return;
+    const int latitude = SheetLatitude - CloseUpRow / CloseUpSamples;
+    const int longitude = SheetLongitude - CloseUpColumn / CloseUpSamples;
+    GetModule()->MakeWindow(
+        std::make_unique<TCloseUpWindow>(this, latitude, longitude, CloseUpRow, CloseUpColumn));
+}
