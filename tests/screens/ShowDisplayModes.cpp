@@ -1,5 +1,6 @@
 // Shows the main window on the bundled data in each display mode, with colours off and on and in
-// shading-only mode, and takes a screenshot of each from the screen. For looking at what the
+// shading-only mode, then a close-up window in colours, with markings and as profiles, and takes
+// a screenshot of each from the screen. For looking at what the
 // program draws; run under a virtual X server by take-screenshots.sh.
 //   orovia-screens DATA_DIR OUT_DIR
 
@@ -8,7 +9,9 @@
 #include <memory>
 #include <string>
 
+#include "CommandIds.h"
 #include "ProgramResources.h"
+#include "closeup/CloseUpWindow.h"
 #include "mainwin/MainWindow.h"
 #include "mainwin/ReliefApp.h"
 #include "palette/Palettes.h"
@@ -39,6 +42,16 @@ constexpr Look Looks[] = {
 
 std::string outDir;
 
+void Snap(HWND window, const char* name) {
+    for (int i = 0; i < 20; ++i)
+        win::test::ProcessMessages();
+    const std::string path = outDir + "/" + name + ".png";
+    if (!win::test::SaveScreenshot(window, path))
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    else
+        std::printf("%s\n", path.c_str());
+}
+
 void Show(TMainWindow& window, const Look& look) {
     window.Expanded3D = look.expanded3D;
     window.ExpandedTopo = look.expandedTopo;
@@ -50,13 +63,20 @@ void Show(TMainWindow& window, const Look& look) {
     window.LayoutPanels();
     InvalidateRect(window.HWindow, nullptr, true);
     UpdateWindow(window.HWindow);
-    for (int i = 0; i < 20; ++i)
-        win::test::ProcessMessages();
-    const std::string path = outDir + "/" + look.name + ".png";
-    if (!win::test::SaveScreenshot(window.HWindow, path))
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    else
-        std::printf("%s\n", path.c_str());
+    Snap(window.HWindow, look.name);
+}
+
+// The cell whose south-east corner is 36 N 117 W, as the demonstration opens it, in each of its
+// looks.
+void ShowCloseUp(TReliefApp& app, TMainWindow& window) {
+    ShadingOnlyMode = false;
+    auto* closeUp = static_cast<TCloseUpWindow*>(
+        app.MakeWindow(std::make_unique<TCloseUpWindow>(&window, 36, 117, 190, 310)));
+    Snap(closeUp->HWindow, "closeup-colors");
+    win::test::SendCommand(closeUp->HWindow, cmd::LatLongMarkings);
+    Snap(closeUp->HWindow, "closeup-markings");
+    win::test::SendCommand(closeUp->HWindow, cmd::ContourLines);
+    Snap(closeUp->HWindow, "closeup-profiles");
 }
 
 int Entry(HINSTANCE instance, HINSTANCE prev, const char* commandLine, int show) {
@@ -67,6 +87,7 @@ int Entry(HINSTANCE instance, HINSTANCE prev, const char* commandLine, int show)
     auto& window = *static_cast<TMainWindow*>(app.MainWindow.get());
     for (const Look& look : Looks)
         Show(window, look);
+    ShowCloseUp(app, window);
     return 0;
 }
 
