@@ -49,8 +49,22 @@ INSTANTIATE_TEST_SUITE_P(
         // Row 180, column 300.
         GoCase{"Nevada", 40.0f, 115.0f, 43, 120, 40.0f, 115.0f},
         // The loaded sheet: row 5, column 5, not 6, because 49.9 and 124.9 are single precision.
-        GoCase{"VancouverIsland", 49.9f, 124.9f, 50, 125, 50.0f - 5.0f / 60, 125.0f - 5.0f / 60}),
+        GoCase{"VancouverIsland", 49.9f, 124.9f, 50, 125, 50.0f - 5.0f / 60, 125.0f - 5.0f / 60},
+        // The map's south-east corner: row 300 and column 599, past the grid's last row.
+        GoCase{"SouthEastCorner", 30.0f, 105.01f, 35, 115, 30.0f, 115.0f - 599.0f / 60}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Row 300 and column 599 lie past the grid's last row; the 100-mile focus area, 100 x 86 cells,
+// is pulled back to end at row 299 and column 599, and its centre with it.
+TEST_F(Location, FocusAreaPastTheGridIsPulledBackInside) {
+    window->GoToLocation(30.0f, 105.01f);
+    EXPECT_EQ(window->FocusRect.left, 499);
+    EXPECT_EQ(window->FocusRect.right, 599);
+    EXPECT_EQ(window->FocusRect.top, 213);
+    EXPECT_EQ(window->FocusRect.bottom, 299);
+    EXPECT_EQ(window->FocusColumn, 549);
+    EXPECT_EQ(window->FocusRow, 256);
+}
 
 TEST_F(Location, AnotherSheetLoadsItsFiles) {
     window->GoToLocation(36.3f, 117.0f);
