@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QMetaObject>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 #include "WindowHost.h"
 #include "WindowRegistry.h"
@@ -11,10 +13,30 @@ namespace win {
 
 namespace {
 int handlingDepth = 0;
-}
+bool paused = false;
+std::vector<std::function<void()>> heldBack;
+}  // namespace
 
 bool IsHandlingMessage() {
     return handlingDepth > 0;
+}
+
+bool IsPaused() {
+    return paused;
+}
+
+void RunWhenNotPaused(std::function<void()> work) {
+    if (paused)
+        heldBack.push_back(std::move(work));
+    else
+        work();
+}
+
+void SetPaused(bool pause) {
+    paused = pause;
+    if (pause) return;
+    for (auto& work : std::exchange(heldBack, {}))
+        QMetaObject::invokeMethod(qApp, std::move(work), Qt::QueuedConnection);
 }
 
 }  // namespace win
@@ -32,7 +54,8 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 bool PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!win::FindWindowHost(window)) return false;
     QMetaObject::invokeMethod(
-        qApp, [=] { SendMessage(window, message, wParam, lParam); }, Qt::QueuedConnection);
+        qApp, [=] { win::RunWhenNotPaused([=] { SendMessage(window, message, wParam, lParam); }); },
+        Qt::QueuedConnection);
     return true;
 }
 

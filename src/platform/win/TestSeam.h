@@ -27,6 +27,8 @@ public:
 
     std::uint32_t Milliseconds() override;
     bool DrivesTimers() const override { return false; }
+    // A paused program handles no ticks: the time passes without firing timers.
+    void Wait(std::uint32_t milliseconds) override { now_ += milliseconds; }
 
     void Advance(std::uint32_t milliseconds);
     // Every reading moves the clock on by `milliseconds` first (without firing timers, as a

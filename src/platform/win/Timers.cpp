@@ -1,5 +1,6 @@
 #include "Timers.h"
 
+#include <QEventLoop>
 #include <QTimer>
 #include <cassert>
 #include <chrono>
@@ -22,6 +23,13 @@ public:
         return static_cast<std::uint32_t>(ms);
     }
     bool DrivesTimers() const override { return true; }
+    // Waits in an event loop of its own without handling input (which stays queued): windows
+    // opened or drawn on just before reach the screen.
+    void Wait(std::uint32_t milliseconds) override {
+        QEventLoop loop;
+        QTimer::singleShot(std::chrono::milliseconds(milliseconds), &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
 };
 
 SystemClock systemClock;
@@ -66,6 +74,8 @@ std::uint64_t Now() {
 }
 
 void Tick(HWND window, UINT id) {
+    // A busy program misses its ticks.
+    if (IsPaused()) return;
     SendMessage(window, WM_TIMER, id, 0);
 }
 
@@ -114,6 +124,20 @@ void FireDueTimers() {
 
 void FailNextTimers(int count) {
     failuresToCome = count;
+}
+
+void Pause(DWORD milliseconds) {
+    const bool nested = IsPaused();
+    SetPaused(true);
+    installedClock->Wait(milliseconds);
+    // The ticks that fell due meanwhile are gone, not owed.
+    const std::uint64_t now = Now();
+    for (auto& entry : Timers()) {
+        Timer& timer = entry.second;
+        if (timer.nextDue <= now)
+            timer.nextDue += ((now - timer.nextDue) / timer.period + 1) * timer.period;
+    }
+    if (!nested) SetPaused(false);
 }
 
 }  // namespace win

@@ -325,7 +325,17 @@ void WindowHost::SchedulePaint() {
     if (paintScheduled_ || !shown_ || !client_) return;
     paintScheduled_ = true;
     QMetaObject::invokeMethod(
-        client_, [this] { DeliverPaint(); }, Qt::QueuedConnection);
+        client_,
+        [this] {
+            if (!IsPaused()) {
+                DeliverPaint();
+                return;
+            }
+            RunWhenNotPaused([window = hwnd_] {
+                if (WindowHost* host = FindWindowHost(window)) host->DeliverPaint();
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void WindowHost::DeliverPaint() {
@@ -352,6 +362,15 @@ void WindowHost::FillBackground(const RECT& area) {
 }
 
 void WindowHost::ClientResized(int width, int height) {
+    if (IsPaused()) {
+        // The program hears of the new size once it is no longer busy.
+        RunWhenNotPaused([window = hwnd_] {
+            WindowHost* host = FindWindowHost(window);
+            if (host && host->client_)
+                host->ClientResized(host->client_->width(), host->client_->height());
+        });
+        return;
+    }
     const int oldWidth = bitmap_->width();
     const int oldHeight = bitmap_->height();
     if (width == oldWidth && height == oldHeight) return;
@@ -373,7 +392,10 @@ void WindowHost::MouseMessage(UINT message, int x, int y) {
 }
 
 void WindowHost::CloseRequested() {
-    if (hwnd_ && InputEnabled()) SendMessage(hwnd_, WM_CLOSE, 0, 0);
+    if (!hwnd_ || !InputEnabled()) return;
+    RunWhenNotPaused([window = hwnd_] {
+        if (FindWindowHost(window)) SendMessage(window, WM_CLOSE, 0, 0);
+    });
 }
 
 void WindowHost::EnableInput(bool enable) {

@@ -2,6 +2,8 @@
 // Handle tables of the window stand-in: which live window and which menu a handle names.
 // Platform-internal.
 
+#include <functional>
+
 #include "WinTypes.h"
 
 namespace win {
@@ -21,5 +23,12 @@ HMENU MenuHandleOf(HWND window);
 
 // True while a message is being handled (a window closed then goes when the loop next runs).
 bool IsHandlingMessage();
+
+// True during win::Pause: the program is busy and its windows get nothing.
+bool IsPaused();
+// Runs `work` now, or from the message loop once the pause is over, in the order given.
+void RunWhenNotPaused(std::function<void()> work);
+// Marks the pause's start and end; its end queues the work held back.
+void SetPaused(bool paused);
 
 }  // namespace win
