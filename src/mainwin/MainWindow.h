@@ -53,6 +53,11 @@ public:
     // the custom palette becomes the choice, and only that band is recoloured.
     void SetBandColor(std::int16_t index, COLORREF color);
 
+    // The demonstration, after the user agrees to it; it leaves the state it reached.
+    void RunDemo();
+    // Writes a caption at the foot of the display area and pauses three to four seconds.
+    void ShowDemoCaption(const char* text);
+
     // Message handlers.
     void ButtonPressed(TMessage& msg);
     void ButtonDoubleClicked(TMessage& msg);
@@ -102,6 +107,7 @@ private:
     void PressOnTopoView(int x, int y);
     void PressOnLocatorMap(int x, int y);
     void PressInExpandedMap(int x, int y);
+    void ShowDemoCloseUp();
 
     static const win::ResponseTable<TMainWindow> Responses;
 };

@@ -1,5 +1,4 @@
-// Menu commands that run a dialog: the focus width, the vertical exaggeration and About. The demo
-// comes with the close-up window.
+// Menu commands that run a dialog: the focus width, the vertical exaggeration and About.
 
 #include <algorithm>
 #include <memory>
@@ -46,5 +45,3 @@ void TMainWindow::CmExaggerateVerticalScale(TMessage&) {
 void TMainWindow::CmAbout(TMessage&) {
     GetModule()->ExecDialog(std::make_unique<TDialog>(this, dlg::about::Resource));
 }
-
-void TMainWindow::CmDemo(TMessage&) {}

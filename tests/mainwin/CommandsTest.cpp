@@ -20,18 +20,6 @@ constexpr COLORREF kWater = 0x00800000;
 
 using Commands = MainWindowTest;
 
-// The menu as shown: item text to (enabled, checked).
-std::map<std::string, std::pair<bool, bool>> MenuStates(HWND window) {
-    std::map<std::string, std::pair<bool, bool>> states;
-    for (const auto& item : win::test::ShownMenu(window))
-        if (item.text != "-") states[item.text] = {item.enabled, item.checked};
-    return states;
-}
-
-bool Checked(HWND window, const std::string& text) {
-    return MenuStates(window).at(text).second;
-}
-
 struct DisplayCase {
     const char* name;
     UINT from;  // 0: the main view as started

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "ProgramResources.h"
 #include "TempDirectory.h"
 #include "gdi/Diagnostics.h"
@@ -16,6 +20,18 @@
 #include "terrain/CityTable.h"
 #include "terrain/ElevationGrid.h"
 #include "win/TestSeam.h"
+
+// The menu as shown: item text to (enabled, checked).
+inline std::map<std::string, std::pair<bool, bool>> MenuStates(HWND window) {
+    std::map<std::string, std::pair<bool, bool>> states;
+    for (const auto& item : win::test::ShownMenu(window))
+        if (item.text != "-") states[item.text] = {item.enabled, item.checked};
+    return states;
+}
+
+inline bool Checked(HWND window, const std::string& text) {
+    return MenuStates(window).at(text).second;
+}
 
 // Program-wide state back to how a run starts.
 inline void ResetProgramState() {
