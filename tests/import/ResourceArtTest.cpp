@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cpl_vsi.h>
+#include <gdal.h>
+
 #include "ImportFixtures.h"
 #include "IndexedImage.h"
 #include "LocatorMap.h"
 #include "PanelArt.h"
+#include "PngFile.h"
 
 namespace orovia::art {
 namespace {
@@ -104,6 +108,43 @@ TEST(PanelArt, IconIsAGreenPeakOnBlack) {
     EXPECT_GT(peakX, 8);
     EXPECT_LT(peakX, 28);
     EXPECT_EQ(icon.at(16, 28), DarkGreen);
+}
+
+// The desktop's PNG icons, as the tool makes them and as they are bundled: the icon's colours,
+// each pixel a square of the scale.
+TEST(PanelArt, PngIconsShowTheIconByWholePixels) {
+    const IndexedImage icon = ProgramIcon();
+    GDALAllRegister();
+    const std::string made = "/vsimem/made-icon.png";
+    const auto bytes = EncodePng(icon, 2);
+    ASSERT_FALSE(bytes.empty());
+    VSIFCloseL(
+        VSIFileFromMemBuffer(made.c_str(), const_cast<GByte*>(bytes.data()), bytes.size(), FALSE));
+    const std::string bundled = std::string(OROVIA_SOURCE_DIR) + "/resources/icons/orovia-";
+    for (const auto& [path, scale] :
+         {std::pair{made, 2}, {bundled + "32.png", 1}, {bundled + "64.png", 2}}) {
+        GDALDatasetH png = GDALOpen(path.c_str(), GA_ReadOnly);
+        ASSERT_NE(png, nullptr) << path;
+        const int size = 32 * scale;
+        ASSERT_EQ(GDALGetRasterXSize(png), size);
+        ASSERT_EQ(GDALGetRasterYSize(png), size);
+        std::vector<std::uint8_t> rgb(3 * static_cast<std::size_t>(size) * size);
+        ASSERT_EQ(GDALDatasetRasterIO(png, GF_Read, 0, 0, size, size, rgb.data(), size, size,
+                                      GDT_Byte, 3, nullptr, 3, 3 * size, 1),
+                  CE_None);
+        GDALClose(png);
+        int wrong = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                const std::uint32_t want = StandardPalette()[icon.at(x / scale, y / scale)];
+                const std::uint8_t* got = &rgb[3 * (static_cast<std::size_t>(y) * size + x)];
+                const std::uint32_t have = got[0] | got[1] << 8 | got[2] << 16;
+                wrong += have != want;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << path;
+    }
+    VSIUnlink(made.c_str());
 }
 
 using LocatorMapTest = import::testing::ImportTest;
