@@ -6,7 +6,7 @@
 # BUILD_DIR
 set -euo pipefail
 build=$1
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/../support/xflow.sh"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -32,33 +32,17 @@ done
 # Started from elsewhere, with the working directory the environment names.
 export OROVIA_HOME=$scratch/home/orovia
 cd "$scratch"
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    set -u
-    program=$1
-    window() {
-        for _ in $(seq 1 100); do
-            id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-            [ -n "$id" ] && { echo "$id"; return 0; }
-            sleep 0.2
-        done
-        echo "no window \"$1\"" >&2
-        return 1
-    }
-    "$program" & pid=$!
+flow() {
+    "$1" & local pid=$!
+    local main
     main=$(window "Orovia: Western U.S.") || exit 1
     sleep 1
     xdotool windowfocus --sync "$main"
-    xdotool key alt+h; sleep 0.4; xdotool key i
+    menu h i
     window "Orovia Help" >/dev/null || exit 1
-    xdotool windowfocus --sync "$main"
-    xdotool key alt+f; sleep 0.4; xdotool key x
-    for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-    if kill -0 "$pid" 2>/dev/null; then
-        echo "the program did not end on Exit" >&2
-        kill "$pid"
-        exit 1
-    fi
-' run "$prefix/bin/orovia"
+    exit_program "$main" "$pid"
+}
+under_x flow "$prefix/bin/orovia"
 
 [ -f "$OROVIA_HOME/50125.dat" ] || fail "working directory not seeded"
 [ -f "$OROVIA_HOME/zelk.hlp" ] || fail "no help document in the working directory"

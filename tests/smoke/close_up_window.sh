@@ -4,33 +4,16 @@
 # writes the cell's elevations to the file its dialog proposes. Usage: close_up_window.sh PROGRAM
 # DATA_DIR
 set -euo pipefail
-program=$1
-data=$2
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/../support/xflow.sh"
+enter_workdir "$2"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$data"/*.dat "$work/"
-cd "$work"
-
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    set -u
-    program=$1
-    # Waits up to 20 s for a window of that title; prints its id.
-    window() {
-        for _ in $(seq 1 100); do
-            id=$(xdotool search --name "$1" 2>/dev/null | head -1)
-            [ -n "$id" ] && { echo "$id"; return 0; }
-            sleep 0.2
-        done
-        echo "no window \"$1\"" >&2
-        return 1
-    }
-    "$program" & pid=$!
+flow() {
+    "$1" & local pid=$!
+    local main closeup title
     main=$(window "Orovia: Western U.S.") || exit 1
     sleep 1
     xdotool windowfocus --sync "$main"
-    xdotool key alt+d; sleep 0.4; xdotool key t
+    menu d t
     sleep 1
     # The map fills x 91 to 586 and the whole height below the menu bar: x 300 lies in the cell
     # of columns 240 to 299, about 100 below the menu bar in the cell of rows 60 to 119, whose
@@ -43,20 +26,14 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     [ "$title" = "Close-Up:   48 N, 120 W" ] || { echo "close-up titled \"$title\"" >&2; exit 1; }
     sleep 1
     xdotool windowfocus --sync "$closeup"
-    xdotool key alt+o; sleep 0.4; xdotool key d
+    menu o d
     window "Write Data to File" >/dev/null || exit 1
     sleep 0.5
     xdotool key Return
     for _ in $(seq 1 25); do [ -f 48120.txt ] && break; sleep 0.2; done
-    xdotool windowfocus --sync "$main"
-    xdotool key alt+f; sleep 0.4; xdotool key x
-    for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-    if kill -0 "$pid" 2>/dev/null; then
-        echo "the program did not end on Exit" >&2
-        kill "$pid"
-        exit 1
-    fi
-' flow "$program"
+    exit_program "$main" "$pid"
+}
+under_x flow "$1"
 
 [ -f 48120.txt ] || { echo "no elevation text written" >&2; exit 1; }
 # 16,661 bytes and the heading line of 7 blanks and 46 characters.

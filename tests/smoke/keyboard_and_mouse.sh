@@ -5,64 +5,44 @@
 # a dialog left with Escape, and Exit through the menu. The settings file it leaves shows that
 # each step took effect. Usage: keyboard_and_mouse.sh PROGRAM DATA_DIR
 set -euo pipefail
-program=$1
-data=$2
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/../support/xflow.sh"
+enter_workdir "$2"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cp "$data"/*.dat "$work/"
-cd "$work"
+# Opens Specify Lat / Long, types LATITUDE, Tab, LONGITUDE, and leaves with KEY.
+latlong() {
+    menu l l
+    window "Specify Latitude" >/dev/null || exit 1
+    sleep 0.5
+    xdotool key ctrl+a; xdotool type --delay 50 "$1"; xdotool key Tab; sleep 0.2
+    xdotool key ctrl+a; xdotool type --delay 50 "$2"; sleep 0.3; xdotool key "$3"
+    sleep 1
+}
 
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
-    set -u
-    program=$1
-    # Waits up to 20 s for a window of that title; prints its id.
-    window() {
-        for _ in $(seq 1 100); do
-            id=$(xdotool search --name "$1" 2>/dev/null | head -1)
-            [ -n "$id" ] && { echo "$id"; return 0; }
-            sleep 0.2
-        done
-        echo "no window \"$1\"" >&2
-        return 1
-    }
-    "$program" & pid=$!
+flow() {
+    "$1" & local pid=$!
+    local main
     main=$(window "Orovia: Western U.S.") || exit 1
     sleep 1
     xdotool windowfocus --sync "$main"
-    xdotool key alt+o; sleep 0.4; xdotool key d
+    menu o d
     window "Set Focus Area" >/dev/null || exit 1
     sleep 0.5
     xdotool key ctrl+a; xdotool type --delay 50 65; sleep 0.3; xdotool key Return
     sleep 1
-    # Tab moves from latitude to longitude: 40 N 117 W loads the sheet at 43 N 122 W.
-    latlong() {
-        xdotool key alt+l; sleep 0.4; xdotool key l
-        window "Specify Latitude" >/dev/null || exit 1
-        sleep 0.5
-        xdotool key ctrl+a; xdotool type --delay 50 "$1"; xdotool key Tab; sleep 0.2
-        xdotool key ctrl+a; xdotool type --delay 50 "$2"; sleep 0.3; xdotool key "$3"
-        sleep 1
-    }
+    # 40 N 117 W loads the sheet at 43 N 122 W.
     latlong 40 117 Return
     # The topographic map: 55 pixels right of its left edge at x 91, about 25 below the menu bar.
     xdotool mousemove --window "$main" 146 45 click 1
     sleep 1
     # Escape leaves the dialog and its typed position, which would load another sheet.
     latlong 30 110 Escape
-    if xdotool search --name "Specify Latitude" >/dev/null; then
+    if xdotool search --onlyvisible --name "Specify Latitude" >/dev/null; then
         echo "Escape left the dialog open" >&2
         exit 1
     fi
-    xdotool key alt+f; sleep 0.4; xdotool key x
-    for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-    if kill -0 "$pid" 2>/dev/null; then
-        echo "the program did not end on Exit" >&2
-        kill "$pid"
-        exit 1
-    fi
-' flow "$program"
+    exit_program "$main" "$pid"
+}
+under_x flow "$1"
 
 [ -f zelk.ini ] || { echo "no settings file written" >&2; exit 1; }
 read -r latitude longitude column row width _ < <(od -An -t d2 -w12 zelk.ini)

@@ -1,0 +1,67 @@
+# Sourced by the tests that drive the real program under a virtual X server with xdotool: a fresh
+# working directory, waiting for windows, menus chosen from the keyboard, Exit, and running a flow
+# function under its own X server.
+
+# Test runs are headless by default; these need the real X platform.
+export QT_QPA_PLATFORM=xcb
+
+# A fresh working directory holding the map data of DATA_DIR, entered; removed at exit.
+enter_workdir() {
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    cp "$1"/*.dat "$work/"
+    cd "$work"
+}
+
+# Waits up to SECONDS (default 20) for a visible window of that title; prints its id.
+window() {
+    local id
+    for _ in $(seq 1 $(( ${2:-20} * 5 ))); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    echo "no window \"$1\"" >&2
+    return 1
+}
+
+# Chooses an item with Alt and the menu's underlined letter, then the item's.
+menu() {
+    xdotool key "alt+$1"
+    sleep 0.4
+    xdotool key "$2"
+}
+
+# Chooses File > Exit in the main window MAIN and waits up to 10 s for process PID to end.
+exit_program() {
+    xdotool windowfocus --sync "$1"
+    menu f x
+    for _ in $(seq 1 50); do kill -0 "$2" 2>/dev/null || return 0; sleep 0.2; done
+    echo "the program did not end on Exit" >&2
+    kill "$2"
+    return 1
+}
+
+# Runs FLOW with ARGS (a function or a program) against a new virtual X server of its own; its
+# status is the flow's.
+under_x() {
+    local numberFile xvfb display status=0
+    numberFile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" 2>/dev/null &
+    xvfb=$!
+    for _ in $(seq 1 100); do
+        display=$(cat "$numberFile")
+        [ -n "$display" ] && break
+        sleep 0.1
+    done
+    rm -f "$numberFile"
+    if [ -z "$display" ]; then
+        echo "the virtual X server did not start" >&2
+        kill "$xvfb" 2>/dev/null
+        return 1
+    fi
+    (set -u; DISPLAY=":$display" "$@") || status=$?
+    kill "$xvfb"
+    wait "$xvfb" 2>/dev/null || true
+    return "$status"
+}
