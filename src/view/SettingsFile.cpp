@@ -13,6 +13,8 @@ constexpr std::int16_t MinFocusMiles = 30;
 constexpr std::int16_t MaxFocusMiles = 300;
 constexpr std::int16_t MinExaggeration = 1;
 constexpr std::int16_t MaxExaggeration = 50;
+constexpr std::int16_t LastColumn = 599;
+constexpr std::int16_t LastRow = 299;
 
 // The next 2-byte field, least significant byte first; a field the file does not hold whole
 // keeps the value given.
@@ -42,6 +44,10 @@ void ReadSettingsFile(ViewState& view, const char* path) {
 
     view.FocusWidthMiles = std::clamp(view.FocusWidthMiles, MinFocusMiles, MaxFocusMiles);
     view.Exaggeration = std::clamp(view.Exaggeration, MinExaggeration, MaxExaggeration);
+    // A centre far off the sheet would give the focus area the width of an absurd latitude,
+    // wider than the grid (or negative): the focus area could not be pulled inside it.
+    view.FocusColumn = std::clamp(view.FocusColumn, std::int16_t{0}, LastColumn);
+    view.FocusRow = std::clamp(view.FocusRow, std::int16_t{0}, LastRow);
 }
 
 fileio::Status WriteSettingsFile(const ViewState& view, const char* path) {

@@ -10,8 +10,8 @@ constexpr const char* SettingsFileName = "zelk.ini";
 // Reads the six values from `path` into the view state. A missing or unreadable file gives the
 // defaults (sheet 50 N 125 W, centre column 300, row 150, 100 miles, exaggeration 1); a file
 // shorter than 12 bytes gives the defaults for the values it lacks. The focus width is clamped to
-// 30..300 miles and the exaggeration to 1..50; the sheet origin and the focus centre are taken as
-// they are (the sheet choice and the focus area bring them in). Nothing is reported.
+// 30..300 miles, the exaggeration to 1..50 and the focus centre to the grid; the sheet origin is
+// taken as it is (the sheet choice brings it in). Nothing is reported.
 void ReadSettingsFile(ViewState& view, const char* path = SettingsFileName);
 
 // Writes the six values of the view state to `path`, replacing the file whole: a write that fails

@@ -73,12 +73,16 @@ TEST(SettingsFile, ShortFileKeepsTheDefaultsOfWhatItLacks) {
     ExpectView(view, {42, 118, 10, 150, 100, 1});
 }
 
-TEST(SettingsFile, WidthAndExaggerationAreClampedOthersKept) {
+TEST(SettingsFile, WidthExaggerationAndCentreAreClampedTheSheetKept) {
     TempDirectory directory;
     TempDirectory::Write("zelk.ini", Settings({-5, 30000, -1000, 9999, 5, 400}));
     ViewState view;
     ReadSettingsFile(view);
-    ExpectView(view, {-5, 30000, -1000, 9999, 30, 50});
+    ExpectView(view, {-5, 30000, 0, 299, 30, 50});
+    TempDirectory::Write("zelk.ini", Settings({50, 125, 600, -1, 100, 1}));
+    ReadSettingsFile(view);
+    EXPECT_EQ(view.FocusColumn, 599);
+    EXPECT_EQ(view.FocusRow, 0);
     TempDirectory::Write("zelk.ini", Settings({50, 125, 300, 150, 1000, -3}));
     ReadSettingsFile(view);
     EXPECT_EQ(view.FocusWidthMiles, 300);
