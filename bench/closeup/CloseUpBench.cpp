@@ -9,6 +9,7 @@
 #include <chrono>
 #include <vector>
 
+#include "SolidFill.h"
 #include "TempDirectory.h"
 #include "closeup/CloseUpDrawing.h"
 #include "closeup/ElevationText.h"
@@ -47,41 +48,9 @@ CloseUpState LoadedCell() {
     return cell;
 }
 
-void FillOnce(HDC dc) {
-    const HBRUSH brush = CreateSolidBrush(0x00C0C0C0);
-    const HBRUSH oldBrush = SelectObject(dc, brush);
-    const HPEN oldPen = SelectObject(dc, HPEN{GetStockObject(NULL_PEN)});
-    Rectangle(dc, 0, 0, CloseUpPicture, CloseUpPicture);
-    GetPixel(dc, 0, 0);  // a fill of a whole bitmap is written when a pixel is next read
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
-    DeleteObject(brush);
-}
-
-// Milliseconds of one fill of the picture: the best of a few.
-double FillMilliseconds() {
-    gdi::Bitmap surface(CloseUpPicture, CloseUpPicture);
-    const HDC dc = gdi::CreateSurfaceDC(&surface);
-    double best = 1e9;
-    for (int i = 0; i < 50; ++i) {
-        const auto start = Clock::now();
-        FillOnce(dc);
-        benchmark::ClobberMemory();
-        best =
-            std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    gdi::ReleaseSurfaceDC(dc);
-    return best;
-}
-
-// The machine is shared: each case runs five times and reports the fastest beside the median.
-double Fastest(const std::vector<double>& values) {
-    return *std::min_element(values.begin(), values.end());
-}
-
 void ReportOverFill(benchmark::State& state, double totalMilliseconds) {
     const double mean = totalMilliseconds / static_cast<double>(state.iterations());
-    const double fill = FillMilliseconds();
+    const double fill = bench::FillMilliseconds(CloseUpPicture, CloseUpPicture, 50);
     state.counters["fill_ms"] = fill;
     state.counters["x_fill"] = mean / fill;
 }
@@ -91,13 +60,13 @@ void PictureFill(benchmark::State& state) {
     gdi::Bitmap surface(CloseUpPicture, CloseUpPicture);
     const HDC dc = gdi::CreateSurfaceDC(&surface);
     for (auto _ : state)
-        FillOnce(dc);
+        bench::FillOnce(dc, CloseUpPicture, CloseUpPicture);
     gdi::ReleaseSurfaceDC(dc);
 }
 BENCHMARK(PictureFill)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", Fastest)
+    ->ComputeStatistics("min", bench::Fastest)
     ->Unit(benchmark::kMillisecond);
 
 // Arguments: profiles (0 or 1), markings (0 or 1).
@@ -124,7 +93,7 @@ BENCHMARK(DrawCloseUpPicture)
     ->ArgNames({"profiles", "markings"})
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", Fastest)
+    ->ComputeStatistics("min", bench::Fastest)
     ->Unit(benchmark::kMillisecond);
 
 // The 16,714 bytes of the export, built in memory.
@@ -141,7 +110,7 @@ void BuildTextExport(benchmark::State& state) {
 BENCHMARK(BuildTextExport)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", Fastest)
+    ->ComputeStatistics("min", bench::Fastest)
     ->Unit(benchmark::kMillisecond);
 
 // The whole export: the bytes built and the file replaced with them (temporary file, flush to
@@ -161,7 +130,7 @@ void WriteTextExport(benchmark::State& state) {
 BENCHMARK(WriteTextExport)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", Fastest)
+    ->ComputeStatistics("min", bench::Fastest)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "ProgramResources.h"
+#include "SolidFill.h"
 #include "TempDirectory.h"
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
@@ -42,16 +43,6 @@ private:
     std::unique_ptr<TReliefApp> app_;
 };
 
-void FillOnce(HDC dc, int width, int height) {
-    const HBRUSH brush = CreateSolidBrush(0x00C0C0C0);
-    const HBRUSH oldBrush = SelectObject(dc, brush);
-    const HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
-    Rectangle(dc, 0, 0, width, height);
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
-    DeleteObject(brush);
-}
-
 // The floor: one solid fill of a surface of the benchmark's size. A fill of a whole surface is
 // only written out when a pixel is next read, so one is read.
 void SolidFill(benchmark::State& state) {
@@ -59,10 +50,8 @@ void SolidFill(benchmark::State& state) {
     const int height = static_cast<int>(state.range(1));
     gdi::Bitmap surface(width, height);
     const HDC dc = gdi::CreateSurfaceDC(&surface);
-    for (auto _ : state) {
-        FillOnce(dc, width, height);
-        benchmark::DoNotOptimize(GetPixel(dc, 0, 0));
-    }
+    for (auto _ : state)
+        bench::FillOnce(dc, width, height);
     gdi::ReleaseSurfaceDC(dc);
 }
 BENCHMARK(SolidFill)

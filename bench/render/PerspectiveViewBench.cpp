@@ -9,6 +9,7 @@
 #include <chrono>
 #include <vector>
 
+#include "SolidFill.h"
 #include "TempDirectory.h"
 #include "gdi/Bitmap.h"
 #include "gdi/Gdi.h"
@@ -46,39 +47,6 @@ MainWindowState LoadedState(int width, int height) {
     return state;
 }
 
-void FillOnce(HDC dc, int width, int height) {
-    const HBRUSH brush = CreateSolidBrush(0x00C0C0C0);
-    const HBRUSH oldBrush = SelectObject(dc, brush);
-    const HPEN oldPen = SelectObject(dc, HPEN{GetStockObject(NULL_PEN)});
-    Rectangle(dc, 0, 0, width, height);
-    GetPixel(dc, 0, 0);  // the pixels are written by the time anything reads them
-    SelectObject(dc, oldPen);
-    SelectObject(dc, oldBrush);
-    DeleteObject(brush);
-}
-
-// Milliseconds of one fill of the view's off-screen surface for that panel: the best of a few.
-double FillMilliseconds(int width, int height) {
-    const int surfaceWidth = width * 5 / 4;
-    gdi::Bitmap surface(surfaceWidth, height);
-    const HDC dc = gdi::CreateSurfaceDC(&surface);
-    double best = 1e9;
-    for (int i = 0; i < 20; ++i) {
-        const auto start = Clock::now();
-        FillOnce(dc, surfaceWidth, height);
-        benchmark::ClobberMemory();
-        best =
-            std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-    }
-    gdi::ReleaseSurfaceDC(dc);
-    return best;
-}
-
-// The machine is shared: each case runs five times and reports the fastest beside the median.
-double Fastest(const std::vector<double>& values) {
-    return *std::min_element(values.begin(), values.end());
-}
-
 // The floor on its own: one solid fill of the off-screen surface of a panel of that size.
 void SurfaceFill(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)) * 5 / 4;
@@ -86,7 +54,7 @@ void SurfaceFill(benchmark::State& state) {
     gdi::Bitmap surface(width, height);
     const HDC dc = gdi::CreateSurfaceDC(&surface);
     for (auto _ : state)
-        FillOnce(dc, width, height);
+        bench::FillOnce(dc, width, height);
     gdi::ReleaseSurfaceDC(dc);
 }
 BENCHMARK(SurfaceFill)
@@ -95,7 +63,7 @@ BENCHMARK(SurfaceFill)
     ->ArgNames({"w", "h"})
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", Fastest)
+    ->ComputeStatistics("min", bench::Fastest)
     ->Unit(benchmark::kMillisecond);
 
 void Draw3DView(benchmark::State& state) {
@@ -113,7 +81,7 @@ void Draw3DView(benchmark::State& state) {
     }
     gdi::ReleaseSurfaceDC(dc);
     const double mean = total / static_cast<double>(state.iterations());
-    const double fill = FillMilliseconds(width, height);
+    const double fill = bench::FillMilliseconds(width * 5 / 4, height);
     state.counters["fill_ms"] = fill;
     state.counters["x_fill"] = mean / fill;
 }
@@ -125,7 +93,7 @@ BENCHMARK(Draw3DView)
     ->ArgNames({"w", "h", "colors"})
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
-    ->ComputeStatistics("min", Fastest)
+    ->ComputeStatistics("min", bench::Fastest)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
