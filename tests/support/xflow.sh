@@ -43,7 +43,9 @@ exit_program() {
 }
 
 # Runs FLOW with ARGS (a function or a program) against a new virtual X server of its own; its
-# status is the flow's.
+# status is the flow's. Servers started at the same moment can race for a display number, so
+# the tests that use one take turns (RESOURCE_LOCK xserver) and the server is asked to answer
+# before the flow starts.
 under_x() {
     local numberFile xvfb display status=0
     numberFile=$(mktemp)
@@ -55,7 +57,11 @@ under_x() {
         sleep 0.1
     done
     rm -f "$numberFile"
-    if [ -z "$display" ]; then
+    for _ in $(seq 1 50); do
+        [ -n "$display" ] && xdpyinfo -display ":$display" >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    if [ -z "$display" ] || ! xdpyinfo -display ":$display" >/dev/null 2>&1; then
         echo "the virtual X server did not start" >&2
         kill "$xvfb" 2>/dev/null
         return 1
