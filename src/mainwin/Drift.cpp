@@ -57,7 +57,11 @@ void TMainWindow::TimerTicked(TMessage&) {
 }
 
 void TMainWindow::DriftStep() {
-    switch (DriftDirection) {
+    StepFocus(DriftDirection);
+}
+
+void TMainWindow::StepFocus(std::int16_t direction) {
+    switch (direction) {
         case 0:
             FocusRow = static_cast<std::int16_t>(FocusRow - FocusHeightCells / 10);
             break;

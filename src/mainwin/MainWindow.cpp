@@ -20,6 +20,7 @@ const win::ResponseTable<TMainWindow> TMainWindow::Responses{
     OnMessage(WM_LBUTTONDBLCLK, &TMainWindow::ButtonDoubleClicked),
     OnMessage(WM_SIZE, &TMainWindow::SizeChanged),
     OnMessage(WM_TIMER, &TMainWindow::TimerTicked),
+    OnMessage(WM_KEYDOWN, &TMainWindow::KeyPressed),
     OnCommand(cmd::CopyToClipboard, &TMainWindow::CmCopyToClipboard),
     OnCommand(cmd::Exit, &TMainWindow::CmExit),
     OnCommand(cmd::SpecifyLatLong, &TMainWindow::CmSpecifyLatLong),

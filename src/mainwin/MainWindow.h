@@ -41,6 +41,8 @@ public:
     void SetDrift(std::int16_t direction);
     // Moves the focus one drift step and redraws the frame, the readouts and the 3D view.
     void DriftStep();
+    // One drift step in `direction` (0 north to 3 west), with the same redraws.
+    void StepFocus(std::int16_t direction);
 
     // Moves the focus area to a latitude and longitude (degrees N and W), loading the sheet that
     // serves them when it is another; a position east of every sheet moves nothing.
@@ -63,6 +65,8 @@ public:
     void ButtonDoubleClicked(TMessage& msg);
     void SizeChanged(TMessage& msg);
     void TimerTicked(TMessage& msg);
+    // The arrows move the focus one drift step; Escape stops a drift.
+    void KeyPressed(TMessage& msg);
 
     // Command handlers, by menu command.
     void CmCopyToClipboard(TMessage& msg);

@@ -62,16 +62,6 @@ constexpr WORD TF_GETDATA = 0;
 constexpr WORD TF_SETDATA = 1;
 constexpr WORD TF_SIZEDATA = 2;
 
-// Keys.
-constexpr UINT VK_BACK = 0x08;
-constexpr UINT VK_TAB = 0x09;
-constexpr UINT VK_RETURN = 0x0D;
-constexpr UINT VK_ESCAPE = 0x1B;
-constexpr UINT VK_LEFT = 0x25;
-constexpr UINT VK_UP = 0x26;
-constexpr UINT VK_RIGHT = 0x27;
-constexpr UINT VK_DOWN = 0x28;
-
 // The ready-made file dialog's templates, and the room its path buffer must have.
 constexpr int SD_FILEOPEN = 0x7FFF;
 constexpr int SD_FILESAVE = 0x7FFE;

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <utility>
 
 #include "Messages.h"
 #include "Timers.h"
@@ -115,6 +117,21 @@ void DoubleClickAt(HWND window, int x, int y) {
     PressAt(window, x, y);
     SendMouse(window, QEvent::MouseButtonDblClick, x, y);
     SendMouse(window, QEvent::MouseButtonRelease, x, y);
+}
+
+void PressClientKey(HWND window, UINT virtualKey) {
+    static const std::pair<UINT, int> keys[] = {
+        {VK_LEFT, Qt::Key_Left}, {VK_UP, Qt::Key_Up},         {VK_RIGHT, Qt::Key_Right},
+        {VK_DOWN, Qt::Key_Down}, {VK_ESCAPE, Qt::Key_Escape}, {VK_RETURN, Qt::Key_Return}};
+    WindowHost* host = FindWindowHost(window);
+    if (!host || !host->client()) return;
+    for (const auto& [code, key] : keys) {
+        if (code != virtualKey) continue;
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(host->client(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(host->client(), &release);
+    }
 }
 
 void ResizeClient(HWND window, int width, int height) {

@@ -81,6 +81,8 @@ void SendCommand(HWND window, UINT command);
 void PressAt(HWND window, int x, int y);
 // A left-button double click at a client pixel: press, release, double click, release.
 void DoubleClickAt(HWND window, int x, int y);
+// A key (VK_ code) pressed over the window's client area, through its widget.
+void PressClientKey(HWND window, UINT virtualKey);
 
 // Resizes the client area as the user does by dragging the frame.
 void ResizeClient(HWND window, int width, int height);

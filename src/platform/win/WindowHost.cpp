@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "FrameMetrics.h"
 #include "IconTable.h"
@@ -50,6 +52,7 @@ private:
 
 ClientWidget::ClientWidget(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ClientWidget::paintEvent(QPaintEvent*) {
@@ -71,6 +74,24 @@ void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint p = event->position().toPoint();
     host_.MouseMessage(WM_LBUTTONUP, p.x(), p.y());
+}
+
+// The keys a window is told of; the rest (menu letters with Alt among them) go on as usual.
+void ClientWidget::keyPressEvent(QKeyEvent* event) {
+    static const std::pair<int, UINT> keys[] = {{Qt::Key_Left, VK_LEFT},
+                                                {Qt::Key_Up, VK_UP},
+                                                {Qt::Key_Right, VK_RIGHT},
+                                                {Qt::Key_Down, VK_DOWN},
+                                                {Qt::Key_Escape, VK_ESCAPE}};
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        for (const auto& [key, virtualKey] : keys) {
+            if (event->key() == key) {
+                host_.KeyMessage(virtualKey);
+                return;
+            }
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -389,6 +410,10 @@ void WindowHost::SendSize() {
 
 void WindowHost::MouseMessage(UINT message, int x, int y) {
     if (hwnd_ && InputEnabled()) SendMessage(hwnd_, message, MK_LBUTTON, MAKELPARAM(x, y));
+}
+
+void WindowHost::KeyMessage(UINT virtualKey) {
+    if (hwnd_ && InputEnabled()) SendMessage(hwnd_, WM_KEYDOWN, virtualKey, 0);
 }
 
 void WindowHost::CloseRequested() {

@@ -33,6 +33,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     WindowHost& host_;
@@ -132,6 +133,8 @@ public:
     void LayoutFrame();
     void ClientResized(int width, int height);
     void MouseMessage(UINT message, int x, int y);
+    // A key the window handles: the arrows and Escape.
+    void KeyMessage(UINT virtualKey);
     void CloseRequested();
 
     // The Qt action that chooses `command` from the menu bar, or nullptr.
