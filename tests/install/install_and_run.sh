@@ -33,11 +33,7 @@ done
 export OROVIA_HOME=$scratch/home/orovia
 cd "$scratch"
 flow() {
-    "$1" & local pid=$!
-    local main
-    main=$(window "Orovia: Western U.S.") || exit 1
-    sleep 1
-    xdotool windowfocus --sync "$main"
+    start_program "$1" || exit 1
     menu h i
     window "Orovia Help" >/dev/null || exit 1
     exit_program "$main" "$pid"

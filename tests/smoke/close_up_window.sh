@@ -8,11 +8,8 @@ source "$(dirname "$0")/../support/xflow.sh"
 enter_workdir "$2"
 
 flow() {
-    "$1" & local pid=$!
-    local main closeup title
-    main=$(window "Orovia: Western U.S.") || exit 1
-    sleep 1
-    xdotool windowfocus --sync "$main"
+    local closeup title
+    start_program "$1" || exit 1
     menu d t
     sleep 1
     # The map fills x 91 to 586 and the whole height below the menu bar: x 300 lies in the cell

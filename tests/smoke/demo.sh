@@ -12,11 +12,8 @@ enter_workdir "$2"
 cpu() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 
 flow() {
-    "$1" & local pid=$!
-    local main start cpu_start end cpu_end seconds cpu_seconds
-    main=$(window "Orovia: Western U.S.") || exit 1
-    sleep 1
-    xdotool windowfocus --sync "$main"
+    local start cpu_start end cpu_end seconds cpu_seconds
+    start_program "$1" || exit 1
     menu h d
     window "Demonstration" >/dev/null || exit 1
     sleep 0.5

@@ -8,11 +8,7 @@ enter_workdir "$2"
 export QT_SCALE_FACTOR=2
 
 flow() {
-    "$1" & local pid=$!
-    local main
-    main=$(window "Orovia: Western U.S.") || exit 1
-    sleep 1
-    xdotool windowfocus --sync "$main"
+    start_program "$1" || exit 1
     # Twice the position the keyboard test clicks at: 55 client pixels right of the map's left
     # edge, about 25 below the menu bar.
     xdotool mousemove --window "$main" 292 90 click 1

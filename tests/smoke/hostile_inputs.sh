@@ -59,11 +59,8 @@ scenario() {
 }
 
 flow() {
-    "$1" & local pid=$!
-    local main status
-    main=$(window "Orovia: Western U.S.") || exit 1
-    sleep 1
-    xdotool windowfocus --sync "$main"
+    local status
+    start_program "$1" || exit 1
     menu d d; sleep 0.5
     menu d t; sleep 0.5
     menu d m; sleep 0.5

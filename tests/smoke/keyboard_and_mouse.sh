@@ -19,11 +19,7 @@ latlong() {
 }
 
 flow() {
-    "$1" & local pid=$!
-    local main
-    main=$(window "Orovia: Western U.S.") || exit 1
-    sleep 1
-    xdotool windowfocus --sync "$main"
+    start_program "$1" || exit 1
     menu o d
     window "Set Focus Area" >/dev/null || exit 1
     sleep 0.5

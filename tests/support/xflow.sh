@@ -25,6 +25,16 @@ window() {
     return 1
 }
 
+# Starts PROGRAM in the background, waits for its main window and gives it the keyboard: sets
+# `pid` and `main`.
+start_program() {
+    "$1" &
+    pid=$!
+    main=$(window "Orovia: Western U.S.") || return 1
+    sleep 1
+    xdotool windowfocus --sync "$main"
+}
+
 # Chooses an item with Alt and the menu's underlined letter, then the item's.
 menu() {
     xdotool key "alt+$1"
