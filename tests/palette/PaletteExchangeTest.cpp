@@ -1,0 +1,98 @@
+// Palettes as colour-relief texts: each band constant between its edges in metres, in GDAL's and
+// GRASS's forms; a GDAL text back to a palette by the band middles; malformed lines named by
+// number; the band edges agree with the colouring's own bands.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "palette/PaletteExchange.h"
+#include "render/ElevationColors.h"
+
+namespace {
+
+Palette Distinct() {
+    Palette palette{};
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        palette[i] = static_cast<COLORREF>((i * 10) | (255 - i * 10) << 8 | (i * 3) << 16);
+    return palette;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(PaletteExchange, BandEdgesFollowTheColouringsBands) {
+    constexpr double MetresPerCode = 30.48;
+    for (int code = 1; code <= 251; ++code) {
+        const int band = ElevationBand(static_cast<std::int16_t>(code));
+        const BandEdges edges = BandEdgesOf(band);
+        EXPECT_LT(edges.lowerMetres, code * MetresPerCode) << "code " << code;
+        EXPECT_GT(edges.upperMetres, code * MetresPerCode) << "code " << code;
+    }
+    EXPECT_NEAR(BandEdgesOf(0).lowerMetres, 15.24, 1e-9) << "50 feet";
+    EXPECT_NEAR(BandEdgesOf(10).lowerMetres, 320.04, 1e-9) << "1,050 feet";
+    EXPECT_NEAR(BandEdgesOf(23).upperMetres, 7665.72, 1e-9) << "25,150 feet";
+    for (int i = 0; i + 1 < PaletteSize; ++i)
+        EXPECT_DOUBLE_EQ(BandEdgesOf(i).upperMetres, BandEdgesOf(i + 1).lowerMetres);
+}
+
+TEST(PaletteExchange, EachBandIsTwoEntriesOfItsColourInEitherForm) {
+    const Palette palette = Distinct();
+    const auto gdal = Lines(ReliefText(palette, ReliefFormat::Gdal));
+    const auto grass = Lines(ReliefText(palette, ReliefFormat::Grass));
+    ASSERT_EQ(gdal.size(), 2u + 2 * PaletteSize);
+    ASSERT_EQ(grass.size(), gdal.size());
+    EXPECT_EQ(gdal[1], "nv 0 0 0 0");
+    EXPECT_EQ(grass[1], "nv 0:0:0");
+    EXPECT_EQ(gdal[2], "15.24 0 255 0");
+    EXPECT_EQ(gdal[3], "45.71 0 255 0") << "just below band 1's lower edge";
+    EXPECT_EQ(gdal[4], "45.72 10 245 3");
+    EXPECT_EQ(grass[4], "45.72 10:245:3");
+    EXPECT_EQ(gdal.back(), "7665.71 230 25 69");
+}
+
+TEST(PaletteExchange, GdalTextComesBackAsThePalette) {
+    const Palette palette = Distinct();
+    const auto back = PaletteFromReliefText(ReliefText(palette, ReliefFormat::Gdal));
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_EQ(back.value(), palette);
+}
+
+// A text of someone else's: a ramp from black at 0 m to white at 3,000 m, unsorted, with
+// comments, CR LF line ends and an alpha column.
+TEST(PaletteExchange, ForeignTextIsSampledAtEachBandsMiddle) {
+    const auto palette =
+        PaletteFromReliefText("# a ramp\r\n3000 255 255 255 255\r\n\r\nnv 0 0 0 0\r\n0 0 0 0\r\n");
+    ASSERT_TRUE(palette.ok()) << palette.error();
+    for (int i = 0; i < PaletteSize; ++i) {
+        const BandEdges edges = BandEdgesOf(i);
+        const double middle = (edges.lowerMetres + edges.upperMetres) / 2;
+        const int grey = std::min(255, static_cast<int>(middle / 3000 * 255 + 0.5));
+        EXPECT_EQ(palette.value()[static_cast<std::size_t>(i)],
+                  static_cast<COLORREF>(grey | grey << 8 | grey << 16))
+            << "band " << i;
+    }
+}
+
+TEST(PaletteExchange, MalformedLinesAreNamedByNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0 0 0 0\n100 1 2\n", "line 2"}, {"0 0 0 0\nhigh 1 2 3\n", "line 2"},
+        {"# c\n\n0 0 0 300\n", "line 3"}, {"0 0 0 0 0 extra\n", "line 1"},
+        {"10% 1 2 3\n", "line 1"},        {"0 -1 0 0\n", "line 1"},
+    };
+    for (const auto& [text, where] : cases) {
+        const auto palette = PaletteFromReliefText(text);
+        ASSERT_FALSE(palette.ok()) << text;
+        EXPECT_EQ(palette.error().rfind(where, 0), 0u) << palette.error();
+    }
+    EXPECT_FALSE(PaletteFromReliefText("# only comments\nnv 0 0 0\n").ok());
+}
+
+}  // namespace

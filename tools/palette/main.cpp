@@ -1,0 +1,70 @@
+// orovia-palette: custom palettes (".pal") to and from the colour-relief texts of GIS tools.
+//   orovia-palette export --format gdal|grass IN.pal OUT.txt
+//   orovia-palette import --format gdal IN.txt OUT.pal
+// Exit status 0, 1 when a file cannot be read or written or a text is malformed, 2 for usage.
+
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "fileio/AtomicFile.h"
+#include "fileio/OpenFile.h"
+#include "palette/PaletteExchange.h"
+#include "palette/PaletteFile.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: orovia-palette export --format gdal|grass IN.pal OUT.txt\n"
+    "       orovia-palette import --format gdal IN.txt OUT.pal\n";
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "orovia-palette: %s\n", message.c_str());
+    return 1;
+}
+
+int Export(ReliefFormat format, const char* in, const char* out) {
+    Palette palette{};
+    if (!ReadPaletteFile(in, palette)) return Fail(std::string("cannot open ") + in);
+    // Every entry must come from the file: a short one would leave entries of no one's choosing.
+    std::error_code error;
+    if (std::filesystem::file_size(in, error) != PaletteFileBytes || error)
+        return Fail(std::string(in) + " is not a palette file of " +
+                    std::to_string(PaletteFileBytes) + " bytes");
+    const std::string text = ReliefText(palette, format);
+    const auto written = fileio::WriteFileAtomically(
+        out, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    return written.ok() ? 0 : Fail(written.error());
+}
+
+int Import(const char* in, const char* out) {
+    std::FILE* file = fileio::OpenForReading(in);
+    if (!file) return Fail(std::string("cannot open ") + in);
+    std::string text;
+    char chunk[4096];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+        text.append(chunk, n);
+    std::fclose(file);
+    const auto palette = PaletteFromReliefText(text);
+    if (!palette.ok()) return Fail(std::string(in) + ": " + palette.error());
+    const auto written = WritePaletteFile(out, palette.value());
+    return written.ok() ? 0 : Fail(written.error());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 6 || std::string(argv[2]) != "--format") {
+        std::fputs(Usage, stderr);
+        return 2;
+    }
+    const std::string command = argv[1];
+    const std::string format = argv[3];
+    if (command == "export" && (format == "gdal" || format == "grass"))
+        return Export(format == "gdal" ? ReliefFormat::Gdal : ReliefFormat::Grass, argv[4],
+                      argv[5]);
+    if (command == "import" && format == "gdal") return Import(argv[4], argv[5]);
+    std::fputs(Usage, stderr);
+    return 2;
+}
