@@ -55,11 +55,12 @@ exit_program() {
 # Runs FLOW with ARGS (a function or a program) against a new virtual X server of its own; its
 # status is the flow's. Servers started at the same moment can race for a display number, so
 # the tests that use one take turns (RESOURCE_LOCK xserver) and the server is asked to answer
-# before the flow starts.
+# before the flow starts. It must not reset when that question's connection closes
+# (-noreset): a program connecting during the reset is refused.
 under_x() {
     local numberFile xvfb display status=0
     numberFile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberFile" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numberFile" 2>/dev/null &
     xvfb=$!
     for _ in $(seq 1 100); do
         display=$(cat "$numberFile")
