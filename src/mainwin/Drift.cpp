@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr std::int16_t Stopped = 4;
 constexpr UINT DriftTimer = 0;
 constexpr UINT DriftPeriod = 1200;  // milliseconds
 constexpr const char* DirectionTexts[] = {"  north...", "  east...", "  south...", "  west..."};
@@ -20,16 +19,16 @@ constexpr const char* DirectionTexts[] = {"  north...", "  east...", "  south...
 
 void TMainWindow::UpdateFocusArea() {
     ::UpdateFocusArea(*this, [this] {
-        if (Drifting) SetDrift(Stopped);
+        if (Drifting) SetDrift(DriftStopped);
     });
 }
 
 void TMainWindow::SetDrift(std::int16_t direction) {
-    if (direction == DriftDirection || direction < 0 || direction > Stopped) return;
+    if (direction == DriftDirection || direction < 0 || direction > DriftStopped) return;
     const HDC dc = GetDC(HWindow);
     if (Drifting) {
         DriftDirection = direction;
-        if (direction == Stopped) {
+        if (direction == DriftStopped) {
             Drifting = 0;
             KillTimer(HWindow, DriftTimer);
             DrawControlPanel(dc, DriftDirection);
@@ -38,7 +37,7 @@ void TMainWindow::SetDrift(std::int16_t direction) {
             DrawControlPanel(dc, DriftDirection);
             ShowStatus(dc, "drifting", DirectionTexts[direction]);
         }
-    } else if (direction >= 0 && direction < Stopped) {
+    } else if (direction >= 0 && direction < DriftStopped) {
         DriftDirection = direction;
         Drifting = 1;
         DrawControlPanel(dc, DriftDirection);
@@ -62,16 +61,16 @@ void TMainWindow::DriftStep() {
 
 void TMainWindow::StepFocus(std::int16_t direction) {
     switch (direction) {
-        case 0:
+        case DriftNorth:
             FocusRow = static_cast<std::int16_t>(FocusRow - FocusHeightCells / 10);
             break;
-        case 1:
+        case DriftEast:
             FocusColumn = static_cast<std::int16_t>(FocusColumn + FocusWidthCells / 10);
             break;
-        case 2:
+        case DriftSouth:
             FocusRow = static_cast<std::int16_t>(FocusRow + FocusHeightCells / 10);
             break;
-        case 3:
+        case DriftWest:
             FocusColumn = static_cast<std::int16_t>(FocusColumn - FocusWidthCells / 10);
             break;
         default:

@@ -3,34 +3,24 @@
 
 #include "MainWindow.h"
 
-namespace {
-
-constexpr std::int16_t North = 0;
-constexpr std::int16_t East = 1;
-constexpr std::int16_t South = 2;
-constexpr std::int16_t West = 3;
-constexpr std::int16_t Stopped = 4;
-
-}  // namespace
-
 void TMainWindow::KeyPressed(TMessage& msg) {
     // The expanded map has no focus frame to move and no compass.
     if (ExpandedTopo) return;
     switch (msg.WParam) {
         case VK_UP:
-            StepFocus(North);
+            StepFocus(DriftNorth);
             break;
         case VK_RIGHT:
-            StepFocus(East);
+            StepFocus(DriftEast);
             break;
         case VK_DOWN:
-            StepFocus(South);
+            StepFocus(DriftSouth);
             break;
         case VK_LEFT:
-            StepFocus(West);
+            StepFocus(DriftWest);
             break;
         case VK_ESCAPE:
-            if (Drifting) SetDrift(Stopped);
+            if (Drifting) SetDrift(DriftStopped);
             break;
         default:
             break;

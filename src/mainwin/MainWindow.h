@@ -21,6 +21,15 @@ enum RedrawCode : std::int16_t {
     RedrawCellMarker = 5,    // the cell marker by exclusive-or, expanded map only
 };
 
+// The ways the focus area drifts or steps, as DriftDirection holds them.
+enum DriftCourse : std::int16_t {
+    DriftNorth = 0,
+    DriftEast = 1,
+    DriftSouth = 2,
+    DriftWest = 3,
+    DriftStopped = 4,
+};
+
 class TMainWindow : public TWindow, public MainWindowState {
 public:
     TMainWindow(TWindowsObject* parent, const char* title);

@@ -32,8 +32,9 @@ struct CompassButton {
 
 // Tested in this order: stop, north, east, south, west.
 constexpr CompassButton CompassButtons[] = {
-    {{36, 323, 52, 336}, 4}, {{40, 307, 50, 317}, 0}, {{58, 325, 68, 335}, 1},
-    {{40, 343, 50, 353}, 2}, {{22, 325, 32, 335}, 3},
+    {{36, 323, 52, 336}, DriftStopped}, {{40, 307, 50, 317}, DriftNorth},
+    {{58, 325, 68, 335}, DriftEast},    {{40, 343, 50, 353}, DriftSouth},
+    {{22, 325, 32, 335}, DriftWest},
 };
 
 struct OptionRow {
