@@ -8,7 +8,7 @@
 #include "CloseUpDrawing.h"
 #include "CommandIds.h"
 #include "gdi/Gdi.h"
-#include "win/Clipboard.h"
+#include "render/ClipboardCopy.h"
 #include "win/DeviceContext.h"
 #include "win/Menu.h"
 
@@ -109,19 +109,7 @@ void TCloseUpWindow::CmLatLongMarkings(TMessage&) {
 
 // The 300 x 300 picture from the client area's top-left corner.
 void TCloseUpWindow::CmCopyToClipboard(TMessage&) {
-    OpenClipboard(HWindow);
-    EmptyClipboard();
-    const HDC dc = GetDC(HWindow);
-    const HDC memory = CreateCompatibleDC(dc);
-    const HBITMAP bitmap = CreateCompatibleBitmap(dc, CloseUpPicture, CloseUpPicture);
-    const HBITMAP oldBitmap = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, CloseUpPicture, CloseUpPicture, dc, 0, 0, SRCCOPY);
-    // The clipboard takes the bitmap over and deletes it, which a selected bitmap must not be.
-    SelectObject(memory, oldBitmap);
-    if (!SetClipboardData(CF_BITMAP, bitmap)) DeleteObject(bitmap);
-    CloseClipboard();
-    DeleteDC(memory);
-    ReleaseDC(HWindow, dc);
+    CopyClientBlockToClipboard(HWindow, 0, CloseUpPicture, CloseUpPicture);
 }
 
 void TCloseUpWindow::CmCloseWindow(TMessage&) {

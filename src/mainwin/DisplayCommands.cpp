@@ -4,8 +4,8 @@
 #include "MainWindow.h"
 #include "ScreenComposition.h"
 #include "gdi/Gdi.h"
+#include "render/ClipboardCopy.h"
 #include "view/SettingsFile.h"
-#include "win/Clipboard.h"
 #include "win/DeviceContext.h"
 #include "win/HelpViewer.h"
 #include "win/Menu.h"
@@ -81,26 +81,11 @@ void TMainWindow::CmReturnToMainView(TMessage&) {
     Redraw(Redraw3DView);
 }
 
+// The display area, from x = 90 to the client area's right edge, full height; nothing when the
+// window is too small to show any of it.
 void TMainWindow::CmCopyToClipboard(TMessage&) {
-    OpenClipboard(HWindow);
-    EmptyClipboard();
-    const HDC dc = GetDC(HWindow);
-    const HDC memory = CreateCompatibleDC(dc);
-    // The display area, from x = 90 to the client area's right edge, full height; nothing when
-    // the window is too small to show any of it.
     const Rect16& shown = ExpandedTopo ? TopoRect : View3DRect;
-    const int width = shown.right - 90;
-    const int height = shown.bottom;
-    if (const HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height)) {
-        const HBITMAP old = SelectObject(memory, bitmap);
-        BitBlt(memory, 0, 0, width, height, dc, 90, 0, SRCCOPY);
-        SelectObject(memory, old);
-        // From here the clipboard owns the bitmap; one it refuses is deleted here instead.
-        if (!SetClipboardData(CF_BITMAP, bitmap)) DeleteObject(bitmap);
-    }
-    CloseClipboard();
-    DeleteDC(memory);
-    ReleaseDC(HWindow, dc);
+    CopyClientBlockToClipboard(HWindow, 90, shown.right - 90, shown.bottom);
 }
 
 void TMainWindow::CmHelpIndex(TMessage&) {
