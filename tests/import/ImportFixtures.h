@@ -27,6 +27,14 @@ struct GridSpec {
 
 GridSpec FlatGrid(double northCentre, double westCentre, int columns, int rows, double metres);
 
+// A command-line program run by the shell as a user would: its exit status (-1 when it did not
+// exit) and what it printed on standard output and standard error together.
+struct ProgramRun {
+    int status = -1;
+    std::string output;
+};
+ProgramRun RunCommand(const std::string& command);
+
 class ImportTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <gdal.h>
 
@@ -20,25 +19,8 @@
 namespace orovia::import::testing {
 namespace {
 
-struct ToolRun {
-    int status = -1;
-    std::string output;
-};
-
-ToolRun Command(const std::string& command) {
-    ToolRun run;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-        run.output += buffer;
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
-
-ToolRun PaletteTool(const std::string& arguments) {
-    return Command(std::string(OROVIA_PALETTE_EXE) + " " + arguments);
+ProgramRun PaletteTool(const std::string& arguments) {
+    return RunCommand(std::string(OROVIA_PALETTE_EXE) + " " + arguments);
 }
 
 std::string Bytes(const std::string& path) {
@@ -61,7 +43,8 @@ using PaletteToolTest = ImportTest;
 TEST_F(PaletteToolTest, GdaldemColoursEachBandsHeightsInItsColourAndTheTextComesBack) {
     const std::string pal = PathOf("mine.pal");
     std::ofstream(pal, std::ios::binary) << PaletteBytes();
-    const ToolRun exported = PaletteTool("export --format gdal " + pal + " " + PathOf("mine.txt"));
+    const ProgramRun exported =
+        PaletteTool("export --format gdal " + pal + " " + PathOf("mine.txt"));
     ASSERT_EQ(exported.status, 0) << exported.output;
 
     // One row: each band's lower edge, middle and upper edge, as an ESRI ASCII grid.
@@ -73,8 +56,8 @@ TEST_F(PaletteToolTest, GdaldemColoursEachBandsHeightsInItsColourAndTheTextComes
              << ' ' << edges.upperMetres - 0.02 << ' ';
     }
     grid.close();
-    const ToolRun relief = Command("gdaldem color-relief -q " + PathOf("heights.asc") + " " +
-                                   PathOf("mine.txt") + " " + PathOf("coloured.tif"));
+    const ProgramRun relief = RunCommand("gdaldem color-relief -q " + PathOf("heights.asc") + " " +
+                                         PathOf("mine.txt") + " " + PathOf("coloured.tif"));
     ASSERT_EQ(relief.status, 0) << relief.output;
 
     GDALAllRegister();
@@ -95,7 +78,7 @@ TEST_F(PaletteToolTest, GdaldemColoursEachBandsHeightsInItsColourAndTheTextComes
                 << "band " << band << ", sample " << x % 3 << ", channel " << k;
     }
 
-    const ToolRun imported =
+    const ProgramRun imported =
         PaletteTool("import --format gdal " + PathOf("mine.txt") + " " + PathOf("back.pal"));
     ASSERT_EQ(imported.status, 0) << imported.output;
     EXPECT_EQ(Bytes(PathOf("back.pal")), bytes);
@@ -128,7 +111,7 @@ TEST_F(PaletteToolTest, FailuresSayWhatAndExitWithTheirStatus) {
         {"export", 2, "usage"},
     };
     for (const auto& c : cases) {
-        const ToolRun run = PaletteTool(c.arguments);
+        const ProgramRun run = PaletteTool(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.arguments << "\n" << run.output;
         EXPECT_THAT(run.output, ::testing::HasSubstr(c.says)) << c.arguments;
     }
