@@ -6,6 +6,7 @@
 #include "mainwin/Readouts.h"
 #include "palette/Colors.h"
 #include "render/ElevationColors.h"
+#include "render/MarkingStyle.h"
 #include "terrain/ElevationGrid.h"
 
 namespace {
@@ -86,20 +87,7 @@ void DrawMarkingLines(HDC dc) {
 // White lines with labels white on black, their base lines 16 pixels below the top edge or
 // below their line.
 void DrawMarkings(HDC dc) {
-    const HFONT font = CreateFont(-12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
-    const HFONT oldFont = SelectObject(dc, font);
-    SetBkMode(dc, OPAQUE);
-    SetBkColor(dc, Black);
-    SetTextAlign(dc, TA_LEFT | TA_BASELINE);
-    SetTextColor(dc, White);
-    const HPEN pen = CreatePen(PS_SOLID, 1, White);
-    const HPEN oldPen = SelectObject(dc, pen);
-    DrawMarkingLines(dc);
-    SetTextAlign(dc, TA_LEFT | TA_TOP);
-    SelectObject(dc, oldFont);
-    SelectObject(dc, oldPen);
-    DeleteObject(font);
-    DeleteObject(pen);
+    DrawInMarkingStyle(dc, "MS Sans Serif", [dc] { DrawMarkingLines(dc); });
 }
 
 }  // namespace

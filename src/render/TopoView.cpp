@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "CityLabels.h"
+#include "MarkingStyle.h"
 #include "gdi/Gdi.h"
 #include "mainwin/Readouts.h"
 #include "palette/Colors.h"
@@ -61,21 +62,10 @@ void DrawLatitudeLines(HDC dc, const MainWindowState& state) {
 // White lines at every whole degree; in the expanded view each carries its degree, white on
 // black, with its base line 16 pixels below the panel's top (longitude) or its line (latitude).
 void DrawMarkings(HDC dc, const MainWindowState& state) {
-    const HFONT font = CreateFont(-12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "System");
-    const HFONT oldFont = SelectObject(dc, font);
-    SetBkMode(dc, OPAQUE);
-    SetBkColor(dc, Black);
-    SetTextAlign(dc, TA_LEFT | TA_BASELINE);
-    SetTextColor(dc, White);
-    const HPEN pen = CreatePen(PS_SOLID, 1, White);
-    const HPEN oldPen = SelectObject(dc, pen);
-    DrawLongitudeLines(dc, state);
-    DrawLatitudeLines(dc, state);
-    SetTextAlign(dc, TA_LEFT | TA_TOP);
-    SelectObject(dc, oldFont);
-    SelectObject(dc, oldPen);
-    DeleteObject(font);
-    DeleteObject(pen);
+    DrawInMarkingStyle(dc, "System", [&] {
+        DrawLongitudeLines(dc, state);
+        DrawLatitudeLines(dc, state);
+    });
 }
 
 // A white outline by exclusive-or, so that a second call erases it; the drawing mode is put back.
