@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "fileio/AtomicFile.h"
 #include "fileio/OpenFile.h"
@@ -20,6 +22,16 @@ bool ReadPaletteFile(const char* path, Palette& palette) {
             static_cast<COLORREF>(bytes[i + 2]) << 16 | static_cast<COLORREF>(bytes[i + 3]) << 24;
     }
     return true;
+}
+
+fileio::Result<Palette> ReadCompletePaletteFile(const char* path) {
+    Palette palette{};
+    if (!ReadPaletteFile(path, palette)) return fileio::Failure{std::string("cannot open ") + path};
+    std::error_code error;
+    if (std::filesystem::file_size(path, error) != PaletteFileBytes || error)
+        return fileio::Failure{std::string(path) + " is not a palette file of " +
+                               std::to_string(PaletteFileBytes) + " bytes"};
+    return palette;
 }
 
 fileio::Status WritePaletteFile(const char* path, const Palette& palette) {

@@ -13,6 +13,10 @@ constexpr int PaletteFileBytes = PaletteSize * 4;
 // palette unchanged) when the file cannot be opened.
 bool ReadPaletteFile(const char* path, Palette& palette);
 
+// A palette wholly from `path`, for the tools: a file that cannot be opened, or that is not
+// exactly 96 bytes, is refused with the reason, rather than leaving entries of no one's choosing.
+fileio::Result<Palette> ReadCompletePaletteFile(const char* path);
+
 // Writes `palette` to `path`, replacing the file whole; a write that fails leaves the previous
 // file as it was and says why.
 fileio::Status WritePaletteFile(const char* path, const Palette& palette);

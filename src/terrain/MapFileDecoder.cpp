@@ -48,9 +48,7 @@ void FillWithSea(ElevationGrid& grid, const MapFileSlot& slot) {
 }
 
 void DecodeSlot(ElevationGrid& grid, const MapFileSlot& slot, MapReadBuffer& buffer) {
-    char name[32];
-    std::snprintf(name, sizeof name, "%d%d.dat", slot.fileLatitude, slot.fileLongitude);
-    std::FILE* file = fileio::OpenForReading(name);
+    std::FILE* file = fileio::OpenForReading(MapFileName(slot).c_str());
     if (file == nullptr) {
         FillWithSea(grid, slot);
         return;
@@ -62,6 +60,12 @@ void DecodeSlot(ElevationGrid& grid, const MapFileSlot& slot, MapReadBuffer& buf
 }
 
 }  // namespace
+
+std::string MapFileName(const MapFileSlot& slot) {
+    char name[32];
+    std::snprintf(name, sizeof name, "%d%d.dat", slot.fileLatitude, slot.fileLongitude);
+    return name;
+}
 
 void DecodeSheetFiles(const MapFileSlots& slots) {
     MapReadBuffer buffer{};

@@ -3,9 +3,13 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "MapFileSlot.h"
+
+// The name of the file a slot holds, as opened in the current directory.
+std::string MapFileName(const MapFileSlot& slot);
 
 // Decodes the files the slots name ("%d%d.dat", opened in the current directory) into the
 // program-wide elevation grid, slot 0 first; empty slots are skipped and a file that cannot be

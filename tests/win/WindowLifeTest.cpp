@@ -135,6 +135,11 @@ class FrameMetricsTest : public ::testing::TestWithParam<FrameCase> {};
 TEST_P(FrameMetricsTest, OuterSizeBecomesClientSize) {
     const FrameCase& c = GetParam();
     EXPECT_EQ(win::ClientSizeFor(c.style, c.menu, c.outerWidth, c.outerHeight), c.client);
+    // Asking for that client size gives back the outer size (none is too small to hold it).
+    if (c.client.width > 0) {
+        EXPECT_EQ(win::OuterSizeFor(c.style, c.menu, c.client.width, c.client.height),
+                  (win::ClientSize{c.outerWidth, c.outerHeight}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

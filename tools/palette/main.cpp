@@ -4,7 +4,6 @@
 // Exit status 0, 1 when a file cannot be read or written or a text is malformed, 2 for usage.
 
 #include <cstdio>
-#include <filesystem>
 #include <span>
 #include <string>
 
@@ -25,14 +24,9 @@ int Fail(const std::string& message) {
 }
 
 int Export(ReliefFormat format, const char* in, const char* out) {
-    Palette palette{};
-    if (!ReadPaletteFile(in, palette)) return Fail(std::string("cannot open ") + in);
-    // Every entry must come from the file: a short one would leave entries of no one's choosing.
-    std::error_code error;
-    if (std::filesystem::file_size(in, error) != PaletteFileBytes || error)
-        return Fail(std::string(in) + " is not a palette file of " +
-                    std::to_string(PaletteFileBytes) + " bytes");
-    const std::string text = ReliefText(palette, format);
+    const auto palette = ReadCompletePaletteFile(in);
+    if (!palette.ok()) return Fail(palette.error());
+    const std::string text = ReliefText(palette.value(), format);
     const auto written = fileio::WriteFileAtomically(
         out, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     return written.ok() ? 0 : Fail(written.error());

@@ -18,17 +18,30 @@ constexpr int kBorder = 1;
 constexpr int kCaptionHeight = 19;
 constexpr int kMenuBarHeight = 19;
 
-constexpr ClientSize ClientSizeFor(DWORD style, bool hasMenu, int outerWidth, int outerHeight) {
+// What the frame, caption and menu bar take from the outer size, across and down.
+constexpr ClientSize FrameExtent(DWORD style, bool hasMenu) {
     int edge = 0;
     if (style & WS_THICKFRAME)
         edge = kSizingFrame;
     else if (style & (WS_BORDER | WS_DLGFRAME))
         edge = kBorder;
-    int height = outerHeight - 2 * edge;
-    if ((style & WS_CAPTION) == WS_CAPTION) height -= kCaptionHeight;
-    if (hasMenu) height -= kMenuBarHeight;
-    const int width = outerWidth - 2 * edge;
+    int height = 2 * edge;
+    if ((style & WS_CAPTION) == WS_CAPTION) height += kCaptionHeight;
+    if (hasMenu) height += kMenuBarHeight;
+    return {2 * edge, height};
+}
+
+constexpr ClientSize ClientSizeFor(DWORD style, bool hasMenu, int outerWidth, int outerHeight) {
+    const ClientSize frame = FrameExtent(style, hasMenu);
+    const int width = outerWidth - frame.width;
+    const int height = outerHeight - frame.height;
     return {width > 0 ? width : 0, height > 0 ? height : 0};
+}
+
+// The outer size that gives a window of this style the client size asked for.
+constexpr ClientSize OuterSizeFor(DWORD style, bool hasMenu, int clientWidth, int clientHeight) {
+    const ClientSize frame = FrameExtent(style, hasMenu);
+    return {clientWidth + frame.width, clientHeight + frame.height};
 }
 
 }  // namespace win

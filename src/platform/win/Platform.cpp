@@ -1,11 +1,29 @@
 #include "Platform.h"
 
 #include <QApplication>
+#include <cstdio>
 #include <string>
 
 namespace win {
 
-int RunProgram(int& argc, char** argv, const ResourceSet& resources, ProgramEntry entry) {
+namespace {
+
+// Without a screen there is nobody to whom the toolkit's warnings about its own set-up (no runtime
+// directory, no session) mean anything; failures still get through.
+void KeepOnlyFailures(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int RunProgram(int& argc, char** argv, const ResourceSet& resources, ProgramEntry entry,
+               Display display) {
+    // Chosen before the application object exists, which connects to the display.
+    if (display == Display::Offscreen) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(&KeepOnlyFailures);
+    }
     QApplication qtApplication(argc, argv);
     InstallResources(resources);
     std::string commandLine;

@@ -10,7 +10,12 @@ namespace win {
 using ProgramEntry = int (*)(HINSTANCE instance, HINSTANCE prevInstance, const char* commandLine,
                              int cmdShow);
 
+// Where the program's windows appear: on the user's screen, or only in memory, for programs that
+// draw pictures without a display.
+enum class Display { Screen, Offscreen };
+
 // Returns the entry's result, the program's exit code.
-int RunProgram(int& argc, char** argv, const ResourceSet& resources, ProgramEntry entry);
+int RunProgram(int& argc, char** argv, const ResourceSet& resources, ProgramEntry entry,
+               Display display = Display::Screen);
 
 }  // namespace win

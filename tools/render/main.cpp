@@ -1,0 +1,74 @@
+// orovia-render: what the viewer would show for a position and settings, drawn without a display
+// and written as a PNG file.
+// Exit status 0; 1 when the position, the data, the palette or the output file fails; 2 for usage.
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ProgramResources.h"
+#include "RenderRequest.h"
+#include "RenderSession.h"
+#include "fileio/AtomicFile.h"
+#include "gdi/PngEncoding.h"
+#include "win/Platform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const RenderRequest* theRequest = nullptr;
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "orovia-render: %s\n", message.c_str());
+    return 1;
+}
+
+int Render(HINSTANCE, HINSTANCE, const char*, int) {
+    const auto rendered = RenderPicture(*theRequest);
+    if (!rendered.ok()) return Fail(rendered.error());
+    for (const std::string& notice : rendered.value().notices)
+        std::fprintf(stderr, "orovia-render: note: %s\n", notice.c_str());
+    const std::vector<std::uint8_t> png = gdi::EncodePng(rendered.value().picture);
+    if (png.empty()) return Fail("the picture could not be encoded as PNG");
+    const auto written = fileio::WriteFileAtomically(theRequest->output, png);
+    return written.ok() ? 0 : Fail(written.error());
+}
+
+// The files named on the command line are meant from where the command was given; the viewer's
+// own files are then read from the data directory, its working directory.
+fileio::Status EnterDataDirectory(RenderRequest& request) {
+    std::error_code error;
+    if (!fs::is_directory(request.dataDirectory, error))
+        return fileio::Failure{"no data directory " + request.dataDirectory};
+    request.output = fs::absolute(request.output, error).string();
+    if (request.palette == RenderedPalette::File)
+        request.paletteFile = fs::absolute(request.paletteFile, error).string();
+    fs::current_path(request.dataDirectory, error);
+    if (error)
+        return fileio::Failure{"cannot enter " + request.dataDirectory + ": " + error.message()};
+    return {};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+        std::fputs(RenderUsage, stdout);
+        return 0;
+    }
+    auto parsed = ParseRenderRequest(arguments);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "orovia-render: %s\n%s", parsed.error().c_str(), RenderUsage);
+        return 2;
+    }
+    RenderRequest& request = parsed.value();
+    if (const auto entered = EnterDataDirectory(request); !entered.ok())
+        return Fail(entered.error());
+    theRequest = &request;
+    // The toolkit sees only the program's name: the arguments are ours.
+    int toolkitArgc = 1;
+    return win::RunProgram(toolkitArgc, argv, ProgramResources(), &Render, win::Display::Offscreen);
+}
