@@ -3,7 +3,6 @@
 #include <gdal.h>
 #include <ogr_srs_api.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,18 +15,6 @@
 namespace orovia::import::testing {
 
 namespace fs = std::filesystem;
-
-ProgramRun RunCommand(const std::string& command) {
-    ProgramRun run;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr)
-        run.output += buffer;
-    const int raw = ::pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
 
 GridSpec FlatGrid(double northCentre, double westCentre, int columns, int rows, double metres) {
     GridSpec grid;

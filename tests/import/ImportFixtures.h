@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramRun.h"
 #include "import/Lattice.h"
 
 namespace orovia::import::testing {
@@ -27,13 +28,8 @@ struct GridSpec {
 
 GridSpec FlatGrid(double northCentre, double westCentre, int columns, int rows, double metres);
 
-// A command-line program run by the shell as a user would: its exit status (-1 when it did not
-// exit) and what it printed on standard output and standard error together.
-struct ProgramRun {
-    int status = -1;
-    std::string output;
-};
-ProgramRun RunCommand(const std::string& command);
+using ::ProgramRun;
+using ::RunCommand;
 
 class ImportTest : public ::testing::Test {
 protected:
