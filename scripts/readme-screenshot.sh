@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Makes the README's picture of the main view (colours, cities and markings on) on the bundled
-# data under a virtual X server: docs/images/main-view.png. Builds what it needs in build/.
+# Makes the README's pictures with orovia-render on the bundled data, no display needed:
+# docs/images/main-view.png (the main view at the starting position, colours, cities and markings
+# on) and docs/images/death-valley-3d.png (an expanded 3D view). Builds what it needs in build/.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-OROVIA_TARGET=orovia-screens "$top/scripts/build.sh" "$top/build"
-shots=$(mktemp -d)
-trap 'rm -rf "$shots"' EXIT
-"$top/tests/screens/take-screenshots.sh" "$top/build/tests/screens/orovia-screens" "$shots" >/dev/null
+OROVIA_TARGET=orovia-render "$top/scripts/build.sh" "$top/build"
+render() { "$top/build/tools/render/orovia-render" --data "$top/data" "$@"; }
 mkdir -p "$top/docs/images"
-cp "$shots/main-colors.png" "$top/docs/images/main-view.png"
-echo "$top/docs/images/main-view.png"
+render --lat 47.5 --lon 120 --colors --cities --markings -o "$top/docs/images/main-view.png"
+render --lat 36.4 --lon 117 --view 3d --colors --cities --palette natural --exaggeration 3 \
+    --size 960x420 -o "$top/docs/images/death-valley-3d.png"
+echo "$top/docs/images/main-view.png $top/docs/images/death-valley-3d.png"

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A fresh install into a temporary prefix: every file in its usual place, the desktop entry and
-# the manual pages well formed, and the installed viewer started from a directory that is not the
-# checkout under a virtual X server. It must seed its working directory from the installed data,
-# find its help document, and write its settings there on Exit. Usage: install_and_run.sh
-# BUILD_DIR
+# the manual pages well formed, a picture drawn by the installed orovia-render without a display,
+# and the installed viewer started from a directory that is not the checkout under a virtual X
+# server. It must seed its working directory from the installed data, find its help document,
+# and write its settings there on Exit. Usage: install_and_run.sh BUILD_DIR
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/../support/xflow.sh"
@@ -18,7 +18,8 @@ for f in bin/orovia bin/orovia-import bin/orovia-palette libexec/orovia/orovia s
     share/orovia/data/50125.dat share/orovia/data/city.dat share/orovia/data/README.md \
     share/applications/orovia.desktop share/icons/hicolor/32x32/apps/orovia.png \
     share/icons/hicolor/64x64/apps/orovia.png share/man/man1/orovia.1 \
-    share/man/man1/orovia-import.1; do
+    share/man/man1/orovia-import.1 bin/orovia-render share/man/man1/orovia-render.1 \
+    share/man/man1/orovia-palette.1; do
     [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 [ "$(ls "$prefix"/share/orovia/data/*.dat | wc -l)" = 9 ] || fail "not every map file installed"
@@ -28,6 +29,13 @@ for page in "$prefix"/share/man/man1/*.1; do
     [ -z "$warnings" ] || fail "$page: $warnings"
 done
 "$prefix/bin/orovia-import" --help >/dev/null 2>&1 || [ $? = 2 ] || fail "orovia-import does not run"
+
+# A picture from the installed data, with no display at all.
+(cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/orovia-render" --lat 39 \
+    --lon 122 --view 3d --data "$prefix/share/orovia/data" -o picture.png) ||
+    fail "orovia-render failed without a display"
+[ "$(head -c 8 "$scratch/picture.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
+    fail "orovia-render wrote no PNG file"
 
 # Started from elsewhere, with the working directory the environment names.
 export OROVIA_HOME=$scratch/home/orovia

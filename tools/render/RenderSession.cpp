@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "closeup/CloseUpWindow.h"
+#include "gdi/PngEncoding.h"
 #include "gdi/Surface.h"
 #include "mainwin/MainWindow.h"
 #include "mainwin/ReliefApp.h"
@@ -39,25 +40,112 @@ public:
     std::vector<std::string> notices;
 };
 
-// The viewer's application with its main window sized for the picture.
+// The grid row and column of the position on the window's sheet, in single precision as the
+// viewer reckons them.
+std::int16_t RowOf(const TMainWindow& window, const RenderRequest& request) {
+    const auto latitude = static_cast<float>(request.latitude);
+    return static_cast<std::int16_t>(
+        static_cast<int>((window.SheetLatitude - static_cast<double>(latitude)) * 60.0));
+}
+
+std::int16_t ColumnOf(const TMainWindow& window, const RenderRequest& request) {
+    const auto longitude = static_cast<float>(request.longitude);
+    return static_cast<std::int16_t>(
+        static_cast<int>((window.SheetLongitude - static_cast<double>(longitude)) * 60.0));
+}
+
+// The 1 x 1 degree cell holding the position, as the main window names cells; a position on the
+// sheet's southern or eastern edge is in the cell inside it.
+struct GridCell {
+    std::int16_t rowEnd, columnEnd;
+};
+
+GridCell CellOf(const TMainWindow& window, const RenderRequest& request) {
+    return {CellEndOf(std::min<std::int16_t>(RowOf(window, request), GridRows - 1)),
+            CellEndOf(std::min<std::int16_t>(ColumnOf(window, request), GridColumns - 1))};
+}
+
+// The sheet that serves the position, the focus centred on it as far as the sheet allows, the
+// focus width and the exaggeration; as Go To Location and the start-up set them.
+void PlaceFocus(TMainWindow& window, const RenderRequest& request) {
+    const auto latitude = static_cast<float>(request.latitude);
+    const auto longitude = static_cast<float>(request.longitude);
+    ChooseSheet(static_cast<std::int16_t>(latitude), static_cast<std::int16_t>(longitude),
+                window.CandidateLatitude, window.CandidateLongitude, window.Slots);
+    window.SheetLatitude = window.CandidateLatitude;
+    window.SheetLongitude = window.CandidateLongitude;
+    window.FocusRow = RowOf(window, request);
+    window.FocusColumn = ColumnOf(window, request);
+    window.FocusWidthMiles = static_cast<std::int16_t>(request.focusWidthMiles);
+    window.AutoScale = request.exaggeration ? 0 : 1;
+    window.Exaggeration = static_cast<std::int16_t>(request.exaggeration.value_or(1));
+    UpdateFocusArea(window);
+}
+
+void ChooseOptions(TMainWindow& window, const RenderRequest& request) {
+    window.ShowColors = request.colors;
+    window.ShowCities = request.cities;
+    window.ShowMarkings = request.markings;
+    window.Expanded3D = request.view == RenderedView::Perspective;
+    window.ExpandedTopo =
+        request.view == RenderedView::Topographic || request.view == RenderedView::CloseUp;
+    // The expanded map marks the position's cell, as after going to a position in it.
+    if (window.ExpandedTopo) {
+        const GridCell cell = CellOf(window, request);
+        window.CloseUpRow = cell.rowEnd;
+        window.CloseUpColumn = cell.columnEnd;
+    }
+}
+
+void ChoosePalette(PaletteSelection& selection, RenderedPalette palette, const Palette& custom) {
+    selection = PaletteSelection{};
+    ShadingOnlyMode = false;
+    switch (palette) {
+        case RenderedPalette::HighContrast:
+            selection.UseHighContrast = 1;
+            FillCurrentPalette(PaletteKind::HighContrast);
+            break;
+        case RenderedPalette::Natural:
+            selection.UseNatural = 1;
+            FillCurrentPalette(PaletteKind::Natural);
+            break;
+        case RenderedPalette::ShadingOnly:
+            ShadingOnlyMode = true;
+            break;
+        case RenderedPalette::File:
+            selection.UseCustom = 1;
+            CustomPalette = custom;
+            FillCurrentPalette(PaletteKind::Custom);
+            break;
+    }
+}
+
+// The viewer's application, its main window set up before it is shown as a start from a
+// settings file holding the request would leave it, with the options, palette and display mode
+// chosen: the first map loaded is the request's, and one paint draws the picture.
 class RenderApp final : public TReliefApp {
 public:
-    RenderApp(int clientWidth, int clientHeight)
+    RenderApp(const RenderRequest& request, const Palette& custom)
         : TReliefApp(kName, HINSTANCE{1}, HINSTANCE{}, "", SW_SHOWNORMAL),
-          width_(clientWidth),
-          height_(clientHeight) {}
+          request_(request),
+          custom_(custom) {}
 
 protected:
     void InitMainWindow() override {
         auto window = std::make_unique<TMainWindow>(nullptr, Name.c_str());
-        const win::ClientSize outer = win::OuterSizeFor(window->Attr.Style, true, width_, height_);
+        const win::ClientSize outer =
+            win::OuterSizeFor(window->Attr.Style, true, request_.width, request_.height);
         window->Attr.W = outer.width;
         window->Attr.H = outer.height;
+        PlaceFocus(*window, request_);
+        ChooseOptions(*window, request_);
+        ChoosePalette(*window, request_.palette, custom_);
         MainWindow = std::move(window);
     }
 
 private:
-    int width_, height_;
+    const RenderRequest& request_;
+    const Palette& custom_;
 };
 
 std::string PositionText(const RenderRequest& request) {
@@ -85,51 +173,12 @@ fileio::Status CheckPosition(const RenderRequest& request) {
     return {};
 }
 
-void ChoosePalette(TMainWindow& window, const RenderRequest& request, const Palette& custom) {
-    TMessage none{};
-    switch (request.palette) {
-        case RenderedPalette::HighContrast:
-            window.CmHighContrastPalette(none);
-            break;
-        case RenderedPalette::Natural:
-            window.CmNaturalPalette(none);
-            break;
-        case RenderedPalette::ShadingOnly:
-            window.CmShadingOnly(none);
-            break;
-        case RenderedPalette::File:
-            CustomPalette = custom;
-            window.CmCustomPalette(none);
-            break;
-    }
-}
-
-// The display mode first, then the position, as a user expanding a view and then typing a
-// position sees it: in the expanded map the position's cell is marked.
-void BringToRequest(TMainWindow& window, const RenderRequest& request, const Palette& custom) {
-    TMessage none{};
-    if (request.view == RenderedView::Perspective) window.CmExpand3DDisplay(none);
-    if (request.view == RenderedView::Topographic || request.view == RenderedView::CloseUp)
-        window.CmExpandTopographicView(none);
-    window.GoToLocation(static_cast<float>(request.latitude),
-                        static_cast<float>(request.longitude));
-    window.FocusWidthMiles = static_cast<std::int16_t>(request.focusWidthMiles);
-    window.AutoScale = request.exaggeration ? 0 : 1;
-    window.Exaggeration = static_cast<std::int16_t>(request.exaggeration.value_or(1));
-    window.UpdateFocusArea();
-    window.ShowColors = request.colors;
-    window.ShowCities = request.cities;
-    window.ShowMarkings = request.markings;
-    ChoosePalette(window, request, custom);
-}
-
 // The 1 x 1 degree cell holding the position, as the main window names cells.
 TCloseUpWindow* OpenCloseUp(TMainWindow& window, const RenderRequest& request) {
-    const auto row = static_cast<int>((window.SheetLatitude - request.latitude) * 60.0);
-    const auto column = static_cast<int>((window.SheetLongitude - request.longitude) * 60.0);
-    const std::int16_t rowEnd = CellEndOf(static_cast<std::int16_t>(std::min(row, GridRows - 1)));
+    const std::int16_t rowEnd =
+        CellEndOf(std::min<std::int16_t>(RowOf(window, request), GridRows - 1));
     const std::int16_t columnEnd =
-        CellEndOf(static_cast<std::int16_t>(std::min(column, GridColumns - 1)));
+        CellEndOf(std::min<std::int16_t>(ColumnOf(window, request), GridColumns - 1));
     const int latitude = window.SheetLatitude - rowEnd / CloseUpSamples;
     const int longitude = window.SheetLongitude - columnEnd / CloseUpSamples;
     auto closeUp =
@@ -139,14 +188,14 @@ TCloseUpWindow* OpenCloseUp(TMainWindow& window, const RenderRequest& request) {
     return static_cast<TCloseUpWindow*>(window.GetModule()->MakeWindow(std::move(closeUp)));
 }
 
-// The whole client area painted afresh, then copied out.
-gdi::Bitmap PaintedClient(HWND window) {
+// The whole client area painted afresh, as a PNG file's bytes; empty when it cannot be encoded.
+std::vector<std::uint8_t> PaintedClientAsPng(HWND window) {
     InvalidateRect(window, nullptr, true);
     UpdateWindow(window);
     const HDC dc = GetDC(window);
-    gdi::Bitmap picture = *gdi::TargetOf(dc);
+    std::vector<std::uint8_t> png = gdi::EncodePng(*gdi::TargetOf(dc));
     ReleaseDC(window, dc);
-    return picture;
+    return png;
 }
 
 }  // namespace
@@ -162,19 +211,17 @@ fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& request) {
     }
 
     NoticeCollector notices;
-    RenderApp app(request.width, request.height);
+    RenderApp app(request, custom);
     if (!app.Start()) return Failure{"the viewer's window could not be made"};
     auto& window = static_cast<TMainWindow&>(*app.MainWindow);
-    BringToRequest(window, request, custom);
 
-    RenderedPicture result;
+    HWND shown = window.HWindow;
     if (request.view == RenderedView::CloseUp) {
         TCloseUpWindow* closeUp = OpenCloseUp(window, request);
         if (!closeUp) return Failure{"the close-up window could not be made"};
-        result.picture = PaintedClient(closeUp->HWindow);
-    } else {
-        result.picture = PaintedClient(window.HWindow);
+        shown = closeUp->HWindow;
     }
-    result.notices = std::move(notices.notices);
+    RenderedPicture result{PaintedClientAsPng(shown), std::move(notices.notices)};
+    if (result.png.empty()) return Failure{"the picture could not be encoded as PNG"};
     return result;
 }

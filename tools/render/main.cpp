@@ -11,7 +11,6 @@
 #include "RenderRequest.h"
 #include "RenderSession.h"
 #include "fileio/AtomicFile.h"
-#include "gdi/PngEncoding.h"
 #include "win/Platform.h"
 
 namespace {
@@ -30,9 +29,7 @@ int Render(HINSTANCE, HINSTANCE, const char*, int) {
     if (!rendered.ok()) return Fail(rendered.error());
     for (const std::string& notice : rendered.value().notices)
         std::fprintf(stderr, "orovia-render: note: %s\n", notice.c_str());
-    const std::vector<std::uint8_t> png = gdi::EncodePng(rendered.value().picture);
-    if (png.empty()) return Fail("the picture could not be encoded as PNG");
-    const auto written = fileio::WriteFileAtomically(theRequest->output, png);
+    const auto written = fileio::WriteFileAtomically(theRequest->output, rendered.value().png);
     return written.ok() ? 0 : Fail(written.error());
 }
 

@@ -3,11 +3,17 @@
 namespace gdi {
 
 QImage ToQImage(const Bitmap& bitmap) {
-    QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB32);
-    for (int y = 0; y < bitmap.height(); ++y) {
-        const COLORREF* src = bitmap.scanline(y);
+    return ToQImage(bitmap, QRect(0, 0, bitmap.width(), bitmap.height()));
+}
+
+QImage ToQImage(const Bitmap& bitmap, const QRect& area) {
+    const QRect part = area.intersected(QRect(0, 0, bitmap.width(), bitmap.height()));
+    if (part.isEmpty()) return QImage(0, 0, QImage::Format_RGB32);
+    QImage image(part.width(), part.height(), QImage::Format_RGB32);
+    for (int y = 0; y < part.height(); ++y) {
+        const COLORREF* src = bitmap.scanline(part.top() + y) + part.left();
         auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < bitmap.width(); ++x) {
+        for (int x = 0; x < part.width(); ++x) {
             const COLORREF c = src[x];
             dst[x] = qRgb(GetRValue(c), GetGValue(c), GetBValue(c));
         }

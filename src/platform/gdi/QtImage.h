@@ -10,6 +10,9 @@ namespace gdi {
 // An opaque 32-bit RGB image with the bitmap's pixels.
 QImage ToQImage(const Bitmap& bitmap);
 
+// The same of the part of the bitmap within `area` only (empty when they do not meet).
+QImage ToQImage(const Bitmap& bitmap, const QRect& area);
+
 // A bitmap with the image's pixels; alpha is dropped (pixels are taken as they would show on an
 // opaque surface, not blended).
 Bitmap FromQImage(const QImage& image);

@@ -4,10 +4,12 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QWindow>
@@ -48,6 +50,13 @@ private:
     WindowHost* host_;
 };
 
+// Windows made in memory only, for pictures drawn without a display: nobody would see them
+// exposed or repainted.
+bool NothingIsShown() {
+    static const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
+    return offscreen;
+}
+
 }  // namespace
 
 ClientWidget::ClientWidget(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host) {
@@ -55,9 +64,11 @@ ClientWidget::ClientWidget(WindowHost& host, QWidget* parent) : QWidget(parent),
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void ClientWidget::paintEvent(QPaintEvent*) {
+void ClientWidget::paintEvent(QPaintEvent* event) {
+    // Only the part asked for: a large window repainted for a small change stays quick.
+    const QRect area = event->rect();
     QPainter painter(this);
-    painter.drawImage(0, 0, gdi::ToQImage(host_.clientBitmap()));
+    painter.drawImage(area.topLeft(), gdi::ToQImage(host_.clientBitmap(), area));
 }
 
 void ClientWidget::resizeEvent(QResizeEvent*) {
@@ -294,6 +305,7 @@ void WindowHost::Show(int showMode) {
 }
 
 void WindowHost::WaitUntilExposed() {
+    if (NothingIsShown()) return;
     // Until the window system shows the window, what is drawn on it (a start-up picture drawn
     // right after the first show) would not reach the screen. Input is not handled meanwhile,
     // nor this window's paint: that is asked for only after the wait.
@@ -304,7 +316,7 @@ void WindowHost::WaitUntilExposed() {
 }
 
 void WindowHost::Refresh() {
-    if (client_ && shown_) client_->repaint();
+    if (client_ && shown_ && !NothingIsShown()) client_->repaint();
 }
 
 void WindowHost::Invalidate(const RECT& area, bool erase) {
