@@ -1,8 +1,9 @@
-// The bitmap itself and its conversion to and from Qt images.
+// The bitmap itself, its conversion to and from Qt images, and PNG files of it.
 
 #include <gtest/gtest.h>
 
 #include "gdi/Bitmap.h"
+#include "gdi/PngEncoding.h"
 #include "gdi/QtImage.h"
 
 namespace gdi {
@@ -39,6 +40,46 @@ TEST(BitmapTest, ImagesWithAlphaComeInOpaque) {
     QImage image(1, 1, QImage::Format_ARGB32);
     image.setPixel(0, 0, qRgba(10, 20, 30, 255));
     EXPECT_EQ(FromQImage(image).pixel(0, 0), RGB(10, 20, 30));
+}
+
+// A 3 x 2 bitmap whose every pixel has its own colour, channels apart.
+Bitmap Distinct() {
+    Bitmap bitmap(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            bitmap.setPixel(x, y, RGB(10 + x, 100 + y, 200 + x + y));
+    return bitmap;
+}
+
+TEST(BitmapTest, APartBecomesAnImageOfThatPartOnly) {
+    const Bitmap bitmap = Distinct();
+    const QImage part = ToQImage(bitmap, QRect(1, 1, 2, 1));
+    ASSERT_EQ(part.size(), QSize(2, 1));
+    EXPECT_EQ(part.pixel(0, 0), qRgb(11, 101, 202));
+    EXPECT_EQ(part.pixel(1, 0), qRgb(12, 101, 203));
+    // An area reaching past the bitmap is cut to it; one beside it gives nothing.
+    EXPECT_EQ(ToQImage(bitmap, QRect(2, -5, 10, 10)).size(), QSize(1, 2));
+    EXPECT_TRUE(ToQImage(bitmap, QRect(3, 0, 4, 4)).isNull());
+}
+
+TEST(BitmapTest, PngFilesKeepEveryPixel) {
+    const Bitmap bitmap = Distinct();
+    const std::vector<std::uint8_t> png = EncodePng(bitmap);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(std::vector<std::uint8_t>(png.begin(), png.begin() + 4),
+              (std::vector<std::uint8_t>{0x89, 'P', 'N', 'G'}));
+    const auto back = DecodePng(png);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, bitmap);
+}
+
+TEST(BitmapTest, WhatCannotBeAPngFileIsRefused) {
+    EXPECT_TRUE(EncodePng(Bitmap()).empty()) << "a picture of no pixels";
+    const std::vector<std::uint8_t> text{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};
+    EXPECT_FALSE(DecodePng(text).has_value());
+    std::vector<std::uint8_t> cut = EncodePng(Distinct());
+    cut.resize(cut.size() / 2);
+    EXPECT_FALSE(DecodePng(cut).has_value()) << "a file cut in half";
 }
 
 }  // namespace
