@@ -197,6 +197,16 @@ INSTANTIATE_TEST_SUITE_P(
                               "orovia-render: "}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(RenderTool, AMissingCityFileIsToldAndThePictureStillDrawn) {
+    fs::remove("city.dat");
+    const ProgramRun run = Render("--lat 36.3 --lon 117 --cities");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("orovia-render: note: Unable to locate city data file."),
+              std::string::npos)
+        << run.output;
+    EXPECT_TRUE(gdi::DecodePng(Bytes("out.png")).has_value());
+}
+
 TEST_F(RenderTool, UsageErrorsExitWithTwoAndShowTheUsage) {
     const ProgramRun run = Render("--lat 36.3 --lon 117 --view side");
     EXPECT_EQ(run.status, 2);
