@@ -70,11 +70,13 @@ TEST_F(ImportTest, AsciiGridPeakLandsOnItsSampleWithItsHeight) {
               2 * GridSamples - 61 * 61);
 }
 
-TEST_F(ImportTest, CoarseGeoTiffIsInterpolatedBetweenPixelCentres) {
+TEST_F(ImportTest, CoarseGeoTiffIsInterpolatedByCubicConvolutionBetweenPixelCentres) {
     // Two arc-minute pixels: every other lattice sample is a pixel centre.
     GridSpec grid = FlatGrid(39.5, 120.0, 20, 20, 1000);
     grid.cellDegrees = 1.0 / 30;
     grid.at(10, 10) = 1000 + 30.48 * 20;  // 20 hundred feet above its neighbours
+    for (int r = 0; r < 20; ++r)
+        grid.at(r, 16) = grid.at(r, 17) = grid.at(r, 18) = grid.at(r, 19) = 2000;  // a cliff
     grid.at(0, 0) = grid.noData;
     const std::string input = WriteGeoTiff("coarse.tif", grid);
     ASSERT_TRUE(Import(OptionsFor(OutDir(), {{input}})).ok());
@@ -83,9 +85,15 @@ TEST_F(ImportTest, CoarseGeoTiffIsInterpolatedBetweenPixelCentres) {
     ASSERT_EQ(samples.size(), size_t{GridSamples});
     const int peakRow = 30 + 20, peakColumn = 300 + 20;
     EXPECT_EQ(samples[At(peakRow, peakColumn)], 33 + 20);
-    EXPECT_EQ(samples[At(peakRow, peakColumn + 1)], 33 + 10);     // halfway to a neighbour
-    EXPECT_EQ(samples[At(peakRow + 1, peakColumn + 1)], 33 + 5);  // a quarter of the way
+    // Halfway to a neighbour the kernel weighs the peak 9/16 (a straight line: 1/2), and a
+    // quarter of the way diagonally 81/256 (1/4).
+    EXPECT_EQ(samples[At(peakRow, peakColumn + 1)], 33 + 11);
+    EXPECT_EQ(samples[At(peakRow + 1, peakColumn + 1)], 33 + 6);
     EXPECT_EQ(samples[At(peakRow, peakColumn + 2)], 33);
+    // Halfway between two plain pixels before the cliff the kernel would dip to 31: the range
+    // of the sixteen pixels holds it at 33.
+    EXPECT_EQ(samples[At(peakRow, 300 + 29)], 33);
+    EXPECT_EQ(samples[At(peakRow, 300 + 32)], 66);
     EXPECT_EQ(samples[At(30, 300)], SeaCode);  // its pixel holds nodata
     EXPECT_EQ(samples[At(30, 302)], 33);
 }
