@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "import/Importer.h"
 #include "import/Lattice.h"
 
 namespace orovia::import::testing {
@@ -26,6 +27,12 @@ struct GridSpec {
 };
 
 GridSpec FlatGrid(double northCentre, double westCentre, int columns, int rows, double metres);
+
+constexpr LatticeFile File40125{40, 125};
+constexpr LatticeFile File45125{45, 125};
+
+Result<ImportReport> Import(const ImportOptions& options);  // without progress
+ImportOptions OptionsFor(const std::string& out, std::vector<InputSpec> inputs);
 
 // A command-line program run by the shell as a user would: its exit status (-1 when it did not
 // exit) and what it printed on standard output and standard error together.

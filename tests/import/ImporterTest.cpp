@@ -17,20 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr LatticeFile File40125{40, 125};
-constexpr LatticeFile File45125{45, 125};
-
-Result<ImportReport> Import(const ImportOptions& options) {
-    return RunImport(options, {});
-}
-
-ImportOptions OptionsFor(const std::string& out, std::vector<InputSpec> inputs) {
-    ImportOptions options;
-    options.outDir = out;
-    options.inputs = std::move(inputs);
-    return options;
-}
-
 // One arc-minute grid across the 40 N edge between 45125.dat and 40125.dat: rows 270..299 of the
 // first and 0..30 of the second, columns 300..360.
 GridSpec GridAcross40North(double metres) {
@@ -43,15 +29,15 @@ TEST_F(ImportTest, AsciiGridPeakLandsOnItsSampleWithItsHeight) {
     grid.at(10, 5) = 3000;                    // 9,843 ft at 40 20' N, 119 55' W
     const std::string input = WriteAsciiGrid("peak.asc", grid);
 
-    int rowsSeen = 0;
+    int rowsSeen = 0, lastTotal = 0;
     ImportProgress progress;
-    progress.rows = [&](int done, int total) {
-        rowsSeen = done == total ? rowsSeen + 1 : rowsSeen;
-    };
+    progress.rows = [&](int done, int total) { rowsSeen = done, lastTotal = total; };
     auto report = RunImport(OptionsFor(OutDir(), {{input}}), progress);
     ASSERT_TRUE(report.ok()) << report.error();
     EXPECT_EQ(report.value().written.size(), 2u);
-    EXPECT_EQ(rowsSeen, 2);
+    // Both files are built as one grid, two files tall.
+    EXPECT_EQ(rowsSeen, 2 * GridRows);
+    EXPECT_EQ(lastTotal, 2 * GridRows);
 
     const auto south = ReadMapFile(File40125);
     const auto north = ReadMapFile(File45125);

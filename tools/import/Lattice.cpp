@@ -19,6 +19,21 @@ GeoBounds SampleBounds(const LatticeFile& file) {
             file.eastLongitudeWest()};
 }
 
+SampleGrid GridOf(const LatticeFile& file) {
+    return {file.north, file.west, GridRows, GridColumns};
+}
+
+SampleGrid GridAround(const std::vector<LatticeFile>& files) {
+    constexpr int DegreesTall = GridRows / 60, DegreesWide = GridColumns / 60;
+    int north = files.front().north, south = north - DegreesTall;
+    int west = files.front().west, east = west - DegreesWide;
+    for (const LatticeFile& file : files) {
+        north = std::max(north, file.north), south = std::min(south, file.north - DegreesTall);
+        west = std::max(west, file.west), east = std::min(east, file.west - DegreesWide);
+    }
+    return {north, west, (north - south) * 60, (west - east) * 60};
+}
+
 GeoBounds LatticeBounds() {
     GeoBounds all = SampleBounds(AllLatticeFiles()[0]);
     for (const LatticeFile& file : AllLatticeFiles()) {
