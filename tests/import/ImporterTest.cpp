@@ -167,9 +167,13 @@ TEST_F(ImportTest, EarlierInputsWinAndLaterOnesFillTheirGaps) {
     const std::string b = WriteGeoTiff("second.tif", FlatGrid(39.6, 120.1, 30, 30, 2000));  // 66
     ASSERT_TRUE(Import(OptionsFor(OutDir(), {{a}, {b}})).ok());
     const auto samples = ReadMapFile(File40125);
-    EXPECT_EQ(samples[At(32, 302)], 66);
     EXPECT_EQ(samples[At(32, 307)], 33);
-    EXPECT_EQ(samples[At(26, 307)], 66);  // north of the first input
+    EXPECT_EQ(samples[At(52, 302)], 66);  // south-west of the first input
+    EXPECT_EQ(samples[At(24, 296)], 66);  // north-west of it
+    // Near the first input's edge the second is shifted towards it, less with each sample out:
+    // 2,000 m less 1,000 m times 10/13 three samples out, 9/13 four out.
+    EXPECT_EQ(samples[At(32, 302)], 40);
+    EXPECT_EQ(samples[At(26, 307)], 43);
 }
 
 TEST_F(ImportTest, LayersMarkSeaLakesAndBorders) {

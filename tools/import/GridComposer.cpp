@@ -7,6 +7,7 @@
 #include <map>
 
 #include "import/ElevationCoding.h"
+#include "import/SourceEdges.h"
 
 namespace orovia::import {
 
@@ -136,6 +137,7 @@ ComposedGrid ComposeGrid(const SampleGrid& grid, const std::vector<const Elevati
                          const MaskLayers& masks, const std::function<void(int row)>& rowDone) {
     Workspace work(grid.size());
     SampleInputs(grid, inputs, work, rowDone);
+    SmoothSourceEdges(grid, inputs, work.source, work.landMetres);
     ApplySeaMasks(grid, masks, work);
     if (masks.land || masks.sea) KeepOnlyOpenWaterZeros(grid, work);
 
