@@ -61,7 +61,10 @@ void ApplySeaMasks(const SampleGrid& grid, const MaskLayers& masks, Workspace& w
             const std::size_t i = grid.index(row, column);
             const bool outsideLand = !land.empty() && land[i] == 0;
             const bool insideSea = !sea.empty() && sea[i] != 0;
-            if (!outsideLand && !insideSea) continue;
+            const bool shareSea =
+                masks.landShare &&
+                masks.landShare->SeaAt(grid.sampleLatitude(row), grid.sampleLongitudeWest(column));
+            if (!outsideLand && !insideSea && !shareSea) continue;
             work.maskSea[i] = 1;
             work.landMetres[i] = NoHeight;
             work.known[i] = 1;
@@ -94,6 +97,13 @@ void KeepOnlyOpenWaterZeros(const SampleGrid& grid, Workspace& work) {
     }
     for (std::size_t i = 0; i < reached.size(); ++i)
         if (work.inputSea[i] && !reached[i]) work.landMetres[i] = 0;
+}
+
+// A land mask drawn from a shoreline finer than the DEM draws the coast by itself: the DEM's zeros
+// on its land are low land (deltas, marshes, reclaimed shores) that the DEM rounded to sea level.
+void ZerosOnLandAreLand(Workspace& work) {
+    for (std::size_t i = 0; i < work.inputSea.size(); ++i)
+        if (work.inputSea[i] && !work.maskSea[i]) work.landMetres[i] = 0;
 }
 
 double Median(std::vector<double> values) {
@@ -139,7 +149,10 @@ ComposedGrid ComposeGrid(const SampleGrid& grid, const std::vector<const Elevati
     SampleInputs(grid, inputs, work, rowDone);
     SmoothSourceEdges(grid, inputs, work.source, work.landMetres);
     ApplySeaMasks(grid, masks, work);
-    if (masks.land || masks.sea) KeepOnlyOpenWaterZeros(grid, work);
+    if (masks.landShare)
+        ZerosOnLandAreLand(work);
+    else if (masks.land || masks.sea)
+        KeepOnlyOpenWaterZeros(grid, work);
 
     ComposedGrid out;
     out.grid = grid;

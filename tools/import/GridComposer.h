@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "import/ElevationRaster.h"
+#include "import/LandShare.h"
 #include "import/Lattice.h"
 #include "import/VectorLayer.h"
 
@@ -15,6 +16,7 @@ namespace orovia::import {
 
 struct MaskLayers {
     const VectorLayer* land = nullptr;        // land polygons: samples outside all of them are sea
+    const LandShare* landShare = nullptr;     // sea where it says, see LandShare::SeaAt
     const VectorLayer* sea = nullptr;         // sea polygons: samples inside are sea
     const VectorLayer* lakes = nullptr;       // lakes near 4,200 feet become LakeCode
     std::vector<const VectorLayer*> borders;  // lines marked with MarkerCode

@@ -4,6 +4,7 @@
 
 #include "fileio/AtomicFile.h"
 #include "import/GridComposer.h"
+#include "import/LandShare.h"
 #include "import/VectorLayer.h"
 #include "terrain/MapFileDecoder.h"
 #include "terrain/MapFileEncoder.h"
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 struct OpenedData {
     std::vector<std::unique_ptr<ElevationRaster>> rasters;
     std::vector<std::unique_ptr<VectorLayer>> layers;
+    std::unique_ptr<LandShare> landShare;
     MaskLayers masks;
 };
 
@@ -51,6 +53,14 @@ Result<OpenedData> OpenEverything(const ImportOptions& options, const ImportProg
                                      std::pair{&options.lakesLayer, &data.masks.lakes}}) {
         if (auto opened = OpenLayer(*path, data, *slot, progress); !opened.ok())
             return Failure{opened.error()};
+    }
+    if (!options.landShareLayer.empty()) {
+        Tell(progress, "Reading " + options.landShareLayer);
+        const std::vector<LatticeFile> all(AllLatticeFiles().begin(), AllLatticeFiles().end());
+        auto share = LandShare::Read(options.landShareLayer, GridAround(all));
+        if (!share.ok()) return Failure{share.error()};
+        data.landShare = std::make_unique<LandShare>(std::move(share.value()));
+        data.masks.landShare = data.landShare.get();
     }
     for (const std::string& path : options.borderLayers) {
         const VectorLayer* layer = nullptr;
