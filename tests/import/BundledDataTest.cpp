@@ -97,6 +97,35 @@ protected:
         return codes;
     }
 
+    struct Area {
+        double north, south, west, east;
+    };
+
+    // Whether `to` is reached from `from` in steps side by side over samples that are all sea
+    // (or all not sea), without leaving `area`. Points are (latitude, longitude west).
+    static bool Joined(std::pair<double, double> from, std::pair<double, double> to, bool overSea,
+                       const Area& area) {
+        const auto rows = static_cast<int>(std::lround((area.north - area.south) * 60)) + 1;
+        const auto columns = static_cast<int>(std::lround((area.west - area.east) * 60)) + 1;
+        auto rowOf = [&](double lat) {
+            return static_cast<int>(std::lround((area.north - lat) * 60));
+        };
+        auto columnOf = [&](double lon) {
+            return static_cast<int>(std::lround((area.west - lon) * 60));
+        };
+        std::vector<char> seen(static_cast<std::size_t>(rows * columns), 0);
+        std::vector<std::pair<int, int>> todo{{rowOf(from.first), columnOf(from.second)}};
+        while (!todo.empty()) {
+            const auto [r, c] = todo.back();
+            todo.pop_back();
+            if (r < 0 || c < 0 || r >= rows || c >= columns || seen[r * columns + c]) continue;
+            if ((At(area.north - r / 60.0, area.west - c / 60.0) == SeaCode) != overSea) continue;
+            seen[r * columns + c] = 1;
+            todo.insert(todo.end(), {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}});
+        }
+        return seen[rowOf(to.first) * columns + columnOf(to.second)] != 0;
+    }
+
     static int HighestLand(const std::vector<std::uint8_t>& codes) {
         int best = -1;
         for (std::uint8_t c : codes)
@@ -186,24 +215,17 @@ TEST_F(BundledMapFiles, TheFraserDeltaIsLandAndPointRobertsJoinsIt) {
     EXPECT_NE(At(49.12, 123.05), SeaCode);  // Ladner, on the delta
     EXPECT_NE(At(49.17, 123.15), SeaCode);  // Richmond
     EXPECT_EQ(At(49.05, 123.25), SeaCode);  // the Strait of Georgia off the delta
-    // Walking over land from Point Roberts reaches Surrey, on the mainland.
-    const double north = 49.25, west = 123.3;
-    const int rows = 20, columns = 40;  // to 48.93 N, 122.63 W
-    std::vector<char> seen(rows * columns, 0);
-    std::vector<std::pair<int, int>> todo{{static_cast<int>(std::lround((north - 48.985) * 60)),
-                                           static_cast<int>(std::lround((west - 123.06) * 60))}};
-    ASSERT_NE(At(48.985, 123.06), SeaCode);
-    while (!todo.empty()) {
-        const auto [r, c] = todo.back();
-        todo.pop_back();
-        if (r < 0 || c < 0 || r >= rows || c >= columns || seen[r * columns + c]) continue;
-        if (At(north - r / 60.0, west - c / 60.0) == SeaCode) continue;
-        seen[r * columns + c] = 1;
-        todo.insert(todo.end(), {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}});
-    }
-    const int surreyRow = static_cast<int>(std::lround((north - 49.15) * 60));
-    const int surreyColumn = static_cast<int>(std::lround((west - 122.75) * 60));
-    EXPECT_TRUE(seen[surreyRow * columns + surreyColumn]);
+    const Area area{49.25, 48.9, 123.3, 122.6};
+    EXPECT_TRUE(Joined({48.985, 123.06}, {49.15, 122.75}, false, area))  // to Surrey over land
+        << "Point Roberts is an island";
+}
+
+// Channels about a sample wide stay open: the sea goes on through them side by side.
+TEST_F(BundledMapFiles, NarrowChannelsJoinTheSea) {
+    // Hood Canal, from Admiralty Inlet to its Great Bend at Union.
+    EXPECT_TRUE(Joined({48.15, 122.72}, {47.36, 123.10}, true, {48.2, 47.3, 123.2, 122.5}));
+    // The Golden Gate, from the Pacific to the bay.
+    EXPECT_TRUE(Joined({37.80, 122.60}, {37.75, 122.35}, true, {37.9, 37.7, 122.7, 122.3}));
 }
 
 // Where the files meet, the sea on one side goes on on the other: the sea is decided for the
