@@ -83,13 +83,9 @@ void KeepOnlyOpenWaterZeros(const SampleGrid& grid, Workspace& work) {
     while (!todo.empty()) {
         const std::size_t i = todo.back();
         todo.pop_back();
-        const int row = static_cast<int>(i / grid.columns);
-        const int column = static_cast<int>(i % grid.columns);
-        const std::pair<int, int> next[] = {
-            {row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}};
-        for (const auto& [r, c] : next) {
-            if (!grid.contains(r, c)) continue;
-            const std::size_t j = grid.index(r, c);
+        const SampleSides sides = SidesOf(grid, i);
+        for (int k = 0; k < sides.count; ++k) {
+            const std::size_t j = sides.at[k];
             if (reached[j] || !work.inputSea[j]) continue;
             reached[j] = 1;
             todo.push_back(j);

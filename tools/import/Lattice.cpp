@@ -19,6 +19,16 @@ GeoBounds SampleBounds(const LatticeFile& file) {
             file.eastLongitudeWest()};
 }
 
+SampleSides SidesOf(const SampleGrid& grid, std::size_t i) {
+    const int row = static_cast<int>(i / grid.columns);
+    const int column = static_cast<int>(i % grid.columns);
+    SampleSides sides;
+    for (const auto& [r, c] :
+         {std::pair{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}})
+        if (grid.contains(r, c)) sides.at[sides.count++] = grid.index(r, c);
+    return sides;
+}
+
 SampleGrid GridOf(const LatticeFile& file) {
     return {file.north, file.west, GridRows, GridColumns};
 }

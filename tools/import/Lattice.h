@@ -63,6 +63,13 @@ struct SampleGrid {
     }
 };
 
+// The samples beside sample `i` of a grid (above, below, left, right), fewer at its edges.
+struct SampleSides {
+    int count = 0;
+    std::size_t at[4] = {};
+};
+SampleSides SidesOf(const SampleGrid& grid, std::size_t i);
+
 SampleGrid GridOf(const LatticeFile& file);
 // The smallest grid that holds every file of `files` (which must not be empty).
 SampleGrid GridAround(const std::vector<LatticeFile>& files);

@@ -6,21 +6,6 @@ namespace orovia::import {
 
 namespace {
 
-struct Neighbours {
-    int count = 0;
-    std::size_t at[4] = {};
-};
-
-Neighbours SidesOf(const SampleGrid& grid, std::size_t i) {
-    const int row = static_cast<int>(i / grid.columns);
-    const int column = static_cast<int>(i % grid.columns);
-    Neighbours n;
-    for (const auto& [r, c] :
-         {std::pair{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}})
-        if (grid.contains(r, c)) n.at[n.count++] = grid.index(r, c);
-    return n;
-}
-
 // The samples of the earlier input's land along its edge, with how much higher that input reads
 // there than the later input beside it.
 std::vector<std::size_t> EdgeSamples(const SampleGrid& grid,
@@ -31,7 +16,7 @@ std::vector<std::size_t> EdgeSamples(const SampleGrid& grid,
     std::vector<std::size_t> edge;
     for (std::size_t i = 0; i < grid.size(); ++i) {
         if (source[i] < 0 || std::isnan(landMetres[i])) continue;
-        const Neighbours n = SidesOf(grid, i);
+        const SampleSides n = SidesOf(grid, i);
         for (int k = 0; k < n.count; ++k) {
             const std::size_t j = n.at[k];
             if (source[j] <= source[i] || std::isnan(landMetres[j])) continue;
@@ -62,7 +47,7 @@ void SmoothSourceEdges(const SampleGrid& grid, const std::vector<const Elevation
     for (int step = 1; step <= EdgeBlendSamples && !layer.empty(); ++step) {
         std::vector<std::size_t> next;
         for (const std::size_t i : layer) {
-            const Neighbours n = SidesOf(grid, i);
+            const SampleSides n = SidesOf(grid, i);
             for (int k = 0; k < n.count; ++k) {
                 const std::size_t j = n.at[k];
                 if (ring[j] >= 0 || source[j] <= finer[i] || std::isnan(landMetres[j])) continue;
@@ -72,7 +57,7 @@ void SmoothSourceEdges(const SampleGrid& grid, const std::vector<const Elevation
         }
         const double fade = 1.0 - step / (EdgeBlendSamples + 1.0);
         for (const std::size_t j : next) {
-            const Neighbours n = SidesOf(grid, j);
+            const SampleSides n = SidesOf(grid, j);
             double sum = 0;
             int count = 0;
             for (int k = 0; k < n.count; ++k) {
