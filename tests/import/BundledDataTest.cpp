@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "IndexedImage.h"
 #include "import/Lattice.h"
@@ -96,6 +97,35 @@ protected:
         return codes;
     }
 
+    struct Area {
+        double north, south, west, east;
+    };
+
+    // Whether `to` is reached from `from` in steps side by side over samples that are all sea
+    // (or all not sea), without leaving `area`. Points are (latitude, longitude west).
+    static bool Joined(std::pair<double, double> from, std::pair<double, double> to, bool overSea,
+                       const Area& area) {
+        const auto rows = static_cast<int>(std::lround((area.north - area.south) * 60)) + 1;
+        const auto columns = static_cast<int>(std::lround((area.west - area.east) * 60)) + 1;
+        auto rowOf = [&](double lat) {
+            return static_cast<int>(std::lround((area.north - lat) * 60));
+        };
+        auto columnOf = [&](double lon) {
+            return static_cast<int>(std::lround((area.west - lon) * 60));
+        };
+        std::vector<char> seen(static_cast<std::size_t>(rows * columns), 0);
+        std::vector<std::pair<int, int>> todo{{rowOf(from.first), columnOf(from.second)}};
+        while (!todo.empty()) {
+            const auto [r, c] = todo.back();
+            todo.pop_back();
+            if (r < 0 || c < 0 || r >= rows || c >= columns || seen[r * columns + c]) continue;
+            if ((At(area.north - r / 60.0, area.west - c / 60.0) == SeaCode) != overSea) continue;
+            seen[r * columns + c] = 1;
+            todo.insert(todo.end(), {{r - 1, c}, {r + 1, c}, {r, c - 1}, {r, c + 1}});
+        }
+        return seen[rowOf(to.first) * columns + columnOf(to.second)] != 0;
+    }
+
     static int HighestLand(const std::vector<std::uint8_t>& codes) {
         int best = -1;
         for (std::uint8_t c : codes)
@@ -179,6 +209,100 @@ TEST_F(BundledMapFiles, StateBordersAreMarked) {
         const auto across = Box(37.04, 36.96, lon, lon);
         EXPECT_NE(std::count(across.begin(), across.end(), MarkerCode), 0) << lon << " W";
     }
+}
+
+TEST_F(BundledMapFiles, TheFraserDeltaIsLandAndPointRobertsJoinsIt) {
+    EXPECT_NE(At(49.12, 123.05), SeaCode);  // Ladner, on the delta
+    EXPECT_NE(At(49.17, 123.15), SeaCode);  // Richmond
+    EXPECT_EQ(At(49.05, 123.25), SeaCode);  // the Strait of Georgia off the delta
+    const Area area{49.25, 48.9, 123.3, 122.6};
+    EXPECT_TRUE(Joined({48.985, 123.06}, {49.15, 122.75}, false, area))  // to Surrey over land
+        << "Point Roberts is an island";
+}
+
+// Channels about a sample wide stay open: the sea goes on through them side by side.
+TEST_F(BundledMapFiles, NarrowChannelsJoinTheSea) {
+    // Hood Canal, from Admiralty Inlet to its Great Bend at Union.
+    EXPECT_TRUE(Joined({48.15, 122.72}, {47.36, 123.10}, true, {48.2, 47.3, 123.2, 122.5}));
+    // The Golden Gate, from the Pacific to the bay.
+    EXPECT_TRUE(Joined({37.80, 122.60}, {37.75, 122.35}, true, {37.9, 37.7, 122.7, 122.3}));
+}
+
+// Where the files meet, the sea on one side goes on on the other: the sea is decided for the
+// whole map at once. A coast crossing an edge changes it in a row or two only.
+TEST_F(BundledMapFiles, SeaDoesNotStopAtTheEdgesBetweenFiles) {
+    auto seaDiffers = [](std::uint8_t a, std::uint8_t b) {
+        return (a == SeaCode) != (b == SeaCode);
+    };
+    int across115 = 0;
+    for (int row = 0; row < 4 * GridRows; ++row)
+        across115 +=
+            seaDiffers(At(50.0 - row / 60.0, 115.0), At(50.0 - row / 60.0, 115.0 + 1.0 / 60));
+    EXPECT_LE(across115, 3) << "samples where the sea stops at 115 W";
+    for (const double edge : {45.0, 40.0, 35.0}) {
+        int across = 0;
+        for (int column = 0; column < 2 * GridColumns; ++column)
+            across += seaDiffers(At(edge, 125.0 - column / 60.0),
+                                 At(edge + 1.0 / 60, 125.0 - column / 60.0));
+        EXPECT_LE(across, 3) << "samples where the sea stops at " << edge << " N";
+    }
+}
+
+// PRISM's cells end at 49.94 N; the rows north of it come from ETOPO5 shifted onto PRISM's
+// heights, so that no row differs from the next more than rows usually do.
+TEST_F(BundledMapFiles, TheNorthernRowsJoinWithoutAStep) {
+    std::vector<double> meanChange;  // between row r and r + 1, over land, in hundreds of feet
+    for (int row = 0; row < 40; ++row) {
+        double sum = 0;
+        int count = 0;
+        for (int column = 0; column < 2 * GridColumns; ++column) {
+            const double lon = 125.0 - column / 60.0;
+            const std::uint8_t a = At(50.0 - row / 60.0, lon), b = At(50.0 - (row + 1) / 60.0, lon);
+            if (a >= LakeCode || b >= LakeCode) continue;
+            sum += std::abs(a - b), ++count;
+        }
+        meanChange.push_back(sum / count);
+    }
+    std::vector<double> sorted = meanChange;
+    std::sort(sorted.begin(), sorted.end());
+    const double usual = sorted[sorted.size() / 2];
+    for (int row = 0; row < 40; ++row)
+        EXPECT_LE(meanChange[row], 1.5 * usual) << "rows " << row << " and " << row + 1;
+}
+
+// The summits and towns of tools/data/heights.csv: a summit reads as the highest land sample
+// within two samples of it, a town as the sample nearest it.
+TEST_F(BundledMapFiles, SummitsAndTownsReadCloseToTheirTrueHeights) {
+    std::ifstream in(SourceDir() / "tools" / "data" / "heights.csv");
+    ASSERT_TRUE(in) << "tools/data/heights.csv";
+    std::string line;
+    double shortfall = 0, squares = 0;
+    int summits = 0, towns = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#' || line.rfind("kind,", 0) == 0) continue;
+        std::istringstream fields(line);
+        std::string kind, name, lat, lon, feet;
+        std::getline(fields, kind, ','), std::getline(fields, name, ',');
+        std::getline(fields, lat, ','), std::getline(fields, lon, ','), std::getline(fields, feet);
+        const double la = std::stod(lat), lo = std::stod(lon), truth = std::stod(feet);
+        if (kind == "summit") {
+            int read = -1;
+            for (int dr = -2; dr <= 2; ++dr)
+                for (int dc = -2; dc <= 2; ++dc)
+                    read = std::max(read, HighestLand({At(la + dr / 60.0, lo + dc / 60.0)}));
+            shortfall += truth - 100.0 * read;
+            ++summits;
+        } else {
+            const double error = 100.0 * At(la, lo) - truth;
+            EXPECT_LT(std::fabs(error), 500) << name;
+            squares += error * error;
+            ++towns;
+        }
+    }
+    ASSERT_GE(summits, 20);
+    ASSERT_GE(towns, 20);
+    EXPECT_LE(shortfall / summits, 1950);
+    EXPECT_LE(std::sqrt(squares / towns), 140);
 }
 
 TEST(BundledCityFile, CitiesThenLabelsThenAnEndRecord) {

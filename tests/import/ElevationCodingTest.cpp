@@ -6,8 +6,8 @@
 #include <set>
 
 #include "import/ElevationCoding.h"
+#include "import/GridComposer.h"
 #include "import/Lattice.h"
-#include "import/SheetComposer.h"
 
 namespace orovia::import {
 namespace {

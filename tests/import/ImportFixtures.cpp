@@ -26,6 +26,17 @@ GridSpec FlatGrid(double northCentre, double westCentre, int columns, int rows, 
     return grid;
 }
 
+Result<ImportReport> Import(const ImportOptions& options) {
+    return RunImport(options, {});
+}
+
+ImportOptions OptionsFor(const std::string& out, std::vector<InputSpec> inputs) {
+    ImportOptions options;
+    options.outDir = out;
+    options.inputs = std::move(inputs);
+    return options;
+}
+
 void ImportTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();

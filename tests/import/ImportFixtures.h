@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "import/Importer.h"
 #include "import/Lattice.h"
 
 namespace orovia::import::testing {
@@ -27,6 +28,12 @@ struct GridSpec {
 };
 
 GridSpec FlatGrid(double northCentre, double westCentre, int columns, int rows, double metres);
+
+constexpr LatticeFile File40125{40, 125};
+constexpr LatticeFile File45125{45, 125};
+
+Result<ImportReport> Import(const ImportOptions& options);  // without progress
+ImportOptions OptionsFor(const std::string& out, std::vector<InputSpec> inputs);
 
 using ::ProgramRun;
 using ::RunCommand;

@@ -17,20 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr LatticeFile File40125{40, 125};
-constexpr LatticeFile File45125{45, 125};
-
-Result<ImportReport> Import(const ImportOptions& options) {
-    return RunImport(options, {});
-}
-
-ImportOptions OptionsFor(const std::string& out, std::vector<InputSpec> inputs) {
-    ImportOptions options;
-    options.outDir = out;
-    options.inputs = std::move(inputs);
-    return options;
-}
-
 // One arc-minute grid across the 40 N edge between 45125.dat and 40125.dat: rows 270..299 of the
 // first and 0..30 of the second, columns 300..360.
 GridSpec GridAcross40North(double metres) {
@@ -43,15 +29,15 @@ TEST_F(ImportTest, AsciiGridPeakLandsOnItsSampleWithItsHeight) {
     grid.at(10, 5) = 3000;                    // 9,843 ft at 40 20' N, 119 55' W
     const std::string input = WriteAsciiGrid("peak.asc", grid);
 
-    int rowsSeen = 0;
+    int rowsSeen = 0, lastTotal = 0;
     ImportProgress progress;
-    progress.rows = [&](int done, int total) {
-        rowsSeen = done == total ? rowsSeen + 1 : rowsSeen;
-    };
+    progress.rows = [&](int done, int total) { rowsSeen = done, lastTotal = total; };
     auto report = RunImport(OptionsFor(OutDir(), {{input}}), progress);
     ASSERT_TRUE(report.ok()) << report.error();
     EXPECT_EQ(report.value().written.size(), 2u);
-    EXPECT_EQ(rowsSeen, 2);
+    // Both files are built as one grid, two files tall.
+    EXPECT_EQ(rowsSeen, 2 * GridRows);
+    EXPECT_EQ(lastTotal, 2 * GridRows);
 
     const auto south = ReadMapFile(File40125);
     const auto north = ReadMapFile(File45125);
@@ -70,11 +56,13 @@ TEST_F(ImportTest, AsciiGridPeakLandsOnItsSampleWithItsHeight) {
               2 * GridSamples - 61 * 61);
 }
 
-TEST_F(ImportTest, CoarseGeoTiffIsInterpolatedBetweenPixelCentres) {
+TEST_F(ImportTest, CoarseGeoTiffIsInterpolatedByCubicConvolutionBetweenPixelCentres) {
     // Two arc-minute pixels: every other lattice sample is a pixel centre.
     GridSpec grid = FlatGrid(39.5, 120.0, 20, 20, 1000);
     grid.cellDegrees = 1.0 / 30;
     grid.at(10, 10) = 1000 + 30.48 * 20;  // 20 hundred feet above its neighbours
+    for (int r = 0; r < 20; ++r)
+        grid.at(r, 16) = grid.at(r, 17) = grid.at(r, 18) = grid.at(r, 19) = 2000;  // a cliff
     grid.at(0, 0) = grid.noData;
     const std::string input = WriteGeoTiff("coarse.tif", grid);
     ASSERT_TRUE(Import(OptionsFor(OutDir(), {{input}})).ok());
@@ -83,9 +71,15 @@ TEST_F(ImportTest, CoarseGeoTiffIsInterpolatedBetweenPixelCentres) {
     ASSERT_EQ(samples.size(), size_t{GridSamples});
     const int peakRow = 30 + 20, peakColumn = 300 + 20;
     EXPECT_EQ(samples[At(peakRow, peakColumn)], 33 + 20);
-    EXPECT_EQ(samples[At(peakRow, peakColumn + 1)], 33 + 10);     // halfway to a neighbour
-    EXPECT_EQ(samples[At(peakRow + 1, peakColumn + 1)], 33 + 5);  // a quarter of the way
+    // Halfway to a neighbour the kernel weighs the peak 9/16 (a straight line: 1/2), and a
+    // quarter of the way diagonally 81/256 (1/4).
+    EXPECT_EQ(samples[At(peakRow, peakColumn + 1)], 33 + 11);
+    EXPECT_EQ(samples[At(peakRow + 1, peakColumn + 1)], 33 + 6);
     EXPECT_EQ(samples[At(peakRow, peakColumn + 2)], 33);
+    // Halfway between two plain pixels before the cliff the kernel would dip to 31: the range
+    // of the sixteen pixels holds it at 33.
+    EXPECT_EQ(samples[At(peakRow, 300 + 29)], 33);
+    EXPECT_EQ(samples[At(peakRow, 300 + 32)], 66);
     EXPECT_EQ(samples[At(30, 300)], SeaCode);  // its pixel holds nodata
     EXPECT_EQ(samples[At(30, 302)], 33);
 }
@@ -173,9 +167,13 @@ TEST_F(ImportTest, EarlierInputsWinAndLaterOnesFillTheirGaps) {
     const std::string b = WriteGeoTiff("second.tif", FlatGrid(39.6, 120.1, 30, 30, 2000));  // 66
     ASSERT_TRUE(Import(OptionsFor(OutDir(), {{a}, {b}})).ok());
     const auto samples = ReadMapFile(File40125);
-    EXPECT_EQ(samples[At(32, 302)], 66);
     EXPECT_EQ(samples[At(32, 307)], 33);
-    EXPECT_EQ(samples[At(26, 307)], 66);  // north of the first input
+    EXPECT_EQ(samples[At(52, 302)], 66);  // south-west of the first input
+    EXPECT_EQ(samples[At(24, 296)], 66);  // north-west of it
+    // Near the first input's edge the second is shifted towards it, less with each sample out:
+    // 2,000 m less 1,000 m times 10/13 three samples out, 9/13 four out.
+    EXPECT_EQ(samples[At(32, 302)], 40);
+    EXPECT_EQ(samples[At(26, 307)], 43);
 }
 
 TEST_F(ImportTest, LayersMarkSeaLakesAndBorders) {

@@ -19,11 +19,13 @@ trap 'rm -rf "$work"' EXIT
 echo "Exporting PRISMelevation and the maps layers"
 Rscript "$here/export-prism.R" "$work/prism.asc"
 Rscript "$here/export-layers.R" "$work"
+echo "Drawing the land mask from the full-resolution GSHHG shorelines"
+"$here/land-mask.sh" "$work/land.nc"
 
 echo "Importing the map files"
 start=$(date +%s%N)
 "$build/tools/import/orovia-import" --out "$top/data" --force \
-    --land "$work/land.geojson" --lakes "$work/lakes.geojson" --borders "$work/borders.geojson" \
+    --land-share "$work/land.nc" --lakes "$work/lakes.geojson" --borders "$work/borders.geojson" \
     --zero-is-sea "$work/prism.asc" "$etopo5"
 echo "Import took $(( ($(date +%s%N) - start) / 1000000 )) ms"
 

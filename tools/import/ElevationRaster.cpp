@@ -14,7 +14,7 @@ namespace orovia::import {
 namespace {
 
 // Finer sources are averaged down to this many pixels per degree when read: four per lattice
-// sample is plenty for bilinear sampling and keeps a 1" DEM of the whole region in memory.
+// sample is plenty for interpolation and keeps a 1" DEM of the whole region in memory.
 constexpr double MaxPixelsPerDegree = 240;
 // Heights beyond this are fill values that the file did not declare as nodata.
 constexpr double ImplausibleMetres = 1e6;
@@ -37,6 +37,16 @@ bool HoldsColoursNotHeights(GDALDatasetH dataset, GDALRasterBandH band) {
 struct PixelWindow {
     int x = 0, y = 0, width = 0, height = 0;
 };
+
+// Keys' cubic convolution kernel (a = -1/2) at the four pixel centres around a point `t` of the
+// way from the second to the third.
+void CubicWeights(double t, double w[4]) {
+    const double t2 = t * t, t3 = t2 * t;
+    w[0] = -0.5 * t3 + t2 - 0.5 * t;
+    w[1] = 1.5 * t3 - 2.5 * t2 + 1;
+    w[2] = -1.5 * t3 + 2 * t2 + 0.5 * t;
+    w[3] = 0.5 * t3 - 0.5 * t2;
+}
 
 }  // namespace
 
@@ -234,23 +244,56 @@ Sample ElevationRaster::SampleAt(double latitude, double longitudeWest) const {
     if (!IsValid(nx, ny)) return {};
     if (IsSea(nx, ny)) return {SampleKind::Sea, 0};
 
-    // Bilinear between pixel centres, over the neighbours that hold land.
-    const double fx = px - 0.5, fy = py - 0.5;
-    const int x0 = static_cast<int>(std::floor(fx));
-    const int y0 = static_cast<int>(std::floor(fy));
+    const double fx = px - 0.5, fy = py - 0.5;  // from pixel centres
+    double metres = 0;
+    if (Cubic(fx, fy, metres) || Bilinear(fx, fy, metres)) return {SampleKind::Land, metres};
+    return {SampleKind::Land, values_[static_cast<size_t>(ny) * width_ + nx]};
+}
+
+bool ElevationRaster::IsLandPixel(int x, int y) const {
+    return IsValid(x, y) && !IsSea(x, y);
+}
+
+float ElevationRaster::Value(int x, int y) const {
+    return values_[static_cast<size_t>(y) * width_ + x];
+}
+
+bool ElevationRaster::Cubic(double fx, double fy, double& metres) const {
+    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
+    double wx[4], wy[4];
+    CubicWeights(fx - x0, wx);
+    CubicWeights(fy - y0, wy);
+    double sum = 0, low = HUGE_VAL, high = -HUGE_VAL;
+    for (int dy = 0; dy < 4; ++dy) {
+        for (int dx = 0; dx < 4; ++dx) {
+            const int x = x0 - 1 + dx, y = y0 - 1 + dy;
+            if (!IsLandPixel(x, y)) return false;
+            const double v = Value(x, y);
+            sum += wx[dx] * wy[dy] * v;
+            low = std::min(low, v), high = std::max(high, v);
+        }
+    }
+    // Cubic convolution rings beside steep steps; the neighbourhood's own range bounds it.
+    metres = std::clamp(sum, low, high);
+    return true;
+}
+
+bool ElevationRaster::Bilinear(double fx, double fy, double& metres) const {
+    const int x0 = static_cast<int>(std::floor(fx)), y0 = static_cast<int>(std::floor(fy));
     const double tx = fx - x0, ty = fy - y0;
     double sum = 0, weights = 0;
     for (int dy = 0; dy <= 1; ++dy) {
         for (int dx = 0; dx <= 1; ++dx) {
             const int x = x0 + dx, y = y0 + dy;
-            if (!IsValid(x, y) || IsSea(x, y)) continue;
+            if (!IsLandPixel(x, y)) continue;
             const double w = (dx ? tx : 1 - tx) * (dy ? ty : 1 - ty);
-            sum += w * values_[static_cast<size_t>(y) * width_ + x];
+            sum += w * Value(x, y);
             weights += w;
         }
     }
-    if (weights <= 0) return {SampleKind::Land, values_[static_cast<size_t>(ny) * width_ + nx]};
-    return {SampleKind::Land, sum / weights};
+    if (weights <= 0) return false;
+    metres = sum / weights;
+    return true;
 }
 
 }  // namespace orovia::import

@@ -40,8 +40,10 @@ public:
     ElevationRaster(const ElevationRaster&) = delete;
     ElevationRaster& operator=(const ElevationRaster&) = delete;
 
-    // The height at a point: bilinear between the four nearest pixel centres that hold land,
-    // sea where the nearest pixel is sea, no value where the nearest pixel has none.
+    // The height at a point: sea where the nearest pixel is sea, no value where it has none.
+    // Land is interpolated by cubic convolution over the sixteen nearest pixel centres, which
+    // keeps more of a peak than a straight line between centres, bounded by their range; where
+    // any of them is sea or empty, bilinearly between the four nearest that hold land.
     Sample SampleAt(double latitude, double longitudeWest) const;
 
     // The area, within the region asked for, where this raster may have values.
@@ -55,6 +57,12 @@ private:
     bool ToPixel(double latitude, double longitudeWest, double& px, double& py) const;
     bool IsValid(int x, int y) const;
     bool IsSea(int x, int y) const;
+    bool IsLandPixel(int x, int y) const;
+    float Value(int x, int y) const;
+    // Interpolations at (fx, fy) in pixels from the first pixel centre; false where they lack the
+    // land pixels they need.
+    bool Cubic(double fx, double fy, double& metres) const;
+    bool Bilinear(double fx, double fy, double& metres) const;
 
     std::string path_;
     bool zeroIsSea_ = false;

@@ -3,7 +3,8 @@
 #include <filesystem>
 
 #include "fileio/AtomicFile.h"
-#include "import/SheetComposer.h"
+#include "import/GridComposer.h"
+#include "import/LandShare.h"
 #include "import/VectorLayer.h"
 #include "terrain/MapFileDecoder.h"
 #include "terrain/MapFileEncoder.h"
@@ -17,6 +18,7 @@ namespace fs = std::filesystem;
 struct OpenedData {
     std::vector<std::unique_ptr<ElevationRaster>> rasters;
     std::vector<std::unique_ptr<VectorLayer>> layers;
+    std::unique_ptr<LandShare> landShare;
     MaskLayers masks;
 };
 
@@ -51,6 +53,14 @@ Result<OpenedData> OpenEverything(const ImportOptions& options, const ImportProg
                                      std::pair{&options.lakesLayer, &data.masks.lakes}}) {
         if (auto opened = OpenLayer(*path, data, *slot, progress); !opened.ok())
             return Failure{opened.error()};
+    }
+    if (!options.landShareLayer.empty()) {
+        Tell(progress, "Reading " + options.landShareLayer);
+        const std::vector<LatticeFile> all(AllLatticeFiles().begin(), AllLatticeFiles().end());
+        auto share = LandShare::Read(options.landShareLayer, GridAround(all));
+        if (!share.ok()) return Failure{share.error()};
+        data.landShare = std::make_unique<LandShare>(std::move(share.value()));
+        data.masks.landShare = data.landShare.get();
     }
     for (const std::string& path : options.borderLayers) {
         const VectorLayer* layer = nullptr;
@@ -89,27 +99,22 @@ fileio::Status CheckOutput(const ImportOptions& options, const std::vector<Latti
                    "; use --force to replace"};
 }
 
-Result<ImportedFile> ImportFile(const LatticeFile& file, const ImportOptions& options,
-                                const OpenedData& data, const ImportProgress& progress) {
-    std::vector<const ElevationRaster*> inputs;
-    for (const auto& raster : data.rasters)
-        inputs.push_back(raster.get());
-    const ComposedFile composed = ComposeFile(file, inputs, data.masks, [&](int row) {
-        if (progress.rows) progress.rows(row + 1, GridRows);
-    });
+Result<ImportedFile> WriteFile(const LatticeFile& file, const ComposedGrid& composed,
+                               const ImportOptions& options) {
+    const ComposedFile cut = CutFile(composed, file);
     ImportedFile result;
     result.path = (fs::path(options.outDir) / file.fileName()).string();
-    if (composed.valued == 0) return result;  // bytes 0: nothing to write
+    if (cut.valued == 0) return result;  // bytes 0: nothing to write
 
-    const std::vector<std::uint8_t> bytes = EncodeMapFile(composed.samples);
+    const std::vector<std::uint8_t> bytes = EncodeMapFile(cut.samples);
     // The encoder is trusted only as far as its output decodes back to what was asked for.
-    if (DecodeMapFileBytes(bytes) != composed.samples)
+    if (DecodeMapFileBytes(bytes) != cut.samples)
         return Failure{file.fileName() + ": the encoded file does not decode to its samples"};
     if (auto written = fileio::WriteFileAtomically(result.path, bytes); !written.ok())
         return Failure{written.error()};
     result.bytes = bytes.size();
-    result.unfilled = composed.unfilled;
-    result.lakes = composed.lakes;
+    result.unfilled = cut.unfilled;
+    result.lakes = cut.lakes;
     return result;
 }
 
@@ -127,10 +132,19 @@ Result<ImportReport> RunImport(const ImportOptions& options, const ImportProgres
             "the inputs cover no part of the map files' area (30 to 50 N, 105 to 125 W)"};
     if (auto checked = CheckOutput(options, files); !checked.ok()) return Failure{checked.error()};
 
+    std::vector<const ElevationRaster*> inputs;
+    for (const auto& raster : data.rasters)
+        inputs.push_back(raster.get());
+    // One grid over all the files, so that nothing built across a file's edge stops at it.
+    const SampleGrid grid = GridAround(files);
+    Tell(progress, "Building " + std::to_string(files.size()) + " map files");
+    const ComposedGrid composed = ComposeGrid(grid, inputs, data.masks, [&](int row) {
+        if (progress.rows) progress.rows(row + 1, grid.rows);
+    });
+
     ImportReport report;
     for (const LatticeFile& file : files) {
-        Tell(progress, "Building " + file.fileName());
-        auto imported = ImportFile(file, options, data, progress);
+        auto imported = WriteFile(file, composed, options);
         if (!imported.ok()) return Failure{imported.error()};
         if (imported.value().bytes == 0)
             report.skipped.push_back(file.fileName());

@@ -18,6 +18,7 @@ struct ImportOptions {
     bool force = false;                     // replace map files that exist
     std::vector<InputSpec> inputs;          // earlier inputs take priority
     std::string landLayer;                  // optional: land polygons, outside is sea
+    std::string landShareLayer;             // optional: land mask raster, see LandShare
     std::string seaLayer;                   // optional: sea polygons
     std::string lakesLayer;                 // optional: lake polygons
     std::vector<std::string> borderLayers;  // optional: boundary lines

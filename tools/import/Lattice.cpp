@@ -19,6 +19,31 @@ GeoBounds SampleBounds(const LatticeFile& file) {
             file.eastLongitudeWest()};
 }
 
+SampleSides SidesOf(const SampleGrid& grid, std::size_t i) {
+    const int row = static_cast<int>(i / grid.columns);
+    const int column = static_cast<int>(i % grid.columns);
+    SampleSides sides;
+    for (const auto& [r, c] :
+         {std::pair{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}})
+        if (grid.contains(r, c)) sides.at[sides.count++] = grid.index(r, c);
+    return sides;
+}
+
+SampleGrid GridOf(const LatticeFile& file) {
+    return {file.north, file.west, GridRows, GridColumns};
+}
+
+SampleGrid GridAround(const std::vector<LatticeFile>& files) {
+    constexpr int DegreesTall = GridRows / 60, DegreesWide = GridColumns / 60;
+    int north = files.front().north, south = north - DegreesTall;
+    int west = files.front().west, east = west - DegreesWide;
+    for (const LatticeFile& file : files) {
+        north = std::max(north, file.north), south = std::min(south, file.north - DegreesTall);
+        west = std::max(west, file.west), east = std::min(east, file.west - DegreesWide);
+    }
+    return {north, west, (north - south) * 60, (west - east) * 60};
+}
+
 GeoBounds LatticeBounds() {
     GeoBounds all = SampleBounds(AllLatticeFiles()[0]);
     for (const LatticeFile& file : AllLatticeFiles()) {

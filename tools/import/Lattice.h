@@ -2,7 +2,9 @@
 // The fixed lattice of map files: 5 x 10 degree files, 600 x 300 samples one arc-minute apart.
 
 #include <array>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "terrain/ElevationCode.h"
 
@@ -38,6 +40,39 @@ struct GeoBounds {
 };
 
 GeoBounds SampleBounds(const LatticeFile& file);
+
+// A block of samples one arc-minute apart, such as one lattice file or several side by side:
+// sample (row r, column c) lies at latitude north - r/60 and longitude west - c/60 (degrees west).
+struct SampleGrid {
+    int north = 0;  // degrees N
+    int west = 0;   // degrees W
+    int rows = 0, columns = 0;
+
+    double sampleLatitude(int row) const { return north - row / 60.0; }
+    double sampleLongitudeWest(int column) const { return west - column / 60.0; }
+    std::size_t size() const { return static_cast<std::size_t>(rows) * columns; }
+    std::size_t index(int row, int column) const {
+        return static_cast<std::size_t>(row) * columns + column;
+    }
+    bool contains(int row, int column) const {
+        return row >= 0 && row < rows && column >= 0 && column < columns;
+    }
+    GeoBounds bounds() const {
+        return {static_cast<double>(north), sampleLatitude(rows - 1), static_cast<double>(west),
+                sampleLongitudeWest(columns - 1)};
+    }
+};
+
+// The samples beside sample `i` of a grid (above, below, left, right), fewer at its edges.
+struct SampleSides {
+    int count = 0;
+    std::size_t at[4] = {};
+};
+SampleSides SidesOf(const SampleGrid& grid, std::size_t i);
+
+SampleGrid GridOf(const LatticeFile& file);
+// The smallest grid that holds every file of `files` (which must not be empty).
+SampleGrid GridAround(const std::vector<LatticeFile>& files);
 // The bounds of every sample of every lattice file.
 GeoBounds LatticeBounds();
 

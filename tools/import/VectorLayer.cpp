@@ -58,15 +58,15 @@ Result<std::unique_ptr<VectorLayer>> VectorLayer::Open(const std::string& path) 
     return layer;
 }
 
-std::vector<std::int32_t> VectorLayer::Burn(const LatticeFile& file) const {
-    std::vector<std::int32_t> ids(GridSamples, 0);
+std::vector<std::int32_t> VectorLayer::Burn(const SampleGrid& grid) const {
+    std::vector<std::int32_t> ids(grid.size(), 0);
     GDALDriverH mem = GDALGetDriverByName("MEM");
-    DatasetPtr target(GDALCreate(mem, "", GridColumns, GridRows, 1, GDT_Int32, nullptr));
+    DatasetPtr target(GDALCreate(mem, "", grid.columns, grid.rows, 1, GDT_Int32, nullptr));
     // Pixel centres on the samples.
-    double gt[6] = {-file.west - 0.5 / 60, 1.0 / 60, 0, file.north + 0.5 / 60, 0, -1.0 / 60};
+    double gt[6] = {-grid.west - 0.5 / 60, 1.0 / 60, 0, grid.north + 0.5 / 60, 0, -1.0 / 60};
     GDALSetGeoTransform(target.get(), gt);
 
-    const GeoBounds bounds = SampleBounds(file);
+    const GeoBounds bounds = grid.bounds();
     std::vector<OGRGeometryH> chosen;
     std::vector<double> burnValues;
     for (std::size_t i = 0; i < geometries_.size(); ++i) {
@@ -85,8 +85,8 @@ std::vector<std::int32_t> VectorLayer::Burn(const LatticeFile& file) const {
                             chosen.data(), nullptr, nullptr, burnValues.data(), nullptr, nullptr,
                             nullptr);
     GDALRasterBandH band = GDALGetRasterBand(target.get(), 1);
-    if (GDALRasterIO(band, GF_Read, 0, 0, GridColumns, GridRows, ids.data(), GridColumns, GridRows,
-                     GDT_Int32, 0, 0) != CE_None)
+    if (GDALRasterIO(band, GF_Read, 0, 0, grid.columns, grid.rows, ids.data(), grid.columns,
+                     grid.rows, GDT_Int32, 0, 0) != CE_None)
         std::fill(ids.begin(), ids.end(), 0);
     return ids;
 }

@@ -26,10 +26,10 @@ public:
     VectorLayer(const VectorLayer&) = delete;
     VectorLayer& operator=(const VectorLayer&) = delete;
 
-    // One value per sample of `file` in file order: 0 outside every geometry, otherwise the
+    // One value per sample of `grid`, row by row: 0 outside every geometry, otherwise the
     // number (from 1) of the last geometry drawn there. Polygons take the samples whose point lies
     // inside; lines take one sample wide paths along them.
-    std::vector<std::int32_t> Burn(const LatticeFile& file) const;
+    std::vector<std::int32_t> Burn(const SampleGrid& grid) const;
 
     std::size_t GeometryCount() const { return geometries_.size(); }
 

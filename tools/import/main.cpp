@@ -15,8 +15,9 @@ constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
 const char* const Usage =
-    "usage: orovia-import --out DIR [--force] [--land FILE] [--sea FILE] [--lakes FILE]\n"
-    "                     [--borders FILE]... [--zero-is-sea] INPUT [[--zero-is-sea] INPUT]...\n"
+    "usage: orovia-import --out DIR [--force] [--land FILE] [--land-share FILE] [--sea FILE]\n"
+    "                     [--lakes FILE] [--borders FILE]... [--zero-is-sea] INPUT\n"
+    "                     [[--zero-is-sea] INPUT]...\n"
     "\n"
     "Builds the map files (35115.dat ... 50125.dat) that the elevation rasters INPUT cover.\n"
     "Any raster GDAL reads will do (GeoTIFF, SRTM .hgt, ESRI ASCII grid, netCDF ...). Earlier\n"
@@ -27,6 +28,8 @@ const char* const Usage =
     "  --force            replace map files that exist\n"
     "  --zero-is-sea      the next INPUT codes the ocean as exactly 0\n"
     "  --land FILE        land polygons (any vector format GDAL reads); outside them is sea\n"
+    "  --land-share FILE  land mask raster, 1 on land and 0 on water, finer than the samples;\n"
+    "                     samples less than a third land are sea\n"
     "  --sea FILE         sea polygons\n"
     "  --lakes FILE       lake polygons; those whose surface lies near 4,200 feet are marked lake\n"
     "  --borders FILE     boundary lines, marked one sample wide (may be given again)\n";
@@ -57,11 +60,12 @@ bool Parse(int argc, char** argv, Arguments& args) {
             o.force = true;
         } else if (a == "--zero-is-sea") {
             nextZeroIsSea = true;
-        } else if (a == "--out" || a == "--land" || a == "--sea" || a == "--lakes" ||
-                   a == "--borders") {
+        } else if (a == "--out" || a == "--land" || a == "--land-share" || a == "--sea" ||
+                   a == "--lakes" || a == "--borders") {
             if (!TakeValue(argc, argv, i, value)) return false;
             if (a == "--out") o.outDir = value;
             if (a == "--land") o.landLayer = value;
+            if (a == "--land-share") o.landShareLayer = value;
             if (a == "--sea") o.seaLayer = value;
             if (a == "--lakes") o.lakesLayer = value;
             if (a == "--borders") o.borderLayers.push_back(value);
