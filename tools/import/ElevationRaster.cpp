@@ -19,11 +19,6 @@ constexpr double MaxPixelsPerDegree = 240;
 // Heights beyond this are fill values that the file did not declare as nodata.
 constexpr double ImplausibleMetres = 1e6;
 
-struct DatasetCloser {
-    void operator()(GDALDatasetH dataset) const { GDALClose(dataset); }
-};
-using DatasetPtr = std::unique_ptr<std::remove_pointer_t<GDALDatasetH>, DatasetCloser>;
-
 bool HoldsColoursNotHeights(GDALDatasetH dataset, GDALRasterBandH band) {
     const GDALColorInterp interp = GDALGetRasterColorInterpretation(band);
     if (interp == GCI_PaletteIndex || interp == GCI_RedBand || interp == GCI_GreenBand ||
@@ -56,16 +51,11 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
                                                                const GeoBounds& region) {
     EnsureGdalReady();
     std::error_code ec;
-    if (!std::filesystem::exists(input.path, ec)) return Failure{input.path + ": no such file"};
     if (std::filesystem::is_directory(input.path, ec))
         return Failure{input.path + ": is a directory, not an elevation raster"};
-
-    CPLErrorReset();
-    DatasetPtr dataset(GDALOpenEx(input.path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY, nullptr,
-                                  nullptr, nullptr));
-    if (!dataset)
-        return Failure{input.path + ": cannot be read as a raster (" +
-                       LastGdalMessage("format not recognised") + ")"};
+    auto opened = OpenDataset(input.path, GDAL_OF_RASTER, "a raster");
+    if (!opened.ok()) return Failure{opened.error()};
+    DatasetPtr dataset = std::move(opened.value());
     if (GDALGetRasterCount(dataset.get()) < 1)
         return Failure{input.path + ": holds no raster band, so no elevations"};
     GDALRasterBandH band = GDALGetRasterBand(dataset.get(), 1);

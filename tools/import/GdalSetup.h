@@ -1,7 +1,13 @@
 #pragma once
-// GDAL start-up shared by the importer's readers.
+// GDAL start-up shared by the importer's readers, and the opening of their files.
 
+#include <gdal.h>
+
+#include <memory>
 #include <string>
+#include <type_traits>
+
+#include "fileio/Result.h"
 
 namespace orovia::import {
 
@@ -11,5 +17,15 @@ void EnsureGdalReady();
 
 // GDAL's last error message, or `fallback` when it gave none.
 std::string LastGdalMessage(const std::string& fallback);
+
+struct DatasetCloser {
+    void operator()(GDALDatasetH dataset) const { GDALClose(dataset); }
+};
+using DatasetPtr = std::unique_ptr<std::remove_pointer_t<GDALDatasetH>, DatasetCloser>;
+
+// Opens `path` read-only for `kind` (GDAL_OF_RASTER or GDAL_OF_VECTOR). A failure names the file
+// and says it "cannot be read as" `what`, with GDAL's reason; a missing file says so.
+fileio::Result<DatasetPtr> OpenDataset(const std::string& path, unsigned kind,
+                                       const std::string& what);
 
 }  // namespace orovia::import

@@ -18,11 +18,6 @@ namespace {
 // Points looked at across each cell, in each direction: one per pixel of a ten arc-second mask.
 constexpr int PointsAcross = 6;
 
-struct DatasetCloser {
-    void operator()(GDALDatasetH dataset) const { GDALClose(dataset); }
-};
-using DatasetPtr = std::unique_ptr<std::remove_pointer_t<GDALDatasetH>, DatasetCloser>;
-
 // The mask's band, its pixel rows read one at a time and kept while the cells of a row of samples
 // use them.
 class MaskReader {
@@ -96,15 +91,9 @@ private:
 }  // namespace
 
 Result<LandShare> LandShare::Read(const std::string& path, const SampleGrid& grid) {
-    EnsureGdalReady();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return Failure{path + ": no such file"};
-    CPLErrorReset();
-    DatasetPtr dataset(
-        GDALOpenEx(path.c_str(), GDAL_OF_RASTER | GDAL_OF_READONLY, nullptr, nullptr, nullptr));
-    if (!dataset)
-        return Failure{path + ": cannot be read as a land mask (" +
-                       LastGdalMessage("format not recognised") + ")"};
+    auto opened = OpenDataset(path, GDAL_OF_RASTER, "a land mask");
+    if (!opened.ok()) return Failure{opened.error()};
+    DatasetPtr dataset = std::move(opened.value());
     if (GDALGetRasterCount(dataset.get()) < 1) return Failure{path + ": holds no raster band"};
     OGRSpatialReferenceH srs = GDALGetSpatialRef(dataset.get());
     double gt[6];

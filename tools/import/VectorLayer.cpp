@@ -12,11 +12,6 @@ namespace orovia::import {
 
 namespace {
 
-struct DatasetCloser {
-    void operator()(GDALDatasetH dataset) const { GDALClose(dataset); }
-};
-using DatasetPtr = std::unique_ptr<std::remove_pointer_t<GDALDatasetH>, DatasetCloser>;
-
 // Takes one feature's geometry into longitude and latitude; nullptr when it has none.
 std::unique_ptr<OGRGeometry> GeometryInDegrees(OGRFeature& feature) {
     const OGRGeometry* geometry = feature.GetGeometryRef();
@@ -37,15 +32,9 @@ std::unique_ptr<OGRGeometry> GeometryInDegrees(OGRFeature& feature) {
 VectorLayer::~VectorLayer() = default;
 
 Result<std::unique_ptr<VectorLayer>> VectorLayer::Open(const std::string& path) {
-    EnsureGdalReady();
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return Failure{path + ": no such file"};
-    CPLErrorReset();
-    DatasetPtr dataset(
-        GDALOpenEx(path.c_str(), GDAL_OF_VECTOR | GDAL_OF_READONLY, nullptr, nullptr, nullptr));
-    if (!dataset)
-        return Failure{path + ": cannot be read as a vector layer (" +
-                       LastGdalMessage("format not recognised") + ")"};
+    auto opened = OpenDataset(path, GDAL_OF_VECTOR, "a vector layer");
+    if (!opened.ok()) return Failure{opened.error()};
+    DatasetPtr dataset = std::move(opened.value());
     std::unique_ptr<VectorLayer> layer(new VectorLayer);
     auto* ds = GDALDataset::FromHandle(dataset.get());
     for (OGRLayer* source : ds->GetLayers()) {
