@@ -65,6 +65,10 @@ bool InMapRange(float latitude, float longitude) {
     return latitude >= 30.0f && latitude <= 50.0f && longitude > 105.0f && longitude <= 125.0f;
 }
 
+std::int16_t GridOffsetOf(std::int16_t sheetEdge, float degrees) {
+    return Trunc16((sheetEdge - static_cast<double>(degrees)) * 60.0);
+}
+
 void TMainWindow::GoToLocation(float latitude, float longitude) {
     if (ChooseSheet(Trunc16(latitude), Trunc16(longitude), CandidateLatitude, CandidateLongitude,
                     Slots) == NoSheet) {
@@ -72,9 +76,8 @@ void TMainWindow::GoToLocation(float latitude, float longitude) {
         CandidateLongitude = SheetLongitude;
         return;
     }
-    // Single precision shows through: 49.9 N lies 5 rows below 50 N, not 6.
-    FocusColumn = Trunc16((CandidateLongitude - static_cast<double>(longitude)) * 60.0);
-    FocusRow = Trunc16((CandidateLatitude - static_cast<double>(latitude)) * 60.0);
+    FocusColumn = GridOffsetOf(CandidateLongitude, longitude);
+    FocusRow = GridOffsetOf(CandidateLatitude, latitude);
     const bool expanded = Expanded3D || ExpandedTopo;
     if (CandidateLatitude == SheetLatitude && CandidateLongitude == SheetLongitude) {
         Redraw(RedrawFocusFrame);

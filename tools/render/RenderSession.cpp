@@ -40,18 +40,13 @@ public:
     std::vector<std::string> notices;
 };
 
-// The grid row and column of the position on the window's sheet, in single precision as the
-// viewer reckons them.
+// The grid row and column of the position on the window's sheet, as Go To Location takes them.
 std::int16_t RowOf(const TMainWindow& window, const RenderRequest& request) {
-    const auto latitude = static_cast<float>(request.latitude);
-    return static_cast<std::int16_t>(
-        static_cast<int>((window.SheetLatitude - static_cast<double>(latitude)) * 60.0));
+    return GridOffsetOf(window.SheetLatitude, static_cast<float>(request.latitude));
 }
 
 std::int16_t ColumnOf(const TMainWindow& window, const RenderRequest& request) {
-    const auto longitude = static_cast<float>(request.longitude);
-    return static_cast<std::int16_t>(
-        static_cast<int>((window.SheetLongitude - static_cast<double>(longitude)) * 60.0));
+    return GridOffsetOf(window.SheetLongitude, static_cast<float>(request.longitude));
 }
 
 // The 1 x 1 degree cell holding the position, as the main window names cells; a position on the
@@ -173,16 +168,13 @@ fileio::Status CheckPosition(const RenderRequest& request) {
     return {};
 }
 
-// The 1 x 1 degree cell holding the position, as the main window names cells.
+// The close-up window of the position's cell, as a double click on the cell opens it.
 TCloseUpWindow* OpenCloseUp(TMainWindow& window, const RenderRequest& request) {
-    const std::int16_t rowEnd =
-        CellEndOf(std::min<std::int16_t>(RowOf(window, request), GridRows - 1));
-    const std::int16_t columnEnd =
-        CellEndOf(std::min<std::int16_t>(ColumnOf(window, request), GridColumns - 1));
-    const int latitude = window.SheetLatitude - rowEnd / CloseUpSamples;
-    const int longitude = window.SheetLongitude - columnEnd / CloseUpSamples;
+    const GridCell cell = CellOf(window, request);
+    const int latitude = window.SheetLatitude - cell.rowEnd / CloseUpSamples;
+    const int longitude = window.SheetLongitude - cell.columnEnd / CloseUpSamples;
     auto closeUp =
-        std::make_unique<TCloseUpWindow>(&window, latitude, longitude, rowEnd, columnEnd);
+        std::make_unique<TCloseUpWindow>(&window, latitude, longitude, cell.rowEnd, cell.columnEnd);
     closeUp->ShowMarkings = request.markings;
     closeUp->ContourMode = request.profiles;
     return static_cast<TCloseUpWindow*>(window.GetModule()->MakeWindow(std::move(closeUp)));
