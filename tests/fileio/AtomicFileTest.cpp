@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -119,6 +124,92 @@ TEST(WriteFileAtomically, FullFileSystemLeavesTheOldFile) {
     EXPECT_NE(status.error().find(std::strerror(ENOSPC)), std::string::npos) << status.error();
     EXPECT_EQ(old, std::string(1000, 'o'));
     EXPECT_EQ(entries, 1);
+}
+
+// What stands at the path decides what is replaced: only a regular file, reached directly or
+// through a link. Anything else is refused and left exactly as it was.
+struct RefusedCase {
+    const char* name;
+    void (*make)();          // makes "out.png" in the current directory
+    const char* reasonPart;  // what the refusal says stands there
+};
+
+class RefusedTarget : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedTarget, IsLeftAsItWasWithAClearReason) {
+    TempDirectory dir;
+    GetParam().make();
+    const auto before = fs::symlink_status("out.png").type();
+    const fileio::Status status =
+        fileio::WriteFileAtomically("out.png", std::vector<std::uint8_t>{1, 2});
+    ASSERT_FALSE(status.ok());
+    EXPECT_NE(status.error().find(GetParam().reasonPart), std::string::npos) << status.error();
+    EXPECT_EQ(fs::symlink_status("out.png").type(), before);
+    EXPECT_EQ(EntriesIn("."), 1) << "no temporary left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RefusedTarget,
+    ::testing::Values(
+        RefusedCase{"Pipe", [] { ASSERT_EQ(::mkfifo("out.png", 0644), 0); }, "a pipe"},
+        RefusedCase{"Directory", [] { fs::create_directory("out.png"); }, "a directory"},
+        RefusedCase{"LinkToDevice", [] { fs::create_symlink("/dev/null", "out.png"); },
+                    "/dev/null: it is a device"},
+        RefusedCase{"LinkToNothing", [] { fs::create_symlink("gone.png", "out.png"); },
+                    "link to a file that cannot be reached"}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(WriteFileAtomically, LinkToARegularFileReplacesTheFileAndKeepsTheLink) {
+    TempDirectory dir;
+    fs::create_directory("palettes");
+    TempDirectory::Write("palettes/mine.pal", {'o', 'l', 'd'});
+    fs::permissions("palettes/mine.pal", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("palettes/mine.pal", "custom.pal");
+    ASSERT_TRUE(fileio::WriteFileAtomically("custom.pal", std::vector<std::uint8_t>{'n'}).ok());
+    EXPECT_TRUE(fs::is_symlink("custom.pal"));
+    EXPECT_EQ(fs::read_symlink("custom.pal"), "palettes/mine.pal");
+    EXPECT_EQ(Contents("palettes/mine.pal"), "n");
+    EXPECT_EQ(fs::status("palettes/mine.pal").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(EntriesIn("palettes"), 1);
+    EXPECT_EQ(fileio::TargetOfReplacement("custom.pal").value(),
+              fs::canonical("palettes/mine.pal").string());
+    EXPECT_EQ(fileio::TargetOfReplacement("new.pal").value(), "new.pal");
+}
+
+TEST(WriteFileAtomically, NewFileGetsWhatTheUmaskAllows) {
+    TempDirectory dir;
+    const mode_t previous = ::umask(027);
+    const fileio::Status status =
+        fileio::WriteFileAtomically("36117.txt", std::vector<std::uint8_t>{1});
+    ::umask(previous);
+    ASSERT_TRUE(status.ok());
+    EXPECT_EQ(fs::status("36117.txt").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A writer killed mid-save leaves its temporary; the next save of that file, or the sweep at
+// start, removes it. A temporary that a running writer holds locked stays.
+TEST(WriteFileAtomically, StaleTemporariesGoButHeldOnesAndOtherFilesStay) {
+    TempDirectory dir;
+    TempDirectory::Write(".zelk.ini.Ab3dE9", {'k'});
+    TempDirectory::Write(".zelk.ini.held01", {'h'});
+    const int held = ::open(".zelk.ini.held01", O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    ASSERT_TRUE(fileio::WriteFileAtomically("zelk.ini", std::vector<std::uint8_t>{1}).ok());
+    EXPECT_FALSE(fs::exists(".zelk.ini.Ab3dE9"));
+    EXPECT_TRUE(fs::exists(".zelk.ini.held01"));
+
+    TempDirectory::Write(".mine.pal.x1Y2z3", {'k'});
+    TempDirectory::Write(".bashrc.backup", {'u'});   // not a file the program writes
+    TempDirectory::Write(".notes.txt.tooLong", {'u'});
+    TempDirectory::Write("mine.pal.x1Y2z3", {'u'});  // not hidden: the user's own
+    EXPECT_EQ(fileio::RemoveStaleTemporaries("."), 1);
+    EXPECT_FALSE(fs::exists(".mine.pal.x1Y2z3"));
+    for (const char* kept : {".zelk.ini.held01", ".bashrc.backup", ".notes.txt.tooLong",
+                             "mine.pal.x1Y2z3", "zelk.ini"})
+        EXPECT_TRUE(fs::exists(kept)) << kept;
+    ::close(held);
 }
 
 TEST(Result, CarriesAValueOrTheReason) {
