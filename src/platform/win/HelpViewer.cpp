@@ -1,12 +1,11 @@
 #include "HelpViewer.h"
 
-#include <QFile>
 #include <QPointer>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <string>
 
+#include "HelpDocument.h"
 #include "MessageBox.h"
 #include "WindowHost.h"
 #include "WindowRegistry.h"
@@ -29,13 +28,14 @@ QTextBrowser* Browser() {
 }
 
 bool ShowDocument(HWND owner, const char* helpFile) {
-    QFile file(QString::fromLocal8Bit(helpFile));
-    if (!file.open(QIODevice::ReadOnly)) {
-        const std::string text = std::string("Cannot open the help file ") + helpFile + ".";
+    const std::string path = HelpDocumentPath(helpFile);
+    const fileio::Result<QString> markdown = ReadHelpDocument(path);
+    if (!markdown.ok()) {
+        const std::string text =
+            "Cannot open the help file " + path + ".\n" + markdown.error() + ".";
         MessageBox(owner, text.c_str(), "Help", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
-    const QString markdown = gdi::FromProgramText(file.readAll().toStdString());
     if (!HelpWindow()) {
         // A window of its own, not owned by the program's windows: it stays while they change.
         auto* window = new QWidget(nullptr, Qt::Window);
@@ -43,13 +43,12 @@ bool ShowDocument(HWND owner, const char* helpFile) {
         window->setWindowTitle(QStringLiteral("Orovia Help"));
         auto* layout = new QVBoxLayout(window);
         layout->setContentsMargins(0, 0, 0, 0);
-        auto* browser = new QTextBrowser(window);
-        browser->setOpenExternalLinks(false);
+        auto* browser = new HelpBrowser(window);
         layout->addWidget(browser);
         window->resize(HelpWidth, HelpHeight);
         HelpWindow() = window;
     }
-    Browser()->setMarkdown(markdown);
+    Browser()->setMarkdown(markdown.value());
     HelpWindow()->show();
     HelpWindow()->raise();
     HelpWindow()->activateWindow();

@@ -14,6 +14,10 @@ bool WinHelp(HWND window, const char* helpFile, UINT command, DWORD data);
 
 namespace win {
 
+// Bare help file names are looked up in `directory` (where the program's help is installed)
+// instead of the current directory.
+void SetHelpDirectory(const std::string& directory);
+
 // Whether the help window is open, and the text it shows (for tests).
 bool HelpWindowIsOpen();
 std::string HelpWindowText();
