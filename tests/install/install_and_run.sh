@@ -2,8 +2,8 @@
 # A fresh install into a temporary prefix: every file in its usual place, the desktop entry and
 # the manual pages well formed, a picture drawn by the installed orovia-render without a display,
 # and the installed viewer started from a directory that is not the checkout under a virtual X
-# server. It must seed its working directory from the installed data, find its help document,
-# and write its settings there on Exit. Usage: install_and_run.sh BUILD_DIR
+# server. It must seed its working directory from the installed data, read its help document where
+# it is installed, and write its settings there on Exit. Usage: install_and_run.sh BUILD_DIR
 set -euo pipefail
 build=$1
 source "$(dirname "$0")/../support/xflow.sh"
@@ -49,7 +49,7 @@ flow() {
 under_x flow "$prefix/bin/orovia"
 
 [ -f "$OROVIA_HOME/50125.dat" ] || fail "working directory not seeded"
-[ -f "$OROVIA_HOME/zelk.hlp" ] || fail "no help document in the working directory"
+[ ! -e "$OROVIA_HOME/zelk.hlp" ] || fail "the help document was copied instead of read where installed"
 [ -f "$OROVIA_HOME/zelk.ini" ] || fail "no settings written in the working directory"
 [ ! -e "$scratch/zelk.ini" ] || fail "settings written where the program was started"
 echo "installed and ran from $prefix"
