@@ -2,8 +2,10 @@
 # The real program under a virtual X server on hostile files in its working directory: garbage,
 # truncated, over-long and empty map files, a directory named like a map file, city files of odd
 # length, of 400 records and with names lacking terminators, settings files that are short,
-# absurd or name no sheet, a palette file of 3 bytes. Each time it must open its window, draw
-# every display mode, load the palette, and end normally through File > Exit.
+# absurd or name no sheet, a palette file of 3 bytes, and help files that are a link to
+# /dev/zero, a pipe, a sparse file of 4 GiB and a directory. Each time it must open its window,
+# draw every display mode, load the palette, say that the help cannot be opened (without hanging
+# or growing), and end normally through File > Exit.
 # Usage: hostile_inputs.sh PROGRAM DATA_DIR
 set -euo pipefail
 program=$1
@@ -39,27 +41,31 @@ scenario() {
             rm 40125.dat && mkdir 40125.dat
             settings 48 120 300 150 100 1 > zelk.ini
             printf 'odd' >> city.dat
+            ln -s /dev/zero zelk.hlp
             ;;
         short-settings)
             # Only the sheet: 43 N 120 W, whose south-west file is a directory.
             settings 43 120 > zelk.ini
             rm 40125.dat && mkdir 40125.dat
             unterminated_cities 400 > city.dat
+            mkfifo zelk.hlp
             ;;
         absurd-settings)
             settings -32768 32767 -32768 32767 -32768 32767 > zelk.ini
             unterminated_cities 3 > city.dat
             printf 'PLACE' >> city.dat
+            truncate -s 4G zelk.hlp
             ;;
         no-sheet)
             settings 40 100 300 150 100 1 > zelk.ini
             : > city.dat
+            mkdir zelk.hlp
             ;;
     esac
 }
 
 flow() {
-    local status
+    local status box
     start_program "$1" || exit 1
     menu d d; sleep 0.5
     menu d t; sleep 0.5
@@ -73,6 +79,11 @@ flow() {
         echo "the 3-byte palette was refused" >&2
         exit 1
     fi
+    xdotool windowfocus --sync "$main"
+    menu h i
+    box=$(window "^Help$") || { echo "the hostile help file was not reported" >&2; exit 1; }
+    xdotool windowfocus --sync "$box"; xdotool key Return
+    sleep 0.3
     exit_program "$main" "$pid" || exit 1
     wait "$pid" && status=0 || status=$?
     [ "$status" = 0 ] || { echo "the program ended with status $status" >&2; exit 1; }
