@@ -52,11 +52,11 @@ std::string SeedOne(const std::string& bundled, const std::string& name) {
     }
     const fileio::Result<std::string> bytes =
         fileio::ReadWholeFile(bundled + "/" + name, MapFileLimit);
-    if (!bytes.ok()) return bytes.error();
+    if (!bytes.ok()) return name + ": " + bytes.error();
     const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.value().data());
     const fileio::Status written =
         fileio::WriteFileAtomically(name, std::span(data, bytes.value().size()));
-    return written.ok() ? std::string() : written.error();
+    return written.ok() ? std::string() : name + ": " + written.error();
 }
 
 }  // namespace
