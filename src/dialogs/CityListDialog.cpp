@@ -25,15 +25,20 @@ bool TCityListDialog::Respond(TMessage& msg) {
 
 void TCityListDialog::SetupWindow() {
     TDialog::SetupWindow();
+    cityOfLine_.clear();
     for (int i = 0; i < cityCount; ++i) {
         const CityRecord& entry = CityTable[static_cast<std::size_t>(i)];
         char name[26] = {};
         std::memcpy(name, entry.name, sizeof entry.name);
-        if (entry.IsCity()) list_->AddString(name);
+        if (!entry.IsCity()) continue;
+        list_->AddString(name);
+        cityOfLine_.push_back(static_cast<std::int16_t>(i));
     }
 }
 
 void TCityListDialog::ListNotified(TMessage&) {
     // The list tells of gaining and losing the focus; losing it to OK leaves the choice here.
-    selectedCity = static_cast<std::int16_t>(list_->GetSelIndex());
+    const int line = list_->GetSelIndex();
+    const bool listed = line >= 0 && static_cast<std::size_t>(line) < cityOfLine_.size();
+    selectedCity = listed ? cityOfLine_[static_cast<std::size_t>(line)] : std::int16_t{-1};
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The City List: the cities of the city table (entries whose name has a comma), in table order,
-// one per line. The line chosen when OK is pressed is left in selectedCity, which is the city's
-// table index because the table lists its cities before its labels.
+// one per line. The table index of the city on the line chosen when OK is pressed is left in
+// selectedCity, wherever the table puts its labels.
+
+#include <cstdint>
+#include <vector>
 
 #include "win/Dialog.h"
 
@@ -19,6 +22,7 @@ private:
     void ListNotified(TMessage& msg);
 
     TListBox* list_;
+    std::vector<std::int16_t> cityOfLine_;  // table index of the city on each line
 
     static const win::ResponseTable<TCityListDialog> Responses;
 };

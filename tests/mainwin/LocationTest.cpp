@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <tuple>
+#include <vector>
 
 #include "CommandIds.h"
 #include "DialogIds.h"
@@ -228,25 +231,64 @@ TEST_F(Location, CityListWithoutAChoiceOrCancelledMovesNothing) {
     EXPECT_EQ(window->FocusRow, 150);
 }
 
+// Writes a city file of the given records and the unused last record.
+void WriteCityFile(std::initializer_list<std::tuple<const char*, int, int>> records) {
+    std::vector<std::uint8_t> file;
+    std::vector<std::tuple<const char*, int, int>> all(records);
+    all.emplace_back("end", 0, 0);
+    for (const auto& [name, latitude, longitude] : all) {
+        std::string field = name;
+        field.resize(20, ' ');
+        file.insert(file.end(), field.begin(), field.end());
+        for (const int v : {latitude, longitude}) {
+            file.push_back(static_cast<std::uint8_t>(v & 0xFF));
+            file.push_back(static_cast<std::uint8_t>(v >> 8));
+        }
+    }
+    TempDirectory::Write("city.dat", file);
+}
+
 class CityTooFarEast : public MainWindowTest {
 protected:
     void BeforeStart() override {
-        // Two cities, the second too far east for any sheet, and the unused last record.
-        std::vector<std::uint8_t> file;
-        for (const auto& [name, latitude, longitude] :
-             {std::tuple{"Bishop, CA", 3736, 11839}, std::tuple{"Dodge City, KS", 3775, 10000},
-              std::tuple{"end", 0, 0}}) {
-            std::string field = name;
-            field.resize(20, ' ');
-            file.insert(file.end(), field.begin(), field.end());
-            for (const int v : {latitude, longitude}) {
-                file.push_back(static_cast<std::uint8_t>(v & 0xFF));
-                file.push_back(static_cast<std::uint8_t>(v >> 8));
-            }
-        }
-        TempDirectory::Write("city.dat", file);
+        // Two cities, the second too far east for any sheet.
+        WriteCityFile({{"Bishop, CA", 3736, 11839}, {"Dodge City, KS", 3775, 10000}});
     }
 };
+
+// Labels before and between the cities: each line still leads to the city written on it.
+class LabelsFirst : public MainWindowTest {
+protected:
+    void BeforeStart() override {
+        WriteCityFile({{"Cascades", 4700, 12100},
+                       {"Olympics", 4780, 12370},
+                       {"Seattle, WA", 4761, 12233},
+                       {"Columbia", 4600, 11900},
+                       {"Spokane, WA", 4766, 11743}});
+    }
+};
+
+TEST_F(LabelsFirst, ChosenLineLeadsToTheCityOnIt) {
+    struct Choice {
+        int line;
+        const char* name;
+        int tableIndex;
+    };
+    for (const Choice& choice : {Choice{0, "Seattle, WA", 2}, Choice{1, "Spokane, WA", 4}}) {
+        answers.Push([&choice](ModalQuestion& q) {
+            const auto lines = win::test::ListLines(q.dialog, dlg::citylist::List);
+            EXPECT_EQ(lines, (std::vector<std::string>{"Seattle, WA", "Spokane, WA"}));
+            EXPECT_TRUE(win::test::PickListLine(q.dialog, dlg::citylist::List, choice.line));
+            return IDOK;
+        });
+        win::test::SendCommand(window->HWindow, cmd::SelectCity);
+        EXPECT_EQ(selectedCity, choice.tableIndex) << choice.name;
+        EXPECT_STREQ(CityTable[static_cast<std::size_t>(selectedCity)].name, choice.name);
+        EXPECT_NEAR(window->FocusLatitude,
+                    CityTable[static_cast<std::size_t>(choice.tableIndex)].latitude / 100.0, 0.02)
+            << choice.name;
+    }
+}
 
 TEST_F(CityTooFarEast, MovesNothingAndRedrawsNothing) {
     answers.Push([](ModalQuestion& q) {
