@@ -96,4 +96,25 @@ INSTANTIATE_TEST_SUITE_P(
                     QMessageBox::Ok, IDOK}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// A message naming a file shows the name as it is on disk (UTF-8); the program's own one-byte
+// texts still show as before.
+TEST(RealMessageBoxText, ShowsUtf8FileNamesAndLatin1Texts) {
+    const std::pair<const char*, QString> cases[] = {
+        {"Unable to open palette file caf\xC3\xA9.pal",
+         QStringLiteral("Unable to open palette file caf\u00E9.pal")},
+        {"Z\xFCrich", QStringLiteral("Z\u00FCrich")},
+    };
+    for (const auto& [text, expected] : cases) {
+        QString shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        EXPECT_EQ(MessageBox(HWND{}, text, "Error", MB_OK), IDOK);
+        EXPECT_EQ(shown, expected) << text;
+    }
+}
+
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "TempDirectory.h"
 #include "TestDialogs.h"
 #include "win/FileDialog.h"
@@ -138,5 +140,66 @@ TEST_F(FileDialogTest, TypedPatternListsItsFilesAndAsksAgain) {
     EXPECT_EQ(Run(), IDOK);
     EXPECT_STREQ(path, "report.txt");
 }
+
+// Names on disk keep their bytes (UTF-8) both ways: listed, chosen, typed.
+TEST_F(FileDialogTest, NamesBeyondAsciiKeepTheirBytes) {
+    TempDirectory::Write("caf\xC3\xA9.pal", {0});
+    answers.Push([](win::ModalQuestion& q) {
+        EXPECT_EQ(seam::ListLines(q.dialog, TFileDialog::ListId).size(), 3u);
+        seam::PickListLine(q.dialog, TFileDialog::ListId, 2);
+        return IDOK;
+    });
+    answers.Push([](win::ModalQuestion& q) {
+        *q.answerText = "na\xC3\xAFve";
+        return IDOK;
+    });
+    ASSERT_EQ(Run(), IDOK);
+    EXPECT_STREQ(path, "caf\xC3\xA9.pal");
+    std::FILE* chosen = std::fopen(path, "rb");
+    EXPECT_NE(chosen, nullptr) << "the chosen name opens the listed file";
+    if (chosen) std::fclose(chosen);
+    ASSERT_EQ(Run(), IDOK);
+    EXPECT_STREQ(path, "na\xC3\xAFve.pal");
+}
+
+// A path that does not fit the buffer (79 bytes and the terminator) is refused, never cut.
+struct LengthCase {
+    const char* name;
+    std::size_t typed;  // characters typed before ".pal" is added
+    bool accepted;
+};
+
+class FileDialogLength : public FileDialogTest, public ::testing::WithParamInterface<LengthCase> {};
+
+TEST_P(FileDialogLength, PathTooLongIsRefusedWithAMessage) {
+    const std::string typed(GetParam().typed, 'p');
+    answers.Push([&](win::ModalQuestion& q) {
+        *q.answerText = typed;
+        return IDOK;
+    });
+    if (!GetParam().accepted) {
+        answers.Push([&](win::ModalQuestion& q) {
+            EXPECT_EQ(q.kind, win::ModalKind::MessageBox);
+            EXPECT_EQ(q.caption, "Error");
+            // The edit box takes at most 79 characters; the ".pal" added makes the path longer.
+            EXPECT_NE(q.text.find(typed.substr(0, 70)), std::string::npos) << q.text;
+            EXPECT_NE(q.text.find(".pal is too long"), std::string::npos) << q.text;
+            return IDOK;
+        });
+        answers.Push([](win::ModalQuestion& q) {
+            EXPECT_EQ(q.kind, win::ModalKind::FileName) << "the dialog stays";
+            return IDCANCEL;
+        });
+    }
+    EXPECT_EQ(Run(), GetParam().accepted ? IDOK : IDCANCEL);
+    EXPECT_STREQ(path, GetParam().accepted ? (typed + ".pal").c_str() : "*.pal");
+    EXPECT_EQ(answers.pending(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, FileDialogLength,
+                         ::testing::Values(LengthCase{"Fits", 75, true},
+                                           LengthCase{"OneByteTooMany", 76, false},
+                                           LengthCase{"FarTooLong", 200, false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -1,14 +1,16 @@
 #include "FileDialog.h"
 
 #include <QDir>
-#include <algorithm>
+#include <QLabel>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
 #include <cstring>
 
+#include "MessageBox.h"
 #include "UserInput.h"
 #include "WindowHost.h"
 #include "WindowRegistry.h"
-#include "WindowText.h"
-#include "gdi/ProgramText.h"
 
 namespace {
 
@@ -65,6 +67,23 @@ std::string ExtensionOf(const std::string& pattern) {
     return HasWildcards(extension) ? std::string() : extension;
 }
 
+// Names on disk are bytes (UTF-8 here); the widgets hold characters. Converting through the
+// file system's own encoding keeps every name's bytes, whatever the program's text encoding.
+QString FromFileName(const std::string& bytes) {
+    return QFile::decodeName(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
+std::string ToFileName(const QString& name) {
+    const QByteArray bytes = QFile::encodeName(name);
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+template <typename Widget>
+Widget* WidgetOf(HWND window) {
+    win::WindowHost* host = win::FindWindowHost(window);
+    return host ? qobject_cast<Widget*>(host->widget()) : nullptr;
+}
+
 std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return {};
@@ -94,37 +113,33 @@ void TFileDialog::SetupWindow() {
     TDialog::SetupWindow();
     const std::string start = FilePath ? std::string(FilePath, strnlen(FilePath, MAXPATH - 1)) : "";
     pattern_ = HasWildcards(start) ? start : "*" + ExtensionOf(start.empty() ? "*.*" : start);
-    name_->SetText(start.c_str());
+    if (auto* edit = WidgetOf<QLineEdit>(name_->HWindow)) edit->setText(FromFileName(start));
     FillList();
 }
 
 void TFileDialog::FillList() {
     files_->ClearList();
     const std::string directory = DirectoryPart(pattern_);
-    const QDir listed(directory.empty() ? QDir::current() : QDir(gdi::FromProgramText(directory)));
-    directory_->SetText(gdi::ToProgramText(listed.absolutePath()).c_str());
-    const QStringList names = listed.entryList({gdi::FromProgramText(NamePart(pattern_))},
-                                               QDir::Files, QDir::Name | QDir::IgnoreCase);
-    for (const QString& name : names)
-        files_->AddString(gdi::ToProgramText(name).c_str());
+    const QDir listed(directory.empty() ? QDir::current() : QDir(FromFileName(directory)));
+    if (auto* label = WidgetOf<QLabel>(directory_->HWindow)) label->setText(listed.absolutePath());
+    const QStringList names = listed.entryList({FromFileName(NamePart(pattern_))}, QDir::Files,
+                                               QDir::Name | QDir::IgnoreCase);
+    if (auto* list = WidgetOf<QListWidget>(files_->HWindow)) list->addItems(names);
 }
 
 void TFileDialog::ListNotified(TMessage& msg) {
     const WORD code = HIWORD(static_cast<DWORD>(msg.LParam));
-    char line[MAXPATH];
     if (code == LBN_SELCHANGE) {
-        const int index = files_->GetSelIndex();
-        if (index >= 0 && files_->GetStringLen(index) < MAXPATH) {
-            files_->GetString(line, index);
-            name_->SetText(line);
-        }
+        auto* list = WidgetOf<QListWidget>(files_->HWindow);
+        auto* edit = WidgetOf<QLineEdit>(name_->HWindow);
+        if (list && edit && list->currentItem()) edit->setText(list->currentItem()->text());
     } else if (code == LBN_DBLCLK) {
         Ok(msg);
     }
 }
 
 void TFileDialog::Ok(TMessage& msg) {
-    const std::string typed = Trimmed(win::WindowText(name_->HWindow));
+    const std::string typed = Trimmed(TypedName());
     if (typed.empty()) return;
     if (HasWildcards(typed)) {
         // A new pattern: list its files and stay.
@@ -135,16 +150,24 @@ void TFileDialog::Ok(TMessage& msg) {
     std::string path = DirectoryPart(pattern_) + typed;
     if (!typed.empty() && typed.front() == '/') path = typed;
     if (NamePart(path).find('.') == std::string::npos) path += ExtensionOf(pattern_);
-    if (FilePath) {
-        const std::size_t count = std::min<std::size_t>(path.size(), MAXPATH - 1);
-        std::memcpy(FilePath, path.data(), count);
-        FilePath[count] = '\0';
+    if (path.size() >= MAXPATH) {
+        // Cut short, the path would name another file: refused, and the dialog stays.
+        const std::string text = "The path " + path + " is too long: at most " +
+                                 std::to_string(MAXPATH - 1) + " bytes can be used.";
+        MessageBox(HWindow, text.c_str(), "Error", MB_OK | MB_ICONEXCLAMATION);
+        return;
     }
+    if (FilePath) std::memcpy(FilePath, path.c_str(), path.size() + 1);
     TDialog::Ok(msg);
 }
 
+std::string TFileDialog::TypedName() const {
+    auto* edit = WidgetOf<QLineEdit>(name_->HWindow);
+    return edit ? ToFileName(edit->text()) : std::string();
+}
+
 int TFileDialog::AskResponder(win::ModalResponder& responder) {
-    std::string answer = win::WindowText(name_->HWindow);
+    std::string answer = TypedName();
     const std::string proposed = answer;
     const HWND owner = Parent ? Parent->HWindow : HWND{};
     win::ModalQuestion question{
@@ -152,7 +175,7 @@ int TFileDialog::AskResponder(win::ModalResponder& responder) {
     const int result = responder.Answer(question);
     if (result == IDOK && !HasEnded() && answer != proposed) {
         win::WindowHost* host = win::FindWindowHost(name_->HWindow);
-        if (host) win::TypeInto(host->widget(), "\b" + answer);
+        if (host) win::TypeInto(host->widget(), QStringLiteral("\b") + FromFileName(answer));
     }
     return result;
 }

@@ -3,9 +3,12 @@
 // edit box, the directory, and a list of the files in it that match the pattern. The path buffer
 // (MAXPATH bytes) starts with a pattern such as "*.pal" (or a name) and, on OK, receives the
 // chosen path: a listed file's name, or the typed name, which gets the pattern's extension
-// (".pal") when it has none. A typed pattern lists its files instead of closing the dialog.
+// (".pal") when it has none. A typed pattern lists its files instead of closing the dialog. Paths
+// are file name bytes (UTF-8 on this system), kept as they are on disk; a path that does not fit
+// the buffer is refused with a message, never cut.
 // Under a test responder it asks a ModalKind::FileName question whose answerText proposes the
-// edit box's text; an answer of IDOK types the (replaced) text in, then presses OK.
+// edit box's text (file name bytes); an answer of IDOK types the (replaced) text in, then
+// presses OK.
 
 #include <string>
 
@@ -33,6 +36,8 @@ protected:
 private:
     void ListNotified(TMessage& msg);
     void FillList();
+    // The edit box's text as file name bytes.
+    std::string TypedName() const;
 
     static const win::ResponseTable<TFileDialog> Responses;
 

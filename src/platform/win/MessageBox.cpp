@@ -59,7 +59,7 @@ QMessageBox::Icon IconFor(UINT style) {
 int AskOnScreen(HWND owner, const char* text, const char* caption, UINT style) {
     WindowHost* ownerHost = FindWindowHost(owner);
     QMessageBox box(IconFor(style), gdi::FromProgramText(caption ? caption : ""),
-                    gdi::FromProgramText(text ? text : ""), QMessageBox::NoButton,
+                    gdi::FromProgramOrFileText(text ? text : ""), QMessageBox::NoButton,
                     ownerHost ? ownerHost->frame() : nullptr);
     const ButtonSet set = ButtonsFor(style);
     QMessageBox::StandardButtons buttons;

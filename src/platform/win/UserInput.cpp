@@ -123,6 +123,17 @@ void TypeInto(QWidget* edit, std::string_view text) {
         SendKey(edit, CharacterKey(c), false);
 }
 
+void TypeInto(QWidget* edit, const QString& text) {
+    if (!edit) return;
+    edit->setFocus(Qt::TabFocusReason);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\b'))
+            SendKey(edit, CharacterKey('\b'), false);
+        else
+            SendKey(edit, Key{c.toUpper().unicode(), QString(c)}, false);
+    }
+}
+
 bool ClickButton(HWND button) {
     WindowHost* host = FindWindowHost(button);
     QWidget* widget = host ? host->widget() : nullptr;

@@ -4,6 +4,7 @@
 // answers of test responders use it. Platform-internal.
 
 #include <QPoint>
+#include <QString>
 #include <string_view>
 
 #include "WinTypes.h"
@@ -27,6 +28,8 @@ void PressKey(QWidget* widget, UINT virtualKey, bool shift);
 // Gives `edit` the focus as Tab does (which selects its text, so typing replaces it) and types
 // `text` into it key by key; '\b' is Backspace.
 void TypeInto(QWidget* edit, std::string_view text);
+// The same for characters beyond the program's one-byte texts (file names).
+void TypeInto(QWidget* edit, const QString& text);
 
 // Clicks the push button `button` at its centre. False when it is no enabled, visible window.
 bool ClickButton(HWND button);
