@@ -6,11 +6,18 @@
 #include <cpl_vsi.h>
 #include <gdal.h>
 
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
 #include "ImportFixtures.h"
 #include "IndexedImage.h"
 #include "LocatorMap.h"
 #include "PanelArt.h"
 #include "PngFile.h"
+#include "SvgFile.h"
 
 namespace orovia::art {
 namespace {
@@ -110,41 +117,112 @@ TEST(PanelArt, IconIsAGreenPeakOnBlack) {
     EXPECT_EQ(icon.at(16, 28), DarkGreen);
 }
 
-// The desktop's PNG icons, as the tool makes them and as they are bundled: the icon's colours,
-// each pixel a square of the scale.
-TEST(PanelArt, PngIconsShowTheIconByWholePixels) {
-    const IndexedImage icon = ProgramIcon();
+// The red, green and blue bytes of a PNG file, row by row; empty when it is not one of
+// size x size.
+std::vector<std::uint8_t> DecodePngRgb(const std::vector<std::uint8_t>& file, int size) {
     GDALAllRegister();
-    const std::string made = "/vsimem/made-icon.png";
-    const auto bytes = EncodePng(icon, 2);
-    ASSERT_FALSE(bytes.empty());
+    const std::string path = "/vsimem/decoded-icon.png";
     VSIFCloseL(
-        VSIFileFromMemBuffer(made.c_str(), const_cast<GByte*>(bytes.data()), bytes.size(), FALSE));
-    const std::string bundled = std::string(OROVIA_SOURCE_DIR) + "/resources/icons/orovia-";
-    for (const auto& [path, scale] :
-         {std::pair{made, 2}, {bundled + "32.png", 1}, {bundled + "64.png", 2}}) {
-        GDALDatasetH png = GDALOpen(path.c_str(), GA_ReadOnly);
-        ASSERT_NE(png, nullptr) << path;
-        const int size = 32 * scale;
-        ASSERT_EQ(GDALGetRasterXSize(png), size);
-        ASSERT_EQ(GDALGetRasterYSize(png), size);
-        std::vector<std::uint8_t> rgb(3 * static_cast<std::size_t>(size) * size);
-        ASSERT_EQ(GDALDatasetRasterIO(png, GF_Read, 0, 0, size, size, rgb.data(), size, size,
-                                      GDT_Byte, 3, nullptr, 3, 3 * size, 1),
-                  CE_None);
+        VSIFileFromMemBuffer(path.c_str(), const_cast<GByte*>(file.data()), file.size(), FALSE));
+    std::vector<std::uint8_t> rgb;
+    if (GDALDatasetH png = GDALOpen(path.c_str(), GA_ReadOnly)) {
+        if (GDALGetRasterXSize(png) == size && GDALGetRasterYSize(png) == size &&
+            GDALGetRasterCount(png) == 3) {
+            rgb.resize(3 * static_cast<std::size_t>(size) * size);
+            if (GDALDatasetRasterIO(png, GF_Read, 0, 0, size, size, rgb.data(), size, size,
+                                    GDT_Byte, 3, nullptr, 3, 3 * size, 1) != CE_None)
+                rgb.clear();
+        }
         GDALClose(png);
+    }
+    VSIUnlink(path.c_str());
+    return rgb;
+}
+
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Each pixel of an area-weighted resampling: black is 0, white 255, a pixel covering both
+// equally 128 (127.5 rounded).
+TEST(PngIcon, ResamplingWeighsTheAreaEachPixelCovers) {
+    IndexedImage checker(2, 2, Black);
+    checker.set(1, 0, White);
+    checker.set(0, 1, White);
+    IndexedImage pair(2, 1, Black);
+    pair.set(1, 0, White);
+    struct Case {
+        const char* name;
+        const IndexedImage& image;
+        int width, height;
+        std::vector<std::uint8_t> reds;
+    } cases[] = {
+        {"checker to one pixel", checker, 1, 1, {128}},
+        {"checker doubled", checker, 4, 4, {0, 0, 255, 255, 0, 0, 255, 255, 255, 255, 0, 0, 255, 255, 0, 0}},
+        // Thirds: the middle pixel covers a third of each source pixel.
+        {"pair to three", pair, 3, 1, {0, 128, 255}},
+        {"pair to one", pair, 1, 1, {128}},
+    };
+    for (const Case& c : cases) {
+        const auto rgb = ResampleToRgb(c.image, c.width, c.height);
+        ASSERT_EQ(rgb.size(), 3 * c.reds.size()) << c.name;
+        for (std::size_t i = 0; i < c.reds.size(); ++i) {
+            EXPECT_EQ(rgb[3 * i], c.reds[i]) << c.name << " pixel " << i;
+            EXPECT_EQ(rgb[3 * i + 1], c.reds[i]) << c.name << " pixel " << i;  // grey
+        }
+    }
+}
+
+// The bundled PNG icons are the tool's, at every size the desktop asks for; at whole multiples
+// of the icon each of its pixels is a square of its own colour.
+TEST(PngIcon, BundledIconsAreTheToolsAtEverySize) {
+    const IndexedImage icon = ProgramIcon();
+    const std::string bundled = std::string(OROVIA_SOURCE_DIR) + "/resources/icons/orovia-";
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        const auto made = DecodePngRgb(EncodePng(icon, size), size);
+        ASSERT_FALSE(made.empty()) << size;
+        EXPECT_EQ(DecodePngRgb(ReadFileBytes(bundled + std::to_string(size) + ".png"), size), made)
+            << "resources/icons/orovia-" << size << ".png is not the tool's";
+        if (size % 32 != 0) continue;
+        const int scale = size / 32;
         int wrong = 0;
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
                 const std::uint32_t want = StandardPalette()[icon.at(x / scale, y / scale)];
-                const std::uint8_t* got = &rgb[3 * (static_cast<std::size_t>(y) * size + x)];
-                const std::uint32_t have = got[0] | got[1] << 8 | got[2] << 16;
-                wrong += have != want;
+                const std::uint8_t* got = &made[3 * (static_cast<std::size_t>(y) * size + x)];
+                wrong += static_cast<std::uint32_t>(got[0] | got[1] << 8 | got[2] << 16) != want;
             }
         }
-        EXPECT_EQ(wrong, 0) << path;
+        EXPECT_EQ(wrong, 0) << size;
     }
-    VSIUnlink(made.c_str());
+}
+
+// The scalable icon drawn back square by square is the icon, and it is the bundled one.
+TEST(SvgIcon, SquaresDrawTheIconAgain) {
+    const IndexedImage icon = ProgramIcon();
+    const std::string svg = EncodeSvg(icon);
+    const auto bundled =
+        ReadFileBytes(std::string(OROVIA_SOURCE_DIR) + "/resources/icons/orovia.svg");
+    EXPECT_EQ(svg, std::string(bundled.begin(), bundled.end()))
+        << "resources/icons/orovia.svg is not the tool's";
+    ASSERT_NE(svg.find("viewBox=\"0 0 32 32\""), std::string::npos);
+    std::vector<std::uint32_t> drawn(32 * 32, 0xFFFFFFFF);  // nothing drawn yet
+    const std::regex rect(
+        R"re(<rect x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)" fill="#([0-9a-f]{6})"/>)re");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), rect); it != std::sregex_iterator();
+         ++it) {
+        const auto& m = *it;
+        const auto rgb = static_cast<std::uint32_t>(std::stoul(m[5].str(), nullptr, 16));
+        const std::uint32_t ref = (rgb >> 16) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
+        const int x0 = std::stoi(m[1]), y0 = std::stoi(m[2]);
+        for (int y = y0; y < y0 + std::stoi(m[4]); ++y)
+            for (int x = x0; x < x0 + std::stoi(m[3]); ++x) drawn.at(y * 32 + x) = ref;
+    }
+    int wrong = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) wrong += drawn[y * 32 + x] != StandardPalette()[icon.at(x, y)];
+    EXPECT_EQ(wrong, 0);
 }
 
 using LocatorMapTest = import::testing::ImportTest;

@@ -3,6 +3,7 @@
 #include <cpl_vsi.h>
 #include <gdal.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -12,36 +13,58 @@ namespace {
 
 constexpr const char* MemoryFile = "/vsimem/orovia-icon.png";
 
+// Lengths are counted in units of 1/(picture size x output size) of the picture, so every
+// overlap is a whole number and the averages round exactly.
+std::int64_t Overlap(std::int64_t from, std::int64_t to, std::int64_t cellFrom,
+                     std::int64_t cellTo) {
+    return std::max<std::int64_t>(0, std::min(to, cellTo) - std::max(from, cellFrom));
+}
+
 }  // namespace
 
-std::vector<std::uint8_t> EncodePng(const IndexedImage& image, int scale) {
-    GDALAllRegister();
-    const int width = image.width() * scale;
-    const int height = image.height() * scale;
-    const std::size_t plane = static_cast<std::size_t>(width) * height;
-    std::vector<std::uint8_t> planes(3 * plane);
+std::vector<std::uint8_t> ResampleToRgb(const IndexedImage& image, int width, int height) {
+    std::vector<std::uint8_t> rgb(3 * static_cast<std::size_t>(width) * height);
+    const std::int64_t w = image.width(), h = image.height();
+    // An output pixel spans w units across and h down; a picture pixel width and height.
+    const std::int64_t area = w * h;
     for (int y = 0; y < height; ++y) {
+        const std::int64_t top = y * h, bottom = top + h;
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t colour = StandardPalette()[image.at(x / scale, y / scale)];
-            const std::size_t at = static_cast<std::size_t>(y) * width + x;
-            planes[at] = static_cast<std::uint8_t>(colour);               // red
-            planes[plane + at] = static_cast<std::uint8_t>(colour >> 8);  // green
-            planes[2 * plane + at] = static_cast<std::uint8_t>(colour >> 16);
+            const std::int64_t left = x * w, right = left + w;
+            std::int64_t sum[3] = {0, 0, 0};
+            for (std::int64_t sy = top / height; sy * height < bottom; ++sy) {
+                for (std::int64_t sx = left / width; sx * width < right; ++sx) {
+                    const std::int64_t weight =
+                        Overlap(left, right, sx * width, (sx + 1) * width) *
+                        Overlap(top, bottom, sy * height, (sy + 1) * height);
+                    const std::uint32_t colour =
+                        StandardPalette()[image.at(static_cast<int>(sx), static_cast<int>(sy))];
+                    for (int c = 0; c < 3; ++c) sum[c] += weight * ((colour >> (8 * c)) & 0xFF);
+                }
+            }
+            std::uint8_t* out = &rgb[3 * (static_cast<std::size_t>(y) * width + x)];
+            for (int c = 0; c < 3; ++c)
+                out[c] = static_cast<std::uint8_t>((sum[c] + area / 2) / area);
         }
     }
+    return rgb;
+}
+
+std::vector<std::uint8_t> EncodePng(const IndexedImage& image, int size) {
+    GDALAllRegister();
+    const std::vector<std::uint8_t> rgb = ResampleToRgb(image, size, size);
     std::vector<std::uint8_t> file;
-    GDALDatasetH mem =
-        GDALCreate(GDALGetDriverByName("MEM"), "", width, height, 3, GDT_Byte, nullptr);
+    GDALDatasetH mem = GDALCreate(GDALGetDriverByName("MEM"), "", size, size, 3, GDT_Byte, nullptr);
     if (!mem) return file;
-    if (GDALDatasetRasterIO(mem, GF_Write, 0, 0, width, height, planes.data(), width, height,
-                            GDT_Byte, 3, nullptr, 0, 0, 0) == CE_None) {
+    if (GDALDatasetRasterIO(mem, GF_Write, 0, 0, size, size, const_cast<std::uint8_t*>(rgb.data()),
+                            size, size, GDT_Byte, 3, nullptr, 3, 3 * size, 1) == CE_None) {
         GDALDatasetH png = GDALCreateCopy(GDALGetDriverByName("PNG"), MemoryFile, mem, FALSE,
                                           nullptr, nullptr, nullptr);
         if (png) {
             GDALClose(png);
-            vsi_l_offset size = 0;
-            GByte* bytes = VSIGetMemFileBuffer(MemoryFile, &size, FALSE);
-            if (bytes) file.assign(bytes, bytes + size);
+            vsi_l_offset length = 0;
+            GByte* bytes = VSIGetMemFileBuffer(MemoryFile, &length, FALSE);
+            if (bytes) file.assign(bytes, bytes + length);
         }
     }
     GDALClose(mem);

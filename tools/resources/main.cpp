@@ -1,5 +1,5 @@
 // orovia-resources: writes the program's bitmaps (101 to 104) and its icon, as an icon file and
-// as PNG files at 32 and 64 pixels for the desktop.
+// as PNG files at the sizes of the desktop's icon theme and as a scalable SVG file.
 //   orovia-resources --land FILE --lakes FILE --borders FILE --out RESOURCES_DIR
 //   orovia-resources --icons-only --out RESOURCES_DIR
 // The locator map is drawn from the vector layers; the rest needs no data.
@@ -12,6 +12,7 @@
 #include "LocatorMap.h"
 #include "PanelArt.h"
 #include "PngFile.h"
+#include "SvgFile.h"
 #include "fileio/AtomicFile.h"
 
 namespace {
@@ -26,18 +27,24 @@ bool Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& b
     return true;
 }
 
+// The sizes a desktop asks for in its hicolor icon theme.
+constexpr int IconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
 bool WriteIcons(const std::filesystem::path& out) {
     using namespace orovia::art;
     const IndexedImage icon = ProgramIcon();
     const std::filesystem::path icons = out / "icons";
-    const auto png32 = EncodePng(icon, 1);
-    const auto png64 = EncodePng(icon, 2);
-    if (png32.empty() || png64.empty()) {
-        std::fputs("orovia-resources: cannot make the PNG icons\n", stderr);
-        return false;
+    if (!Write(icons / "zelk.ico", EncodeIcon4(icon))) return false;
+    for (int size : IconSizes) {
+        const auto png = EncodePng(icon, size);
+        if (png.empty()) {
+            std::fprintf(stderr, "orovia-resources: cannot make the %d-pixel PNG icon\n", size);
+            return false;
+        }
+        if (!Write(icons / ("orovia-" + std::to_string(size) + ".png"), png)) return false;
     }
-    return Write(icons / "zelk.ico", EncodeIcon4(icon)) && Write(icons / "orovia-32.png", png32) &&
-           Write(icons / "orovia-64.png", png64);
+    const std::string svg = EncodeSvg(icon);
+    return Write(icons / "orovia.svg", std::vector<std::uint8_t>(svg.begin(), svg.end()));
 }
 
 }  // namespace
