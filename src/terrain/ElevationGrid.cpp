@@ -18,13 +18,13 @@ std::int16_t ElevationGrid::substituted(int row, int column) {
     std::int16_t result = code;
     switch (code) {
         case LakeCode:
-            result = 42;
+            result = LakeElevation;
             break;
         case GreyCode:
-            result = 1;
+            result = GreyElevation;
             break;
         case SeaCode:
-            result = 0;
+            result = SeaElevation;
             break;
         case MarkerCode:
             result = carry_;

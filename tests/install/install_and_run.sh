@@ -19,7 +19,7 @@ for f in bin/orovia bin/orovia-import bin/orovia-palette libexec/orovia/orovia s
     share/applications/orovia.desktop share/icons/hicolor/32x32/apps/orovia.png \
     share/icons/hicolor/64x64/apps/orovia.png share/man/man1/orovia.1 \
     share/man/man1/orovia-import.1 bin/orovia-render share/man/man1/orovia-render.1 \
-    share/man/man1/orovia-palette.1; do
+    share/man/man1/orovia-palette.1 bin/orovia-export share/man/man1/orovia-export.1; do
     [ -e "$prefix/$f" ] || fail "not installed: $f"
 done
 [ "$(ls "$prefix"/share/orovia/data/*.dat | wc -l)" = 9 ] || fail "not every map file installed"
@@ -29,6 +29,7 @@ for page in "$prefix"/share/man/man1/*.1; do
     [ -z "$warnings" ] || fail "$page: $warnings"
 done
 "$prefix/bin/orovia-import" --help >/dev/null 2>&1 || [ $? = 2 ] || fail "orovia-import does not run"
+"$prefix/bin/orovia-export" --version >/dev/null || fail "orovia-export does not run"
 
 # A picture from the installed data, with no display at all.
 (cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/orovia-render" --lat 39 \

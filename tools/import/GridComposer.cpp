@@ -13,7 +13,6 @@ namespace orovia::import {
 
 namespace {
 
-constexpr int LakeSurfaceCode = 42;  // the elevation LakeCode reads as
 constexpr double NoHeight = std::numeric_limits<double>::quiet_NaN();
 
 // What is known of each sample while the grid is composed.
@@ -136,7 +135,7 @@ void ApplyBorders(const VectorLayer& borders, const Workspace& work, ComposedGri
 }  // namespace
 
 bool IsLakeCodeSurface(double metres) {
-    return std::abs(LandCodeFromMetres(metres) - LakeSurfaceCode) <= 1;
+    return std::abs(LandCodeFromMetres(metres) - LakeElevation) <= 1;
 }
 
 ComposedGrid ComposeGrid(const SampleGrid& grid, const std::vector<const ElevationRaster*>& inputs,

@@ -11,40 +11,17 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "import/Lattice.h"
+#include "import/PlacesFile.h"
 #include "terrain/MapFileDecoder.h"
 
 namespace {
 
 using orovia::import::AllLatticeFiles;
-
-struct Place {
-    bool summit = false;
-    std::string name;
-    double latitude = 0, longitudeWest = 0, feet = 0;
-};
-
-std::vector<Place> ReadPlaces(const std::string& path) {
-    std::vector<Place> places;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#' || line.rfind("kind,", 0) == 0) continue;
-        std::istringstream fields(line);
-        std::string kind, lat, lon, feet;
-        Place p;
-        std::getline(fields, kind, ','), std::getline(fields, p.name, ',');
-        std::getline(fields, lat, ','), std::getline(fields, lon, ','), std::getline(fields, feet);
-        p.summit = kind == "summit";
-        p.latitude = std::stod(lat), p.longitudeWest = std::stod(lon), p.feet = std::stod(feet);
-        places.push_back(p);
-    }
-    return places;
-}
+using orovia::import::Place;
 
 // The samples of every map file of a directory, across the whole lattice: row 0 at 50 N,
 // column 0 at 125 W.
@@ -81,6 +58,11 @@ private:
     std::vector<std::uint8_t> codes_;
 };
 
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "orovia-height-check: %s\n", message.c_str());
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -88,7 +70,12 @@ int main(int argc, char** argv) {
         std::fputs("usage: orovia-height-check PLACES.csv DIR...\n", stderr);
         return 2;
     }
-    const std::vector<Place> places = ReadPlaces(argv[1]);
+    const auto read = orovia::import::ReadPlacesFile(argv[1]);
+    if (!read.ok()) return Fail(read.error());
+    const std::vector<Place>& places = read.value();
+    for (int i = 2; i < argc; ++i)
+        if (!std::filesystem::is_directory(argv[i]))
+            return Fail(std::string(argv[i]) + ": no such directory");
     std::vector<Lattice> lattices;
     std::printf("| Place | True (ft) |");
     for (int i = 2; i < argc; ++i) {

@@ -1,0 +1,29 @@
+#pragma once
+// The whole export: the map files of a directory out as one GeoTIFF of heights in metres.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fileio/Result.h"
+#include "import/Lattice.h"
+
+namespace orovia::exporting {
+
+struct ExportRequest {
+    std::string dataDirectory;
+    std::optional<import::GeoBounds> bounds;  // every map file when left out
+    std::string output;
+};
+
+struct ExportReport {
+    import::SampleGrid grid;            // what the GeoTIFF spans, one pixel per sample
+    std::vector<std::string> exported;  // map file names
+    std::vector<std::string> missing;   // map files the directory lacks, written as no data
+};
+
+// Reads the map files the request covers and writes the GeoTIFF. Nothing is written when a file
+// cannot be read or none is there.
+fileio::Result<ExportReport> RunExport(const ExportRequest& request);
+
+}  // namespace orovia::exporting

@@ -1,0 +1,19 @@
+#pragma once
+// Writing heights on the lattice as a GeoTIFF that GIS tools read.
+
+#include <string>
+#include <vector>
+
+#include "fileio/Result.h"
+#include "import/Lattice.h"
+
+namespace orovia::exporting {
+
+// Writes `metres` (row by row over `grid`) as a one-band 32-bit float GeoTIFF in latitude and
+// longitude (EPSG:4326): each pixel one sample, centred on its lattice point, `noData` declared.
+// The file is written whole under a temporary name and renamed to `path`, so a failure leaves no
+// partial file and an existing `path` as it was.
+fileio::Status WriteHeightsGeoTiff(const std::string& path, const import::SampleGrid& grid,
+                                   const std::vector<float>& metres, float noData);
+
+}  // namespace orovia::exporting
