@@ -99,3 +99,8 @@ void TMainWindow::CmExit(TMessage&) {
     if (HelpOpened) WinHelp(HWindow, HelpFileName, HELP_QUIT, 0);
     CloseWindow();
 }
+
+void TMainWindow::CloseRequested(TMessage& msg) {
+    // The close box, Alt+F4 or the window manager: the view is kept as File > Exit keeps it.
+    CmExit(msg);
+}

@@ -26,22 +26,29 @@ void TMainWindow::UpdateFocusArea() {
 void TMainWindow::SetDrift(std::int16_t direction) {
     if (direction == DriftDirection || direction < 0 || direction > DriftStopped) return;
     const HDC dc = GetDC(HWindow);
+    // The expanded map's strip holds the colour legend, not the compass and status lines; the
+    // strip shows the drift's state again when the main view draws it.
+    const bool stripShowsCompass = !ExpandedTopo;
     if (Drifting) {
         DriftDirection = direction;
         if (direction == DriftStopped) {
             Drifting = 0;
             KillTimer(HWindow, DriftTimer);
-            DrawControlPanel(dc, DriftDirection);
-            ShowStatus(dc, " ", " ");
-        } else {
+            if (stripShowsCompass) {
+                DrawControlPanel(dc, DriftDirection);
+                ShowStatus(dc, " ", " ");
+            }
+        } else if (stripShowsCompass) {
             DrawControlPanel(dc, DriftDirection);
             ShowStatus(dc, "drifting", DirectionTexts[direction]);
         }
     } else if (direction >= 0 && direction < DriftStopped) {
         DriftDirection = direction;
         Drifting = 1;
-        DrawControlPanel(dc, DriftDirection);
-        ShowStatus(dc, "drifting", DirectionTexts[direction]);
+        if (stripShowsCompass) {
+            DrawControlPanel(dc, DriftDirection);
+            ShowStatus(dc, "drifting", DirectionTexts[direction]);
+        }
         // Each Retry tries again; after Cancel one last attempt is made without asking.
         int answer = IDRETRY;
         while (SetTimer(HWindow, DriftTimer, DriftPeriod, nullptr) == 0 && answer == IDRETRY)

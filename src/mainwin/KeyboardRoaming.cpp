@@ -1,9 +1,14 @@
 // Roaming from the keyboard where the drift compass is shown: each arrow moves the focus area one
-// drift step its way, stopping at the sheet's edge; Escape stops a drift.
+// drift step its way, stopping at the sheet's edge. Escape stops a drift in every display mode.
 
 #include "MainWindow.h"
 
 void TMainWindow::KeyPressed(TMessage& msg) {
+    // A drift started in another mode goes on in every mode, so Escape stops it in every mode.
+    if (msg.WParam == VK_ESCAPE) {
+        if (Drifting) SetDrift(DriftStopped);
+        return;
+    }
     // The expanded map has no focus frame to move and no compass.
     if (ExpandedTopo) return;
     switch (msg.WParam) {
@@ -18,9 +23,6 @@ void TMainWindow::KeyPressed(TMessage& msg) {
             break;
         case VK_LEFT:
             StepFocus(DriftWest);
-            break;
-        case VK_ESCAPE:
-            if (Drifting) SetDrift(DriftStopped);
             break;
         default:
             break;

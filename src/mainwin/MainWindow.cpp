@@ -21,6 +21,7 @@ const win::ResponseTable<TMainWindow> TMainWindow::Responses{
     OnMessage(WM_SIZE, &TMainWindow::SizeChanged),
     OnMessage(WM_TIMER, &TMainWindow::TimerTicked),
     OnMessage(WM_KEYDOWN, &TMainWindow::KeyPressed),
+    OnMessage(WM_CLOSE, &TMainWindow::CloseRequested),
     OnCommand(cmd::CopyToClipboard, &TMainWindow::CmCopyToClipboard),
     OnCommand(cmd::Exit, &TMainWindow::CmExit),
     OnCommand(cmd::SpecifyLatLong, &TMainWindow::CmSpecifyLatLong),
@@ -90,6 +91,10 @@ void TMainWindow::SetupWindow() {
     const TApplication* app = GetApplication();
     ShowWindow(HWindow, app ? app->nCmdShow : SW_SHOWNORMAL);
     LoadMap(true, *this, HWindow, Overview.surface);
+    // A message box of the load (no city file) lets the first paint run before the overview
+    // image is built; the panels are painted again from the loaded map. Without one the paint
+    // still waits and this asks for nothing more.
+    InvalidateRect(HWindow, nullptr, false);
 }
 
 // Opens a close-up window of the cell the press before the double click selected; its latitude

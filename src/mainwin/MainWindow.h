@@ -76,6 +76,8 @@ public:
     void TimerTicked(TMessage& msg);
     // The arrows move the focus one drift step; Escape stops a drift.
     void KeyPressed(TMessage& msg);
+    // Closing the window through its frame is the same request as Exit.
+    void CloseRequested(TMessage& msg);
 
     // Command handlers, by menu command.
     void CmCopyToClipboard(TMessage& msg);

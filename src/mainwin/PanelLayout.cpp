@@ -1,6 +1,7 @@
 // The display area's panels in the three display modes, and the change of size.
 
 #include "MainWindow.h"
+#include "win/Messages.h"
 
 void TMainWindow::LayoutPanels() {
     if (ExpandedTopo) {
@@ -20,6 +21,8 @@ void TMainWindow::SizeChanged(TMessage& msg) {
     TWindow::WMSize(msg);
     ClientWidth = static_cast<std::int16_t>(LOWORD(static_cast<DWORD>(msg.LParam)));
     ClientHeight = static_cast<std::int16_t>(HIWORD(static_cast<DWORD>(msg.LParam)));
-    // Only what the resize exposes gets painted; nothing is redrawn here.
     LayoutPanels();
+    // Every mode lays its panels out from the client size, so a picture of the old size is stale
+    // everywhere, not only where the window grew: the whole client area is painted again.
+    InvalidateRect(HWindow, nullptr, false);
 }

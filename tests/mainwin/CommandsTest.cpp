@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -283,16 +285,23 @@ TEST_F(Commands, MissingHelpDocumentIsReported) {
     EXPECT_FALSE(win::HelpWindowIsOpen());
 }
 
-TEST_F(Commands, ClosingTheWindowOtherwiseNeitherSavesNorClosesHelp) {
+// Closing the window through its frame is the same request as Exit: the view is kept for the
+// next start and the help window goes with the program.
+TEST_F(Commands, ClosingTheWindowThroughItsFrameSavesAndClosesHelpAsExitDoes) {
     std::filesystem::copy_file(std::filesystem::path(OROVIA_SOURCE_DIR) / "resources/help/zelk.hlp",
                                "zelk.hlp");
     win::test::SendCommand(window->HWindow, cmd::HelpIndex);
-    window->CloseWindow();
+    window->FocusWidthMiles = 65;
+    const HWND main = window->HWindow;
+    win::test::CloseThroughFrame(main);
     win::test::ProcessMessages();
-    EXPECT_FALSE(std::filesystem::exists("zelk.ini"));
-    EXPECT_TRUE(win::HelpWindowIsOpen());
-    WinHelp(HWND{}, "zelk.hlp", HELP_QUIT, 0);
-    win::test::ProcessMessages();
+    EXPECT_EQ(win::test::ClientBitmap(main), nullptr) << "the window is gone";
+    ASSERT_TRUE(std::filesystem::exists("zelk.ini"));
+    std::ifstream settings("zelk.ini", std::ios::binary);
+    std::int16_t fields[6] = {};
+    settings.read(reinterpret_cast<char*>(fields), sizeof fields);
+    EXPECT_EQ(fields[4], 65) << "the focus width kept";
+    EXPECT_FALSE(win::HelpWindowIsOpen());
 }
 
 }  // namespace

@@ -84,6 +84,22 @@ TEST_P(DemoFromEachMode, EndsInTheMainViewWithTheStateItReached) {
 INSTANTIATE_TEST_SUITE_P(Modes, DemoFromEachMode,
                          ::testing::Values(0u, cmd::Expand3DDisplay, cmd::ExpandTopographicView));
 
+// A click on the colours row of the control panel and an arrow key given while the demo runs are
+// not carried out after it: the demo ends as it always does.
+TEST_F(Demo, InputGivenWhileItRunsIsDropped) {
+    answers.Push([this](win::ModalQuestion&) {
+        win::test::PostPressAt(window->HWindow, 45, 177);
+        win::test::PostClientKey(window->HWindow, VK_UP);
+        return IDOK;
+    });
+    win::test::SendCommand(window->HWindow, cmd::Demo);
+    const int row = window->FocusRow;
+    win::test::ProcessMessages();
+    EXPECT_EQ(window->ShowColors, 0);
+    EXPECT_FALSE(Checked(window->HWindow, "Add &Colors"));
+    EXPECT_EQ(window->FocusRow, row);
+}
+
 TEST_F(Demo, OpensOneCloseUpAndClosesIt) {
     Run(IDOK);
     EXPECT_EQ(NextCloseUpX, 100) << "one close-up window was made";

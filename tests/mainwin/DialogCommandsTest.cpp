@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "CommandIds.h"
 #include "DialogIds.h"
@@ -62,6 +63,50 @@ TEST_F(DialogCommands, CancelAfterAnOutOfRangeValueRestoresTheOldOne) {
     win::test::SendCommand(window->HWindow, cmd::FocusDimensions);
     EXPECT_EQ(window->FocusWidthMiles, 100);
 }
+
+// However the dialog is left without OK, the text typed last must not come back into force
+// through a notification of the edit box (its focus lost as the window goes).
+struct LeaveCase {
+    const char* name;
+    const char* typed;
+    void (*leave)(HWND dialog);
+};
+
+class LeavingTheNumericInput : public MainWindowTest,
+                               public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeavingTheNumericInput, KeepsTheWidthItOpenedWith) {
+    const gdi::Bitmap before = Client();
+    answers.Push([](ModalQuestion& q) {
+        win::test::TypeText(q.dialog, input::Value, GetParam().typed);
+        EXPECT_EQ(win::test::FocusedControl(q.dialog), input::Value);
+        GetParam().leave(q.dialog);
+        return IDCANCEL;
+    });
+    win::test::SendCommand(window->HWindow, cmd::FocusDimensions);
+    win::test::ProcessMessages();
+    EXPECT_EQ(window->FocusWidthMiles, 100);
+    EXPECT_EQ(Client(), before) << "nothing redrawn";
+}
+
+void PressEscape(HWND dialog) {
+    win::test::PressKey(dialog, VK_ESCAPE);
+}
+void CloseItsWindow(HWND dialog) {
+    win::test::CloseThroughFrame(dialog);
+}
+void ClickCancel(HWND dialog) {
+    ASSERT_TRUE(win::test::PressButton(dialog, IDCANCEL));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeavingTheNumericInput,
+    ::testing::Values(LeaveCase{"LettersThenEscape", "abc", PressEscape},
+                      LeaveCase{"TooLargeThenEscape", "30000", PressEscape},
+                      LeaveCase{"LettersThenCloseBox", "abc", CloseItsWindow},
+                      LeaveCase{"TooLargeThenCloseBox", "30000", CloseItsWindow},
+                      LeaveCase{"TooLargeThenCancel", "30000", ClickCancel}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DialogCommands, CancelAfterMovingTheBarKeepsTheMovedValue) {
     const gdi::Bitmap before = Client();
@@ -161,6 +206,33 @@ TEST_F(LegendEdit, ClickedSwatchThenOkRecoloursTheBand) {
     EXPECT_EQ(CustomPalette[11], 0x00BFBFBFu);
     EXPECT_EQ(window->UseCustom, 1);
     EXPECT_EQ(Client().pixel(65, 197), 0x00BFBFBFu) << "the legend redrawn";
+}
+
+// The swatches are not stops of the keyboard: Tab goes round the two buttons only.
+TEST_F(LegendEdit, TabVisitsTheButtonsOnly) {
+    answers.Push([](ModalQuestion& q) {
+        std::vector<int> visited{win::test::FocusedControl(q.dialog)};
+        for (int i = 0; i < 4; ++i) {
+            win::test::PressKey(q.dialog, VK_TAB);
+            visited.push_back(win::test::FocusedControl(q.dialog));
+        }
+        EXPECT_EQ(visited, (std::vector<int>{IDOK, IDCANCEL, IDOK, IDCANCEL, IDOK}));
+        return IDCANCEL;
+    });
+    PressSwatch11();
+}
+
+// A click on a swatch leaves the keyboard where it was, and Escape still cancels.
+TEST_F(LegendEdit, EscapeCancelsAfterASwatchClick) {
+    answers.Push([](ModalQuestion& q) {
+        win::test::ClickControl(q.dialog, color::SmallSwatches[12]);
+        EXPECT_EQ(win::test::FocusedControl(q.dialog), IDOK);
+        win::test::PressKey(q.dialog, VK_ESCAPE);
+        return IDOK;  // pressed only if Escape left the dialog running
+    });
+    PressSwatch11();
+    EXPECT_EQ(window->UseCustom, 0);
+    EXPECT_NE(CurrentPalette[11], 0x00BFBFBFu);
 }
 
 TEST_F(LegendEdit, DoubleClickedSwatchEndsAtOnce) {

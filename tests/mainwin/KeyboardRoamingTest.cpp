@@ -1,5 +1,6 @@
 // The arrow keys move the focus area one drift step, with a drift step's redraws, and stop at the
-// sheet's edge; Escape stops a drift; the expanded map takes no roaming keys.
+// sheet's edge; Escape stops a drift in every display mode; the expanded map takes no roaming
+// keys.
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,31 @@ TEST_F(KeyboardRoaming, EscapeStopsADrift) {
     EXPECT_EQ(window->Drifting, 0);
     EXPECT_EQ(window->DriftDirection, 4);
 }
+
+// A drift started in the main view goes on after a change of display mode; Escape must stop it
+// there too, without drawing the compass over the expanded map's colour legend.
+class EscapeInEveryMode : public MainWindowTest, public ::testing::WithParamInterface<UINT> {};
+
+TEST_P(EscapeInEveryMode, StopsADriftStartedInTheMainView) {
+    win::test::ManualClock clock;
+    window->SetDrift(DriftEast);
+    win::test::SendCommand(window->HWindow, GetParam());
+    win::test::ProcessMessages();
+    const gdi::Bitmap before = Client();
+    win::test::PressClientKey(window->HWindow, VK_ESCAPE);
+    EXPECT_EQ(window->Drifting, 0);
+    EXPECT_EQ(window->DriftDirection, DriftStopped);
+    const int column = window->FocusColumn;
+    clock.Advance(5000);
+    EXPECT_EQ(window->FocusColumn, column) << "no tick moves the focus any more";
+    if (GetParam() == cmd::ExpandTopographicView) {
+        EXPECT_EQ(Client(), before) << "the legend stays as it was";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EscapeInEveryMode,
+                         ::testing::Values(cmd::ReturnToMainView, cmd::Expand3DDisplay,
+                                           cmd::ExpandTopographicView));
 
 TEST_F(KeyboardRoaming, TheExpandedMapTakesNoRoamingKeys) {
     win::test::SendCommand(window->HWindow, cmd::ExpandTopographicView);

@@ -1,9 +1,10 @@
 // The panel rectangles of the three display modes, and the size message, which recomputes only
-// the panels of the current mode.
+// the panels of the current mode and has the whole client area painted again.
 
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
+#include "win/Messages.h"
 
 namespace {
 
@@ -83,6 +84,64 @@ TEST_F(MainWindowTest, SizeMessageInExpandedTopoTouchesOnlyTheVisiblePanel) {
     EXPECT_EQ(window->TopoRect, (Rect16{91, 0, 640, 400}));
     EXPECT_EQ(window->View3DRect, (Rect16{91, 125, 587, 374})) << "kept from the start";
     EXPECT_EQ(window->LocatorRect, (Rect16{366, 0, 591, 125}));
+}
+
+struct ResizeCase {
+    const char* name;
+    std::int16_t expanded3D;
+    std::int16_t expandedTopo;
+    int fromWidth, fromHeight, toWidth, toHeight;
+};
+
+class AfterAResize : public MainWindowTest, public ::testing::WithParamInterface<ResizeCase> {
+protected:
+    // The client picture once the window has handled what it was sent.
+    gdi::Bitmap Settled() {
+        win::test::ProcessMessages();
+        return Client();
+    }
+    // The picture a paint of the whole client area draws at the present size.
+    gdi::Bitmap RepaintedWhole() {
+        InvalidateRect(window->HWindow, nullptr, false);
+        return Settled();
+    }
+};
+
+// A stale picture of the old size (the 3D view in the top-left corner, or a strip of its frame)
+// must not survive the change in any mode.
+TEST_P(AfterAResize, TheWindowShowsOneWholeCurrentPicture) {
+    const ResizeCase& c = GetParam();
+    window->Expanded3D = c.expanded3D;
+    window->ExpandedTopo = c.expandedTopo;
+    window->LayoutPanels();
+    win::test::ResizeClient(window->HWindow, c.fromWidth, c.fromHeight);
+    RepaintedWhole();
+    win::test::ResizeClient(window->HWindow, c.toWidth, c.toHeight);
+    const gdi::Bitmap shown = Settled();
+    ASSERT_EQ(shown.width(), c.toWidth);
+    ASSERT_EQ(shown.height(), c.toHeight);
+    EXPECT_EQ(shown, RepaintedWhole());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, AfterAResize,
+    ::testing::Values(ResizeCase{"MainGrows", 0, 0, 300, 200, 1400, 900},
+                      ResizeCase{"MainShrinks", 0, 0, 1400, 900, 500, 330},
+                      ResizeCase{"MainWidensOnly", 0, 0, 587, 374, 900, 374},
+                      ResizeCase{"Expanded3DGrows", 1, 0, 300, 200, 1400, 900},
+                      ResizeCase{"Expanded3DShrinks", 1, 0, 1400, 900, 500, 330},
+                      ResizeCase{"ExpandedTopoGrows", 0, 1, 300, 200, 1400, 900},
+                      ResizeCase{"ExpandedTopoShrinks", 0, 1, 1400, 900, 500, 330}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(MainWindowTest, MaximisedMainViewShowsOneWholeCurrentPicture) {
+    win::test::MaximizeWindow(window->HWindow);
+    win::test::ProcessMessages();
+    const gdi::Bitmap shown = Client();
+    ASSERT_GT(shown.width(), 587);
+    InvalidateRect(window->HWindow, nullptr, false);
+    win::test::ProcessMessages();
+    EXPECT_EQ(shown, Client());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "MainWindowFixture.h"
+#include "win/Messages.h"
 #include "TextPicture.h"
 #include "terrain/MapFileDecoder.h"
 #include "terrain/MapLoading.h"
@@ -103,7 +104,11 @@ class StartWithoutCities : public MainWindowTest {
 protected:
     void BeforeStart() override {
         std::filesystem::remove("city.dat");
-        answers.Push(IDOK);
+        // The box runs a message loop of its own, which serves the paint waiting meanwhile.
+        answers.Push([](win::ModalQuestion&) {
+            win::test::ProcessMessages();
+            return IDOK;
+        });
     }
 };
 
@@ -117,6 +122,16 @@ TEST_F(StartWithoutCities, SaysSoAndGoesOn) {
     EXPECT_EQ(box.owner, window->HWindow);
     EXPECT_EQ(cityCount, 0);
     EXPECT_EQ(Client().pixel(91, 60), kBlack) << "painted";
+}
+
+// Once the box is answered every panel shows the loaded map, as a paint of the whole window
+// draws it with the cities off (they are off at start, so the missing file shows nowhere).
+TEST_F(StartWithoutCities, PanelsShowTheLoadedMapOnceTheBoxIsAnswered) {
+    const gdi::Bitmap shown = Client();
+    EXPECT_EQ(shown.pixel(93, 3), 0x00800000u) << "the Pacific in the topographic view";
+    InvalidateRect(window->HWindow, nullptr, false);
+    win::test::ProcessMessages();
+    EXPECT_EQ(shown, Client());
 }
 
 class StartWithoutMaps : public MainWindowTest {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program under a virtual X server runs Help > Demo: it asks first, opens and closes its
 # close-up window, answers nothing while it runs, and is done in 57 to 76 seconds without keeping
-# the processor busy. A command chosen during the demo waits for its end, which times it. The
-# settings file left by Exit holds the demo's place and focus width. Usage: demo.sh PROGRAM
+# the processor busy. A command chosen during the demo is dropped: About, asked for once a
+# second, opens once the demo is over, which times it, and only once. The settings file left by
+# Exit holds the demo's place and focus width. Usage: demo.sh PROGRAM
 # DATA_DIR
 set -euo pipefail
 source "$(dirname "$0")/../support/xflow.sh"
@@ -28,16 +29,19 @@ flow() {
         echo "the close-up window stayed open" >&2
         exit 1
     fi
-    # About, chosen now, opens only once the demo is over.
-    xdotool windowfocus "$main" 2>/dev/null
-    menu h a
-    window "About" 76 >/dev/null || exit 1
+    for _ in $(seq 1 80); do
+        xdotool windowfocus "$main" 2>/dev/null || true
+        menu h a
+        sleep 0.6
+        xdotool search --onlyvisible --name "^About$" >/dev/null && break
+    done
+    window "About" 1 >/dev/null || exit 1
     end=$(date +%s.%N); cpu_end=$(cpu "$pid")
     seconds=$(awk "BEGIN { print $end - $start }")
     cpu_seconds=$(awk "BEGIN { print ($cpu_end - $cpu_start) / $(getconf CLK_TCK) }")
     echo "demo: $seconds s, processor $cpu_seconds s"
-    # The 19 pauses alone take 57 to 76 s; the poll for About adds a little.
-    if awk "BEGIN { exit !($seconds < 57 || $seconds > 78) }"; then
+    # The 19 pauses alone take 57 to 76 s; the once-a-second poll for About adds up to 2 s.
+    if awk "BEGIN { exit !($seconds < 57 || $seconds > 79) }"; then
         echo "the demo took $seconds s" >&2
         exit 1
     fi
@@ -47,7 +51,11 @@ flow() {
         exit 1
     fi
     xdotool key Escape
-    sleep 0.5
+    sleep 1.5
+    if xdotool search --onlyvisible --name "^About$" >/dev/null; then
+        echo "About, asked for during the demo, opened again after it" >&2
+        exit 1
+    fi
     exit_program "$main" "$pid"
 }
 under_x flow "$1"

@@ -82,3 +82,58 @@ under_x() {
     wait "$xvfb" 2>/dev/null || true
     return "$status"
 }
+
+# Runs FLOW with ARGS (a function or a program) with the openbox window manager on the display,
+# so that frames, maximising, closing and the keyboard focus are a real window manager's; its
+# status is the flow's.
+with_openbox() {
+    local wm status=0
+    openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
+    wm=$!
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.1
+    done
+    if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; then
+        echo "the window manager did not start" >&2
+        kill "$wm" 2>/dev/null
+        return 1
+    fi
+    "$@" || status=$?
+    kill "$wm" 2>/dev/null
+    wait "$wm" 2>/dev/null || true
+    return "$status"
+}
+
+# Waits up to SECONDS (default 10) until no visible window has that title.
+window_gone() {
+    for _ in $(seq 1 $(( ${2:-10} * 5 ))); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.2
+    done
+    echo "the window \"$1\" is still there" >&2
+    return 1
+}
+
+# Waits up to 10 s for process PID to end.
+program_ended() {
+    for _ in $(seq 1 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.2; done
+    echo "the program did not end" >&2
+    kill "$1"
+    return 1
+}
+
+# Clicks at a point of window ID given as fractions of its width and height (NUMERATOR/DENOMINATOR
+# each): X_NUM X_DEN Y_NUM Y_DEN. For controls of dialogs laid out in dialog units.
+click_at_fraction() {
+    local width height
+    width=$(xwininfo -id "$1" | awk '/Width:/ {print $2}')
+    height=$(xwininfo -id "$1" | awk '/Height:/ {print $2}')
+    xdotool mousemove --window "$1" $(( width * $2 / $3 )) $(( height * $4 / $5 )) click 1
+}
+
+# Saves a picture of the whole screen as NAME.png in $OROVIA_SCREENSHOT_DIR, when that is set.
+screenshot() {
+    [ -n "${OROVIA_SCREENSHOT_DIR:-}" ] || return 0
+    import -window root "$OROVIA_SCREENSHOT_DIR/$1.png"
+}

@@ -259,9 +259,9 @@ TEST_F(DialogTest, NotifyingListTellsTheUsersSelectionsAndDoubleClicks) {
     });
     dialog.Execute();
     // The focus first (the list's tab stop is the dialog's only one), then the user's choices,
-    // not the program's, and the focus goes with the dialog.
+    // not the program's; the focus that goes with the ended dialog is not told.
     EXPECT_EQ(dialog.CodesOf(NotifyingList),
-              (std::vector<WORD>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_DBLCLK, LBN_KILLFOCUS}));
+              (std::vector<WORD>{LBN_SETFOCUS, LBN_SELCHANGE, LBN_DBLCLK}));
 }
 
 TEST_F(DialogTest, ButtonPressIsAChildNotificationWithItsId) {

@@ -56,4 +56,24 @@ TEST_F(PauseTest, PostedMessagesPaintsAndClosesWaitForTheEndOfThePause) {
     EXPECT_FALSE(window->painted.empty());
 }
 
+// Clicks and keys given while the program is busy are not handled once it is free again: those
+// already queued when the pause begins and those given during it.
+TEST_F(PauseTest, InputQueuedBeforeOrGivenDuringThePauseIsDropped) {
+    win::test::ProcessMessages();
+    window->messages.clear();
+    win::test::PostPressAt(window->HWindow, 10, 10);
+    QWidget* frame = win::FindWindowHost(window->HWindow)->frame();
+    QTimer::singleShot(10, frame, [this] {
+        win::test::PostPressAt(window->HWindow, 20, 20);
+        win::test::PostClientKey(window->HWindow, VK_ESCAPE);
+    });
+    win::Pause(60);
+    win::test::ProcessMessages();
+    EXPECT_TRUE(window->MessagesOf({WM_LBUTTONDOWN, WM_KEYDOWN}).empty());
+
+    win::test::PostPressAt(window->HWindow, 30, 30);
+    win::test::ProcessMessages();
+    EXPECT_EQ(window->MessagesOf({WM_LBUTTONDOWN}).size(), 1u) << "input after the pause is heard";
+}
+
 }  // namespace

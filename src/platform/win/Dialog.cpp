@@ -85,6 +85,9 @@ void TDialog::WMClose(TMessage& msg) {
 }
 
 void TDialog::CloseWindow(int result) {
+    // The control with the focus gives it up first, as a click on a button takes it, so that a
+    // control that reports on losing the focus has reported before the data is read.
+    if (window_) window_->TakeFocusFromControls();
     if (!CanClose()) return;
     TransferData(TF_GETDATA);
     ShutDownWindow(result);
@@ -101,6 +104,9 @@ void TDialog::ShutDownWindow(int result) {
         if (ended_) return;
         ended_ = true;
         result_ = result;
+        // An ended dialog hears its controls no more: a notification now (the focus lost while
+        // the window goes) would act on a dialog the user has left.
+        if (window_) window_->Silence();
         if (window_ && window_->loop) window_->loop->exit();
         return;
     }

@@ -42,8 +42,9 @@ public:
     // True once the modal run has ended, while its window may still be up.
     bool HasEnded() const { return ended_; }
 
-    // The close operation with a result: if CanClose, the data is transferred out of the
-    // controls (TF_GETDATA) and the dialog ends with `result`.
+    // The close operation with a result: the focus leaves the controls (which may still
+    // notify), then, if CanClose, the data is transferred out of the controls (TF_GETDATA) and
+    // the dialog ends with `result`. Once ended, the dialog hears no more control notifications.
     virtual void CloseWindow(int result);
     // The close operation of windows ends a dialog through Cancel.
     void CloseWindow() override;

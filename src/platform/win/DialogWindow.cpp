@@ -56,7 +56,7 @@ RECT ScreenPlacement(const TDialog& dialog, const DialogTemplate& source,
 }
 
 // Enter and Escape press the dialog's buttons: Enter the focused push button or the default
-// one, Escape Cancel.
+// one, Escape Cancel. It watches the frame and every control, so that no control keeps them.
 class DialogKeys : public QObject {
 public:
     DialogKeys(DialogWindow& window, QWidget* frame) : QObject(frame), window_(window) {}
@@ -115,7 +115,8 @@ std::unique_ptr<DialogWindow> DialogWindow::Make(TDialog& dialog, const DialogTe
     window->hwnd_ = host->hwnd();
     window->frame_ = host->widget();
     window->frame_->setFont(DialogFont(source));
-    window->frame_->installEventFilter(new DialogKeys(*window, window->frame_));
+    window->keys_ = new DialogKeys(*window, window->frame_);
+    window->frame_->installEventFilter(window->keys_);
     window->MakeWidgets(source);
     return window;
 }
@@ -138,6 +139,7 @@ void DialogWindow::MakeWidgets(const DialogTemplate& source) {
         }
         made.widget = MakeControlWidget(item, frame_);
         if (!made.widget) continue;
+        made.widget->installEventFilter(keys_);
         const RECT& r = made.placement;
         made.widget->setGeometry(r.left, r.top, r.Width(), r.Height());
         // A group box lies beneath the controls it frames.
@@ -168,6 +170,10 @@ void DialogWindow::Take(Item& item, TControl& control) {
     item.hwnd = host->hwnd();
     item.widget = host->widget();
     if (registered) {
+        // The program's own controls are no keyboard stops: Tab passes them, and a click on
+        // one leaves the focus (and with it Enter and Escape) where it was.
+        item.widget->setFocusPolicy(Qt::NoFocus);
+        item.widget->installEventFilter(keys_);
         item.widget->raise();
         if (frame_->isVisible()) host->Show(SW_SHOWNORMAL);
     }
@@ -236,12 +242,15 @@ void DialogWindow::DeliverPaints() {
     }
 }
 
+void DialogWindow::TakeFocusFromControls() {
+    if (!frame_) return;
+    QWidget* focus = frame_->focusWidget();
+    if (focus && focus->hasFocus()) focus->clearFocus();
+}
+
 void DialogWindow::BeginClosing() {
-    if (frame_) {
-        QWidget* focus = frame_->focusWidget();
-        if (focus && focus->hasFocus()) focus->clearFocus();
-    }
     Silence();
+    TakeFocusFromControls();
 }
 
 void DialogWindow::Silence() {

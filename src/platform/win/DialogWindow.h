@@ -47,8 +47,9 @@ public:
     void Show();
     // Sends the paint messages the controls of registered classes are waiting for.
     void DeliverPaints();
-    // Before the windows go: the control with the focus loses it (and may still tell the
-    // dialog), then no control notifies any more.
+    // The control with the focus loses it, and may tell the dialog so.
+    void TakeFocusFromControls();
+    // Before the windows go: no control notifies any more, then the focus leaves the controls.
     void BeginClosing();
     // No control notifies any more, and none is told anything.
     void Silence();
@@ -72,6 +73,7 @@ private:
     HWND hwnd_;
     QPointer<QWidget> frame_;
     DialogBaseUnits units_;
+    QObject* keys_ = nullptr;  // Enter and Escape, owned by the frame
     std::vector<Item> items_;
     std::vector<std::unique_ptr<TControl>> plainControls_;
 };

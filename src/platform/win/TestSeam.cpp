@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <memory>
 #include <utility>
 
 #include "Messages.h"
@@ -95,15 +96,29 @@ void SendCommand(HWND window, UINT command) {
 
 namespace {
 
+std::unique_ptr<QMouseEvent> MouseEvent(QWidget* client, QEvent::Type type, int x, int y) {
+    const QPointF local(x, y);
+    const QPointF global = client->mapToGlobal(local);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    return std::make_unique<QMouseEvent>(type, local, global, Qt::LeftButton, held,
+                                         Qt::NoModifier);
+}
+
 void SendMouse(HWND window, QEvent::Type type, int x, int y) {
     WindowHost* host = FindWindowHost(window);
     if (!host || !host->client()) return;
-    const QPointF local(x, y);
-    const QPointF global = host->client()->mapToGlobal(local);
-    const Qt::MouseButtons held =
-        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(host->client(), &event);
+    QCoreApplication::sendEvent(host->client(), MouseEvent(host->client(), type, x, y).get());
+}
+
+int QtKeyOf(UINT virtualKey) {
+    static const std::pair<UINT, int> keys[] = {
+        {VK_LEFT, Qt::Key_Left}, {VK_UP, Qt::Key_Up},         {VK_RIGHT, Qt::Key_Right},
+        {VK_DOWN, Qt::Key_Down}, {VK_ESCAPE, Qt::Key_Escape}, {VK_RETURN, Qt::Key_Return}};
+    for (const auto& [code, key] : keys) {
+        if (code == virtualKey) return key;
+    }
+    return 0;
 }
 
 }  // namespace
@@ -120,18 +135,31 @@ void DoubleClickAt(HWND window, int x, int y) {
 }
 
 void PressClientKey(HWND window, UINT virtualKey) {
-    static const std::pair<UINT, int> keys[] = {
-        {VK_LEFT, Qt::Key_Left}, {VK_UP, Qt::Key_Up},         {VK_RIGHT, Qt::Key_Right},
-        {VK_DOWN, Qt::Key_Down}, {VK_ESCAPE, Qt::Key_Escape}, {VK_RETURN, Qt::Key_Return}};
+    WindowHost* host = FindWindowHost(window);
+    const int key = QtKeyOf(virtualKey);
+    if (!host || !host->client() || key == 0) return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(host->client(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(host->client(), &release);
+}
+
+void PostPressAt(HWND window, int x, int y) {
     WindowHost* host = FindWindowHost(window);
     if (!host || !host->client()) return;
-    for (const auto& [code, key] : keys) {
-        if (code != virtualKey) continue;
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(host->client(), &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-        QCoreApplication::sendEvent(host->client(), &release);
-    }
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(host->client(),
+                                    MouseEvent(host->client(), type, x, y).release());
+}
+
+void PostClientKey(HWND window, UINT virtualKey) {
+    WindowHost* host = FindWindowHost(window);
+    const int key = QtKeyOf(virtualKey);
+    if (!host || !host->client() || key == 0) return;
+    QCoreApplication::postEvent(host->client(),
+                                new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(host->client(),
+                                new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
 }
 
 void ResizeClient(HWND window, int width, int height) {
@@ -139,6 +167,16 @@ void ResizeClient(HWND window, int width, int height) {
     if (!host || !host->frame() || !host->client()) return;
     const int menuHeight = host->frame()->height() - host->client()->height();
     host->frame()->resize(width, height + menuHeight);
+}
+
+void MaximizeWindow(HWND window) {
+    WindowHost* host = FindWindowHost(window);
+    if (host && host->frame()) host->frame()->showMaximized();
+}
+
+void CloseThroughFrame(HWND window) {
+    WindowHost* host = FindWindowHost(window);
+    if (host && host->frame()) host->frame()->close();
 }
 
 const gdi::Bitmap* ClientBitmap(HWND window) {

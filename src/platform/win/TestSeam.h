@@ -83,9 +83,18 @@ void PressAt(HWND window, int x, int y);
 void DoubleClickAt(HWND window, int x, int y);
 // A key (VK_ code) pressed over the window's client area, through its widget.
 void PressClientKey(HWND window, UINT virtualKey);
+// The same press and key as the window system queues them while the program is busy: they
+// reach the window when the message loop next runs.
+void PostPressAt(HWND window, int x, int y);
+void PostClientKey(HWND window, UINT virtualKey);
 
 // Resizes the client area as the user does by dragging the frame.
 void ResizeClient(HWND window, int width, int height);
+// Maximises the window as the frame's maximise button does.
+void MaximizeWindow(HWND window);
+// Asks the window to close through its frame (close box, Alt+F4, the window manager), as the
+// window system does.
+void CloseThroughFrame(HWND window);
 
 // The window's client bitmap, or nullptr for a window that does not exist.
 const gdi::Bitmap* ClientBitmap(HWND window);

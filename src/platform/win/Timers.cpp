@@ -1,5 +1,7 @@
 #include "Timers.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
 #include <cassert>
@@ -23,12 +25,12 @@ public:
         return static_cast<std::uint32_t>(ms);
     }
     bool DrivesTimers() const override { return true; }
-    // Waits in an event loop of its own without handling input (which stays queued): windows
-    // opened or drawn on just before reach the screen.
+    // Waits in an event loop of its own, so that windows opened or drawn on just before reach
+    // the screen; the pause drops the input that arrives meanwhile.
     void Wait(std::uint32_t milliseconds) override {
         QEventLoop loop;
         QTimer::singleShot(std::chrono::milliseconds(milliseconds), &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec();
     }
 };
 
@@ -126,10 +128,51 @@ void FailNextTimers(int count) {
     failuresToCome = count;
 }
 
+namespace {
+
+// While installed, the clicks, keys and wheel turns given to any window are thrown away.
+class InputDropper final : public QObject {
+public:
+    InputDropper() { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputDropper() override { QCoreApplication::instance()->removeEventFilter(this); }
+    InputDropper(const InputDropper&) = delete;
+    InputDropper& operator=(const InputDropper&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::NonClientAreaMouseButtonPress:
+            case QEvent::NonClientAreaMouseButtonRelease:
+            case QEvent::NonClientAreaMouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+                return true;
+            default:
+                return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
+}  // namespace
+
 void Pause(DWORD milliseconds) {
     const bool nested = IsPaused();
     SetPaused(true);
-    installedClock->Wait(milliseconds);
+    {
+        // Input given while the program is busy is not carried out later: what queued up before
+        // the pause and what comes during it are dropped.
+        const InputDropper dropper;
+        QCoreApplication::processEvents();
+        installedClock->Wait(milliseconds);
+        QCoreApplication::processEvents();
+    }
     // The ticks that fell due meanwhile are gone, not owed.
     const std::uint64_t now = Now();
     for (auto& entry : Timers()) {

@@ -33,9 +33,10 @@ void FailNextTimers(int count);
 
 // Lets `milliseconds` of the installed clock pass while the program stays busy, as a loop on
 // GetTickCount would, but without keeping the processor busy. No input, timer tick, paint
-// request, posted message, close or change of size reaches a window meanwhile: input and the
-// rest wait until the pause ends, ticks are dropped. The window system still shows what has been
-// drawn, windows opened just before included.
+// request, posted message, close or change of size reaches a window meanwhile: clicks and keys
+// (those queued before the pause and those given during it) are dropped, ticks too; the rest
+// waits until the pause ends. The window system still shows what has been drawn, windows opened
+// just before included.
 void Pause(DWORD milliseconds);
 
 }  // namespace win
