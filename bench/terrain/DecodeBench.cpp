@@ -1,8 +1,9 @@
-// Decoding speed of a sheet of four map files, beside zlib's inflate of the same samples, and
-// the encoder's speed and size.
+// Decoding speed of a sheet of four map files, also with one of them 2 GiB long, beside zlib's
+// inflate of the same samples, and the encoder's speed and size.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,9 +22,12 @@ const MapFileSlots FourFileSheet = {
     {{40, 125, 1, 3}, {40, 115, 1, -7}, {35, 125, -4, 3}, {35, 115, -4, -7}}};
 
 // Writes the four encoded files into a fresh directory and makes it the current one.
+// With `oversizedBytes`, the first file is made that long by a sparse tail of zeros, each a
+// literal sample past the file's own rows.
 class SheetDirectory {
 public:
-    SheetDirectory() : previous_(std::filesystem::current_path()) {
+    explicit SheetDirectory(std::uintmax_t oversizedBytes = 0)
+        : previous_(std::filesystem::current_path()) {
         path_ = std::filesystem::temp_directory_path() / "orovia-bench-decode";
         std::filesystem::create_directories(path_);
         std::filesystem::current_path(path_);
@@ -34,6 +38,7 @@ public:
             std::ofstream(name, std::ios::binary)
                 .write(reinterpret_cast<const char*>(file.data()),
                        static_cast<std::streamsize>(file.size()));
+            if (slot == 0 && oversizedBytes > 0) std::filesystem::resize_file(name, oversizedBytes);
         }
     }
     ~SheetDirectory() {
@@ -55,6 +60,17 @@ void BM_DecodeSheetFiles(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * GridSamples);
 }
 BENCHMARK(BM_DecodeSheetFiles)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+
+// A sheet whose first file is 2 GiB long must load about as fast as one without the excess.
+void BM_DecodeSheetFilesOneOversized(benchmark::State& state) {
+    SheetDirectory directory(std::uintmax_t{2} << 30);
+    for (auto _ : state) {
+        DecodeSheetFiles(FourFileSheet);
+        benchmark::DoNotOptimize(ProgramElevationGrid().codes().data());
+    }
+    state.SetItemsProcessed(state.iterations() * GridSamples);
+}
+BENCHMARK(BM_DecodeSheetFilesOneOversized)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 
 void BM_DecodeMapFileBytes(benchmark::State& state) {
     const std::vector<std::uint8_t> file = EncodeMapFile(SyntheticSheet(0));

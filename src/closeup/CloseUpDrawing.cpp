@@ -19,12 +19,12 @@ int Trunc(double value) {
     return static_cast<int>(value);
 }
 
-// Sample (r, c) of the cell, r north to south and c west to east, read with substitution. The
+// Sample (r, c) of the cell, r north to south and c west to east, read as ground. The
 // grid position wraps as 16-bit, as the window's fields do.
 std::int16_t CellSample(const CloseUpState& window, int r, int c) {
     const auto row = static_cast<std::int16_t>(window.RowEnd - CloseUpSamples + r);
     const auto column = static_cast<std::int16_t>(window.ColumnEnd - CloseUpSamples + c);
-    return GetElevation(row, column, 1);
+    return GetGroundElevation(row, column);
 }
 
 // Each row one polyline from its zero level base + 5r, half a pixel up per hundred feet; the
@@ -101,7 +101,7 @@ void DrawCloseUp(const CloseUpState& window, HDC dc, bool markingsOnly) {
         // The sample one row south of the cell at its middle column; read in both modes, so it
         // moves the carry value either way.
         const auto baseColumn = static_cast<std::int16_t>(window.ColumnEnd - CloseUpSamples / 2);
-        const int base = GetElevation(window.RowEnd, baseColumn, 1) / 2;
+        const int base = GetGroundElevation(window.RowEnd, baseColumn) / 2;
         if (window.ContourMode)
             DrawProfiles(window, dc, base);
         else

@@ -1,10 +1,17 @@
 #include "PaletteExchange.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <vector>
+
+#include "fileio/OpenFile.h"
 
 namespace {
 
@@ -58,37 +65,44 @@ COLORREF ColourAt(const std::vector<Entry>& entries, double metres) {
         rgb = entries.back().rgb;
     } else {
         const Entry& below = *(above - 1);
-        const double span = above->metres - below.metres;
-        const double t = span > 0 ? (metres - below.metres) / span : 1.0;
+        // Halved, so that entries near the ends of the double range do not overflow.
+        const double span = above->metres / 2 - below.metres / 2;
+        const double t =
+            span > 0 ? std::clamp((metres / 2 - below.metres / 2) / span, 0.0, 1.0) : 1.0;
         for (int k = 0; k < 3; ++k)
             rgb[k] = static_cast<int>(below.rgb[k] + t * (above->rgb[k] - below.rgb[k]) + 0.5);
     }
     return static_cast<COLORREF>(rgb[0] | rgb[1] << 8 | rgb[2] << 16);
 }
 
-// One line of GDAL's text: false when it is neither blank, a comment, "nv ..." nor an entry.
-bool ParseLine(const std::string& line, std::vector<Entry>& entries) {
+constexpr const char* NotAnEntry = "not \"elevation red green blue\"";
+
+// One line of GDAL's text: blank, a comment, "nv ..." or an entry, which joins `entries`.
+// Otherwise the reason it is none of them.
+std::optional<std::string> ParseLine(const std::string& line, std::vector<Entry>& entries) {
     std::istringstream in(line);
     std::string first;
-    if (!(in >> first) || first[0] == '#') return true;
-    if (first == "nv") return true;
+    if (!(in >> first) || first[0] == '#') return std::nullopt;
+    if (first == "nv") return std::nullopt;
     Entry entry{};
     std::size_t used = 0;
     try {
         entry.metres = std::stod(first, &used);
     } catch (...) {
-        return false;
+        return NotAnEntry;
     }
-    if (used != first.size()) return false;
+    if (used != first.size()) return NotAnEntry;
+    // "inf" and "nan" read as numbers, but no colour can be placed at them.
+    if (!std::isfinite(entry.metres)) return "the elevation is not a finite number";
     for (int& channel : entry.rgb) {
-        if (!(in >> channel) || channel < 0 || channel > 255) return false;
+        if (!(in >> channel) || channel < 0 || channel > 255) return NotAnEntry;
     }
     int alpha = 0;
-    if (in >> alpha && (alpha < 0 || alpha > 255)) return false;
+    if (in >> alpha && (alpha < 0 || alpha > 255)) return NotAnEntry;
     std::string rest;
-    if (in.clear(), in >> rest) return false;
+    if (in.clear(), in >> rest) return NotAnEntry;
     entries.push_back(entry);
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -118,9 +132,8 @@ fileio::Result<Palette> PaletteFromReliefText(const std::string& text) {
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!ParseLine(line, entries))
-            return fileio::Failure{"line " + std::to_string(number) +
-                                   ": not \"elevation red green blue\": " + line};
+        if (const auto wrong = ParseLine(line, entries))
+            return fileio::Failure{"line " + std::to_string(number) + ": " + *wrong + ": " + line};
     }
     if (entries.empty()) return fileio::Failure{"no colour entries"};
     std::stable_sort(entries.begin(), entries.end(),
@@ -131,5 +144,28 @@ fileio::Result<Palette> PaletteFromReliefText(const std::string& text) {
         palette[static_cast<std::size_t>(i)] =
             ColourAt(entries, (edges.lowerMetres + edges.upperMetres) / 2.0);
     }
+    return palette;
+}
+
+fileio::Result<Palette> ReadReliefTextFile(const std::string& path) {
+    std::FILE* file = fileio::OpenForReading(path.c_str());
+    if (!file) return fileio::Failure{"cannot open " + path};
+    struct stat info {};
+    const auto size = ::fstat(::fileno(file), &info) == 0
+                          ? static_cast<std::uintmax_t>(info.st_size)
+                          : std::uintmax_t{MaxReliefTextBytes};
+    if (size > MaxReliefTextBytes) {
+        std::fclose(file);
+        return fileio::Failure{path + ": " + std::to_string(size) +
+                               " bytes, more than a colour table holds (at most " +
+                               std::to_string(MaxReliefTextBytes) + ")"};
+    }
+    // One byte more than the size, to see a file that grew meanwhile, and never past the limit.
+    std::string text(static_cast<std::size_t>(size) + 1, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), file));
+    std::fclose(file);
+    if (text.size() > size) return fileio::Failure{path + ": grew while it was read"};
+    auto palette = PaletteFromReliefText(text);
+    if (!palette.ok()) return fileio::Failure{path + ": " + palette.error()};
     return palette;
 }

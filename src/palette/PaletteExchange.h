@@ -6,6 +6,7 @@
 // GDAL's kind comes back as a palette by taking each band's colour at the middle of the band,
 // between the text's entries as gdaldem does.
 
+#include <cstddef>
 #include <string>
 
 #include "Palettes.h"
@@ -26,5 +27,12 @@ BandEdges BandEdgesOf(int index);
 std::string ReliefText(const Palette& palette, ReliefFormat format);
 
 // The palette a text of GDAL's kind gives; a line that is not a comment, blank, "nv ..." or
-// "elevation red green blue [alpha]" fails with its line number.
+// "elevation red green blue [alpha]" with a finite elevation fails with its line number.
 fileio::Result<Palette> PaletteFromReliefText(const std::string& text);
+
+// The largest text ReadReliefTextFile takes: a colour table has a few hundred lines at most.
+constexpr std::size_t MaxReliefTextBytes = 256 * 1024;
+
+// The palette of the text file at `path`, read only when it is a regular file of at most
+// MaxReliefTextBytes; a failure names the file.
+fileio::Result<Palette> ReadReliefTextFile(const std::string& path);

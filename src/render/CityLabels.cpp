@@ -111,7 +111,7 @@ void DrawOn3DView(HDC dc, const MainWindowState& state) {
             static_cast<std::int16_t>(Trunc((state.SheetLatitude * 100 - entry.latitude) * 0.6));
         const auto column =
             static_cast<std::int16_t>(Trunc((state.SheetLongitude * 100 - entry.longitude) * 0.6));
-        const std::int16_t e = GetElevation(row, column, 1);
+        const std::int16_t e = GetGroundElevation(row, column);
         const int y = Trunc(yb - e * static_cast<double>(state.VerticalScale)) + v.top;
         DrawEntry(dc, entry, x - shape.q + v.left, y, TerrainLabelOffset);
     }

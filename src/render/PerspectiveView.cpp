@@ -62,7 +62,7 @@ struct RowPoints {
     int samples = 0;
 };
 
-// Reads a row's samples west to east (with substitution, which moves the grid's carry value and,
+// Reads a row's samples west to east as ground (which moves the grid's carry value and,
 // in shading-only mode, the previous shade) and places them on the surface.
 void ReadRow(const Row& row, std::int16_t gridRow, const Rect16& focus, std::int16_t columnStep,
              std::int32_t scale100, bool colors, RowPoints& out) {
@@ -71,7 +71,7 @@ void ReadRow(const Row& row, std::int16_t gridRow, const Rect16& focus, std::int
     out.codes.clear();
     std::int16_t column = focus.left;
     for (int k = 0; k < row.samples; ++k) {
-        const std::int16_t e = GetElevation(gridRow, column, 1);
+        const std::int16_t e = GetGroundElevation(gridRow, column);
         out.points.push_back(POINT{Coordinate(perspective::SampleX(row, k)),
                                    Coordinate(perspective::SampleY(row, scale100, e))});
         if (colors) {
@@ -208,9 +208,9 @@ void DrawOffScreen(HDC dc, const MainWindowState& state, const Frame& frame, con
 void AutoScale(HDC dc, MainWindowState& state) {
     const Rect16& focus = state.FocusRect;
     const std::int16_t samples[] = {
-        GetElevation(focus.top, focus.left, 1), GetElevation(focus.top, focus.right, 1),
-        GetElevation(focus.bottom, focus.right, 1), GetElevation(focus.bottom, focus.left, 1),
-        GetElevation(state.FocusRow, state.FocusColumn, 1)};
+        GetGroundElevation(focus.top, focus.left), GetGroundElevation(focus.top, focus.right),
+        GetGroundElevation(focus.bottom, focus.right), GetGroundElevation(focus.bottom, focus.left),
+        GetGroundElevation(state.FocusRow, state.FocusColumn)};
     const std::int16_t highest = *std::max_element(std::begin(samples), std::end(samples));
     state.Exaggeration = perspective::AutoExaggeration(state.FocusWidthMiles, highest);
     DrawFocusReadout(dc, state);

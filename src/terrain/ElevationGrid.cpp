@@ -13,27 +13,40 @@ void ElevationGrid::putRun(int column, int row, std::int16_t value, int count) {
         samples_[index(c, row)] = code;
 }
 
-std::int16_t ElevationGrid::substituted(int row, int column) {
-    const ElevationCode code = raw(row, column);
-    std::int16_t result = code;
+std::int16_t ElevationGrid::SubstituteOf(ElevationCode code, std::int16_t carry) {
     switch (code) {
         case LakeCode:
-            result = LakeElevation;
-            break;
+            return LakeElevation;
         case GreyCode:
-            result = GreyElevation;
-            break;
+            return GreyElevation;
         case SeaCode:
-            result = SeaElevation;
-            break;
+            return SeaElevation;
         case MarkerCode:
-            result = carry_;
-            break;
+            return carry;
         default:
-            break;
+            return code;
     }
-    carry_ = result;
-    return result;
+}
+
+std::int16_t ElevationGrid::substituted(int row, int column) {
+    carry_ = SubstituteOf(raw(row, column), carry_);
+    return carry_;
+}
+
+std::int16_t ElevationGrid::ground(int row, int column) {
+    if (raw(row, column) != MarkerCode) return substituted(row, column);
+    // Nearest first; at each distance west, east, north, south. Outside the grid counts as no
+    // sample, so a marker at the edge looks inward only.
+    for (int d = 1; d <= GroundReach; ++d) {
+        const int sides[4][2] = {
+            {row, column - d}, {row, column + d}, {row - d, column}, {row + d, column}};
+        for (const auto& [r, c] : sides) {
+            if (!contains(c, r) || raw(r, c) == MarkerCode) continue;
+            carry_ = SubstituteOf(raw(r, c), carry_);
+            return carry_;
+        }
+    }
+    return carry_;
 }
 
 void ElevationGrid::clear() {
@@ -54,6 +67,10 @@ std::int16_t GetElevation(std::int16_t row, std::int16_t column, std::int16_t su
     ElevationGrid& grid = ProgramElevationGrid();
     if (substitute == 0) return grid.raw(row, column);
     return grid.substituted(row, column);
+}
+
+std::int16_t GetGroundElevation(std::int16_t row, std::int16_t column) {
+    return ProgramElevationGrid().ground(row, column);
 }
 
 std::int16_t ElevationCarry() {

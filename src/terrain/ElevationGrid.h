@@ -35,6 +35,14 @@ public:
     // The stored code with special codes read as elevations; moves the carry value.
     std::int16_t substituted(int row, int column);
 
+    // The height a drawing shows at (row, column): as substituted, except that a marker takes the
+    // height of the nearest sample that is not one, looked for along its row and its column up to
+    // GroundReach samples away, and the carry value only where there is none. A marker has no
+    // height of its own, and the carry value may hold a sample from far away (the end of the row
+    // before), which drawn as ground would raise walls that do not exist. Moves the carry value.
+    std::int16_t ground(int row, int column);
+    static constexpr int GroundReach = 3;
+
     std::int16_t carry() const { return carry_; }
 
     // Every stored code, for comparing whole grids.
@@ -48,6 +56,8 @@ public:
     }
 
 private:
+    // The elevation a code reads as, a marker reading as `carry`.
+    static std::int16_t SubstituteOf(ElevationCode code, std::int16_t carry);
     static int index(int column, int row) { return column * GridRows + row; }
 
     std::array<ElevationCode, GridSamples> samples_{};
@@ -61,6 +71,8 @@ ElevationGrid& ProgramElevationGrid();
 void PutElevation(std::int16_t column, std::int16_t row, std::int16_t value);
 std::int16_t GetElevation(std::int16_t row, std::int16_t column, std::int16_t substitute);
 std::int16_t ElevationCarry();
+// ElevationGrid::ground on the program-wide grid, for the views that draw heights.
+std::int16_t GetGroundElevation(std::int16_t row, std::int16_t column);
 
 // Returns the program-wide grid to its start-up state (tests).
 void ResetElevationGrid();

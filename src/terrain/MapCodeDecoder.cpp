@@ -21,7 +21,7 @@ MapCodeDecoder::MapCodeDecoder(ElevationGrid& grid, int rowShift, int columnShif
 
 std::size_t MapCodeDecoder::decodeCodes(std::span<const std::uint8_t> bytes) {
     std::size_t pos = 0;
-    while (pos < bytes.size()) {
+    while (pos < bytes.size() && !exhausted()) {
         if (mapcodes::FamilyOf(bytes[pos], nibbleMode_) == CodeFamily::NibblePair) {
             // Pairs come in long stretches; one tight loop takes them all.
             pos += decodeNibblePairs(bytes.subspan(pos));
@@ -113,6 +113,7 @@ std::size_t MapCodeDecoder::decodeNibblePairs(std::span<const std::uint8_t> byte
     std::size_t used = 0;
     for (const std::uint8_t pair : bytes) {
         if (pair == mapcodes::NibbleModeOff || pair == mapcodes::NibbleModeOn) break;
+        if (exhausted()) break;
         advance();
         const auto first =
             static_cast<std::int16_t>(carry + (pair >> 4) - mapcodes::NibbleStepBias);

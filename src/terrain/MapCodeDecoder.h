@@ -19,13 +19,24 @@ public:
     }
 
     // Decodes the whole codes at the start of bytes, in order, and returns how many bytes they
-    // took. Stops before a code whose following bytes the span does not hold.
+    // took. Stops before a code whose following bytes the span does not hold, and once the
+    // decoder is exhausted.
     std::size_t decodeCodes(std::span<const std::uint8_t> bytes);
 
     // Decodes one code: code[0] is its lead byte, then its following bytes. Following bytes
     // the span lacks (a code cut off by the end of the file) read as 0. An empty span does
     // nothing.
     void decode(std::span<const std::uint8_t> code);
+
+    // True once the next code would start a row past both the file's own 300 rows and the
+    // grid's last row: nothing further can place a sample in the grid, and rows only grow.
+    // Within its own rows a file is decoded to the end even where they miss the grid, so that
+    // the carry value it leaves for the next file is its last sample; bytes past them change
+    // neither the grid nor the carry value.
+    bool exhausted() const {
+        const std::int64_t nextRow = column_ + 1 >= GridColumns ? row_ + 1 : row_;
+        return nextRow >= GridRows && nextRow - rowShiftCells_ >= GridRows;
+    }
 
 private:
     void advance();

@@ -15,18 +15,21 @@ void ReadLookAhead(ByteSource& source, std::span<std::uint8_t> lookAhead) {
     }
 }
 
-// Decodes the codes of one chunk of chunkBytes bytes at the start of buffer.
-void DecodeChunk(ByteSource& source, MapCodeDecoder& decoder, MapReadBuffer& buffer,
+// Decodes the codes of one chunk of chunkBytes bytes at the start of buffer. False once the
+// decoder is exhausted: nothing further in the stream could reach the grid.
+bool DecodeChunk(ByteSource& source, MapCodeDecoder& decoder, MapReadBuffer& buffer,
                  std::size_t chunkBytes) {
     const std::span<std::uint8_t> chunk = std::span<std::uint8_t>(buffer).first(chunkBytes);
     const std::size_t pos = decoder.decodeCodes(chunk);
-    if (pos == chunkBytes) return;
+    if (decoder.exhausted()) return false;
+    if (pos == chunkBytes) return true;
     // The chunk ends inside a code: it takes its following bytes from the stream, and the next
     // chunk starts after them.
     const auto codeBytes = static_cast<std::size_t>(decoder.codeBytes(buffer[pos]));
     const std::size_t left = chunkBytes - pos;
     ReadLookAhead(source, std::span<std::uint8_t>(buffer).subspan(chunkBytes, codeBytes - left));
     decoder.decode(std::span<const std::uint8_t>(buffer).subspan(pos, codeBytes));
+    return !decoder.exhausted();
 }
 
 }  // namespace
@@ -35,7 +38,6 @@ void DecodeMapStream(ByteSource& source, MapCodeDecoder& decoder, MapReadBuffer&
     for (;;) {
         const std::size_t chunkBytes =
             source.read(std::span<std::uint8_t>(buffer).first(MapChunkBytes));
-        if (chunkBytes == 0) return;
-        DecodeChunk(source, decoder, buffer, chunkBytes);
+        if (chunkBytes == 0 || !DecodeChunk(source, decoder, buffer, chunkBytes)) return;
     }
 }

@@ -20,7 +20,9 @@ constexpr std::size_t MapChunkBytes = 12000;
 // A chunk plus room for the following bytes of a code cut by the chunk's end.
 using MapReadBuffer = std::array<std::uint8_t, 13000>;
 
-// Decodes every code of the stream in order, as one continuous run of bytes. A code whose
-// following bytes lie past a chunk takes them from the source one at a time; those the source
-// no longer has read as 0.
+// Decodes the codes of the stream in order, as one continuous run of bytes, until the stream
+// ends or no further code can reach the grid; the rest of the stream is not read, so the time
+// a file takes is bounded by the grid, not by the file's length. A code whose following bytes
+// lie past a chunk takes them from the source one at a time; those the source no longer has
+// read as 0.
 void DecodeMapStream(ByteSource& source, MapCodeDecoder& decoder, MapReadBuffer& buffer);

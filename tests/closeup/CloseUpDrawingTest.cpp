@@ -123,8 +123,8 @@ TEST_F(CloseUpDrawing, SamplesOutsideTheGridAreWater) {
 }
 
 TEST_F(CloseUpDrawing, SpecialCodesAreColouredAsTheElevationsTheyReadAs) {
-    const int row[] = {1, GreyCode, 42, LakeCode, 0, SeaCode, 60, MarkerCode, MarkerCode};
-    for (int c = 0; c < 9; ++c)
+    const int row[] = {1, GreyCode, 42, LakeCode, 0, SeaCode, 60, MarkerCode, MarkerCode, 60};
+    for (int c = 0; c < 10; ++c)
         PutSample(10, c, row[c]);
     Draw();
     ASSERT_NE(Square(10, 0), Square(10, 2));
@@ -134,17 +134,22 @@ TEST_F(CloseUpDrawing, SpecialCodesAreColouredAsTheElevationsTheyReadAs) {
     EXPECT_EQ(Square(10, 2), CurrentPalette[16]);
     EXPECT_EQ(Square(10, 3), Square(10, 2)) << "LakeCode as 42";
     EXPECT_EQ(Square(10, 5), kWater) << "SeaCode as 0";
-    EXPECT_EQ(Square(10, 7), Square(10, 6)) << "a marker continues the sample west of it";
+    EXPECT_EQ(Square(10, 7), Square(10, 6)) << "a marker takes the ground beside it";
     EXPECT_EQ(Square(10, 8), Square(10, 6));
 }
 
-TEST_F(CloseUpDrawing, FirstMarkerContinuesTheBaseLineSampleReadBeforeIt) {
-    PutBaseSample(60);
-    PutSample(0, 0, MarkerCode);
-    PutSample(0, 1, 60);
+// A border along a row of the cell: its first marker takes the ground beside it, not the
+// sample read before it at the end of the row above.
+TEST_F(CloseUpDrawing, AMarkerAtTheStartOfARowTakesTheGroundBesideIt) {
+    for (int c = -1; c < 60; ++c) {
+        PutSample(4, c, c == 59 ? 100 : 60);  // the last read just before row 5
+        PutSample(5, c, c < 0 ? 60 : MarkerCode);
+        PutSample(6, c, 60);
+    }
     Draw();
-    EXPECT_EQ(Square(0, 0), Square(0, 1));
-    EXPECT_NE(Square(0, 0), kBlack);
+    EXPECT_EQ(Square(5, 0), Square(4, 0));
+    EXPECT_NE(Square(5, 0), Square(4, 59));
+    EXPECT_EQ(Square(5, 30), Square(4, 0));
 }
 
 // Shading-only colours compare each sample with the one coloured before it, row by row from

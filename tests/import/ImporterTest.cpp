@@ -5,10 +5,15 @@
 
 #include <gdal.h>
 #include <ogr_spatialref.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
+#include <vector>
 
 #include "ImportFixtures.h"
+#include "fileio/FileSet.h"
 #include "import/GdalSetup.h"
 #include "import/Importer.h"
 
@@ -280,6 +285,57 @@ TEST_F(ImportTest, RefusesToReplaceMapFilesWithoutForce) {
         EXPECT_EQ(entry.path().extension(), ".dat") << "left behind: " << entry.path();
 }
 
+// A full disk while replacing a set of files replaces none of them.
+TEST_F(ImportTest, AFullDiskDuringForceKeepsEveryOldFile) {
+    const std::string low = WriteAsciiGrid("low.asc", GridAcross40North(1000));
+    const std::string high = WriteAsciiGrid("high.asc", GridAcross40North(2000));
+    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{low}})).ok());
+    const std::vector<std::uint8_t> north = ReadMapFile(File45125);
+    const std::vector<std::uint8_t> south = ReadMapFile(File40125);
+    ASSERT_FALSE(north.empty());
+    ASSERT_FALSE(south.empty());
+
+    ImportOptions forced = OptionsFor(OutDir(), {{high}});
+    forced.force = true;
+    fileio::test::FailNextFileSetWrite(1, ENOSPC);
+    const auto report = Import(forced);
+    ASSERT_FALSE(report.ok());
+    EXPECT_THAT(report.error(), ::testing::HasSubstr("No space left on device"));
+    EXPECT_THAT(report.error(), ::testing::HasSubstr("45125.dat"));
+    EXPECT_THAT(report.error(), ::testing::HasSubstr("40125.dat"));
+    EXPECT_EQ(ReadMapFile(File45125), north);
+    EXPECT_EQ(ReadMapFile(File40125), south);
+    for (const auto& entry : fs::directory_iterator(OutDir()))
+        EXPECT_EQ(entry.path().extension(), ".dat") << "left behind: " << entry.path();
+}
+
+TEST_F(ImportTest, AnInputNeedingMoreMemoryThanThereIsIsRefusedWithTheReason) {
+    ImportOptions options =
+        OptionsFor(OutDir(), {{WriteAsciiGrid("g.asc", FlatGrid(39.5, 120.0, 30, 30, 1000))}});
+    options.memoryBytes = 1000;
+    const auto report = Import(options);
+    ASSERT_FALSE(report.ok());
+    EXPECT_THAT(report.error(), ::testing::HasSubstr("g.asc: reading its 30 x 30 pixels"));
+    EXPECT_THAT(report.error(), ::testing::HasSubstr("more than the 0.0 MiB this machine has"));
+    EXPECT_FALSE(fs::exists(fs::path(OutDir()) / "40125.dat"));
+    options.memoryBytes = 0;  // the machine's
+    EXPECT_TRUE(Import(options).ok());
+}
+
+TEST_F(ImportTest, ReadingAnInputShowsHowFarItHasCome) {
+    // Finer than the importer keeps, so that GDAL averages it down while reading.
+    GridSpec fine = FlatGrid(40.5, 120.5, 2000, 2000, 1000);
+    fine.cellDegrees = 1.0 / 2000;
+    const std::string input = WriteGeoTiff("fine.tif", fine);
+    std::vector<double> shares;
+    ImportProgress progress;
+    progress.reading = [&shares](double share) { shares.push_back(share); };
+    ASSERT_TRUE(RunImport(OptionsFor(OutDir(), {{input}}), progress).ok());
+    ASSERT_GE(shares.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
+    EXPECT_DOUBLE_EQ(shares.back(), 1.0);
+}
+
 struct BadInputCase {
     const char* name;
     const char* expected;  // part of the message
@@ -310,6 +366,19 @@ protected:
             GDALClose(ds);
             return PathOf("rgb.tif");
         }
+        if (kind == "fifo") {
+            EXPECT_EQ(::mkfifo(PathOf("pipe.tif").c_str(), 0600), 0);
+            return PathOf("pipe.tif");
+        }
+        if (kind == "tiny-pixels") {
+            // Ten pixels of a billionth of a degree each, inside the map's area.
+            GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), PathOf("tiny.tif").c_str(),
+                                         10, 10, 1, GDT_Float32, nullptr);
+            double gt[6] = {-120, 1e-9, 0, 40, 0, -1e-9};
+            GDALSetGeoTransform(ds, gt);
+            GDALClose(ds);
+            return PathOf("tiny.tif");
+        }
         // "elsewhere": a good raster over the Alps.
         return WriteAsciiGrid("alps.asc", FlatGrid(46.5, -8.0, 5, 5, 3000));
     }
@@ -332,7 +401,11 @@ INSTANTIATE_TEST_SUITE_P(Inputs, ImportBadInputTest,
                                            BadInputCase{"directory", "is a directory"},
                                            BadInputCase{"no-georeferencing", "no georeferencing"},
                                            BadInputCase{"colour-image", "colours, not elevations"},
-                                           BadInputCase{"elsewhere", "cover no part"}),
+                                           BadInputCase{"elsewhere", "cover no part"},
+                                           BadInputCase{"fifo", "pipe.tif: is not a regular file"},
+                                           BadInputCase{"tiny-pixels",
+                                                        "its pixels (1e-09 x 1e-09 degrees) are "
+                                                        "too small"}),
                          [](const auto& testInfo) {
                              std::string name = testInfo.param.name;
                              for (char& ch : name)

@@ -7,7 +7,9 @@
 
 #include <gdal.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -97,12 +99,19 @@ TEST_F(PaletteToolTest, FailuresSayWhatAndExitWithTheirStatus) {
     std::ofstream(PathOf("short.pal"), std::ios::binary) << "abc";
     std::filesystem::create_directory(PathOf("taken.txt"));
     std::ofstream(PathOf("mine.pal"), std::ios::binary) << PaletteBytes();
+    std::ofstream(PathOf("endless.txt")) << "0 0 0 0\n-inf 10 10 10\n";
+    std::ofstream(PathOf("huge.txt")).close();
+    std::filesystem::resize_file(PathOf("huge.txt"), std::uintmax_t{2} << 30);
     const struct {
         std::string arguments;
         int status;
         const char* says;
     } cases[] = {
         {"import --format gdal " + PathOf("bad.txt") + " " + PathOf("x.pal"), 1, "line 3"},
+        {"import --format gdal " + PathOf("endless.txt") + " " + PathOf("x.pal"), 1,
+         "line 2: the elevation is not a finite number"},
+        {"import --format gdal " + PathOf("huge.txt") + " " + PathOf("x.pal"), 1,
+         "more than a colour table holds"},
         {"export --format gdal " + PathOf("absent.pal") + " " + PathOf("x.txt"), 1, "cannot open"},
         {"export --format gdal " + PathOf("short.pal") + " " + PathOf("x.txt"), 1, "96 bytes"},
         {"export --format gdal " + PathOf("mine.pal") + " " + PathOf("taken.txt"), 1, "taken.txt"},

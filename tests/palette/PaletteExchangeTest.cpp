@@ -1,13 +1,18 @@
 // Palettes as colour-relief texts: each band constant between its edges in metres, in GDAL's and
 // GRASS's forms; a GDAL text back to a palette by the band middles; malformed lines named by
-// number; the band edges agree with the colouring's own bands.
+// number; the band edges agree with the colouring's own bands; texts read from files only up to
+// the size of a colour table.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "TempDirectory.h"
 #include "palette/PaletteExchange.h"
 #include "render/ElevationColors.h"
 
@@ -93,6 +98,72 @@ TEST(PaletteExchange, MalformedLinesAreNamedByNumber) {
         EXPECT_EQ(palette.error().rfind(where, 0), 0u) << palette.error();
     }
     EXPECT_FALSE(PaletteFromReliefText("# only comments\nnv 0 0 0\n").ok());
+}
+
+TEST(PaletteExchange, NonFiniteElevationsAreRefusedByLine) {
+    for (const char* height : {"inf", "-inf", "Infinity", "-INF", "nan", "NaN"}) {
+        const std::string text = std::string("0 10 20 30\n") + height + " 40 50 60\n";
+        const auto palette = PaletteFromReliefText(text);
+        ASSERT_FALSE(palette.ok()) << height;
+        EXPECT_EQ(palette.error().rfind("line 2: the elevation is not a finite number", 0), 0u)
+            << palette.error();
+    }
+}
+
+// Entries at the ends of the double range still give colours between theirs.
+TEST(PaletteExchange, ExtremeFiniteElevationsGiveColoursBetweenTheirEntries) {
+    const auto palette =
+        PaletteFromReliefText("-1.7e308 0 0 0\n0 100 100 100\n1.7e308 200 200 200\n");
+    ASSERT_TRUE(palette.ok()) << palette.error();
+    for (const COLORREF colour : palette.value()) {
+        EXPECT_EQ(colour & 0xFF000000u, 0u);
+        EXPECT_GE(colour & 0xFF, 100u);
+        EXPECT_LE(colour & 0xFF, 200u);
+    }
+}
+
+class ReliefTextFile : public ::testing::Test {
+protected:
+    TempDirectory directory_;
+};
+
+TEST_F(ReliefTextFile, TextsUpToTheLimitAreReadLargerOnesRefused) {
+    const std::string entry = "0 10 20 30\n";
+    const struct {
+        std::size_t bytes;
+        bool read;
+    } cases[] = {{MaxReliefTextBytes, true}, {MaxReliefTextBytes + 1, false}};
+    for (const auto& c : cases) {
+        // Comment lines fill the text to its size.
+        std::string text = entry;
+        while (text.size() + 40 <= c.bytes)
+            text += "# " + std::string(37, 'x') + "\n";
+        text += std::string(c.bytes - text.size() - 1, '#') + "\n";
+        ASSERT_EQ(text.size(), c.bytes);
+        TempDirectory::Write("relief.txt", std::vector<std::uint8_t>(text.begin(), text.end()));
+        const auto palette = ReadReliefTextFile("relief.txt");
+        EXPECT_EQ(palette.ok(), c.read) << c.bytes;
+        if (!c.read) {
+            EXPECT_NE(palette.error().find("more than a colour table holds"), std::string::npos)
+                << palette.error();
+        }
+    }
+}
+
+TEST_F(ReliefTextFile, AHugeSparseFileIsRefusedBeforeItIsRead) {
+    { std::ofstream("huge.txt"); }
+    std::filesystem::resize_file("huge.txt", std::uintmax_t{2} << 30);
+    const auto palette = ReadReliefTextFile("huge.txt");
+    ASSERT_FALSE(palette.ok());
+    EXPECT_EQ(palette.error(),
+              "huge.txt: 2147483648 bytes, more than a colour table holds (at "
+              "most 262144)");
+}
+
+TEST_F(ReliefTextFile, OnlyRegularFilesAreOpened) {
+    std::filesystem::create_directory("folder.txt");
+    EXPECT_EQ(ReadReliefTextFile("folder.txt").error(), "cannot open folder.txt");
+    EXPECT_EQ(ReadReliefTextFile("absent.txt").error(), "cannot open absent.txt");
 }
 
 }  // namespace

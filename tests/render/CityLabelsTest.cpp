@@ -224,7 +224,8 @@ TEST_P(CityLabelsOnTerrain, StandsOnItsOwnGround) {
     // 162, surface column 305. Its own cell is grid row 150, column 300.
     AddPlace("Centre, WA", 4750, 12000);
     PutElevation(300, 150, c.code);
-    PutElevation(0, 0, 30);  // the carry value a marker reads as
+    PutElevation(299, 150, 30);  // the ground west of it, which a marker takes
+    PutElevation(0, 0, 90);      // the carry value, which a marker does not take
     DrawCityLabels(dc, state);
     EXPECT_EQ(AroundPoint(client, 334, c.y), kDisc);
     ExpectNameAt(342, c.y - 10);
@@ -238,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GroundCase{"LakeReadsAs4200Feet", LakeCode, 42, 266},
                       // 162 - 0.5 truncates to 161: the height is not truncated on its own.
                       GroundCase{"GreyReadsAs100Feet", GreyCode, 1, 286},
-                      GroundCase{"MarkerReadsTheCarry", MarkerCode, 30, 272}),
+                      GroundCase{"MarkerTakesTheGroundBesideIt", MarkerCode, 30, 272}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct EdgeCase {

@@ -188,24 +188,29 @@ INSTANTIATE_TEST_SUITE_P(
         AutoScaleCase{"Narrow30MilesHighest145", 30, {145, 3, 0, 0}, 7, 0, 1, 0.157197f}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST_F(PerspectiveViewTest, FirstOfTheFiveSamplesContinuesTheCarryValue) {
-    // The top-left corner, read first, is a marker: it reads as the value stored last.
+TEST_F(PerspectiveViewTest, AMarkerAmongTheFiveSamplesTakesTheGroundBesideIt) {
+    // The top-left corner, read first, is a marker: it reads as the sample west of it, not as
+    // the value stored last.
     Put(state.FocusRect.top, state.FocusRect.left, MarkerCode);
-    PutElevation(-1, -1, 150);
+    Put(state.FocusRect.top, state.FocusRect.left - 1, 150);
+    PutElevation(-1, -1, 20);
     Draw3DView(dc, state);
     EXPECT_EQ(state.Exaggeration, 5) << "100 miles over 151 hundred feet";
 }
 
-TEST_F(PerspectiveViewTest, AMarkerDrawnFirstContinuesTheCentreReadLastByAutoScale) {
+TEST_F(PerspectiveViewTest, AMarkerIsDrawnAtTheHeightAndColourOfTheGroundBesideIt) {
     state.ShowColors = 1;
     CurrentPalette[16] = 0x00445566;  // code 42
     Put(state.FocusRect.top, state.FocusRect.left, MarkerCode);
-    Put(state.FocusRow, state.FocusColumn, 42);
+    Put(state.FocusRect.top, state.FocusRect.left - 1, 42);
+    Put(state.FocusRect.top, state.FocusRect.left + 1, 42);
+    Put(state.FocusRow, state.FocusColumn, 150);  // read last by auto-scale, before the marker
     Draw3DView(dc, state);
-    ASSERT_EQ(state.Exaggeration, 20);  // 100 miles over 43 hundred feet, capped
-    // The first segment falls from the marker, raised to (62, 43) by 42 at 94 hundredths of a
-    // pixel each, to (65, 83).
+    ASSERT_EQ(state.Exaggeration, 5);  // 100 miles over 151 hundred feet
+    // The first segment runs from the marker, raised to (62, 73) by 42 at 23 hundredths of a
+    // pixel each, to its neighbour at the same height; below it lies the colour of 42.
     EXPECT_EQ(At(ClientX(63), ClientY(78)), 0x00445566u);
+    EXPECT_EQ(At(ClientX(63), ClientY(72)), kWhite) << "no wall at the carried 150";
 }
 
 TEST_F(PerspectiveViewTest, WithoutAutoScaleTheExaggerationStays) {

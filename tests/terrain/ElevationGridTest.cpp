@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
@@ -100,6 +101,88 @@ TEST_F(ElevationGridTest, MarkerContinuesWhateverWasReadBefore) {
     for (std::int16_t column = 0; column < 5; ++column)
         read.push_back(GetElevation(1, column, 1));
     EXPECT_EQ(read, (std::vector<std::int16_t>{100, 100, 100, 42, 42}));
+}
+
+// Ground reads, as the views draw heights: a marker takes its nearest non-marker neighbour.
+class GroundElevationTest : public ElevationGridTest {
+protected:
+    // A 9 x 9 patch at rows and columns 100..108 of the given codes ('M' a marker, digits tens
+    // of hundreds of feet, '.' zero, 'L' a lake, 'S' sea), the rest of the grid 0.
+    void Patch(const std::vector<const char*>& rows) {
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (int c = 0; rows[r][c] != '\0'; ++c) {
+                const char ch = rows[r][c];
+                const std::int16_t code = ch == 'M'   ? MarkerCode
+                                          : ch == 'L' ? LakeCode
+                                          : ch == 'S' ? SeaCode
+                                          : ch == '.' ? 0
+                                                      : static_cast<std::int16_t>((ch - '0') * 10);
+                PutElevation(static_cast<std::int16_t>(100 + c), static_cast<std::int16_t>(100 + r),
+                             code);
+            }
+        }
+    }
+};
+
+struct GroundCase {
+    const char* name;
+    std::vector<const char*> patch;
+    int row, column;     // within the patch
+    std::int16_t carry;  // stored just before the read
+    std::int16_t expected;
+};
+
+class GroundElevationCases : public GroundElevationTest,
+                             public ::testing::WithParamInterface<GroundCase> {};
+
+TEST_P(GroundElevationCases, MarkerTakesTheNearestRealGround) {
+    const GroundCase& c = GetParam();
+    Patch(c.patch);
+    PutElevation(-1, -1, c.carry);
+    const auto row = static_cast<std::int16_t>(100 + c.row);
+    const auto column = static_cast<std::int16_t>(100 + c.column);
+    EXPECT_EQ(GetGroundElevation(row, column), c.expected);
+    EXPECT_EQ(ElevationCarry(), c.expected) << "a ground read moves the carry value";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GroundElevationCases,
+    ::testing::Values(
+        GroundCase{"PlainSampleAsSubstituted", {"5"}, 0, 0, 99, 50},
+        GroundCase{"LakeAsSubstituted", {"L"}, 0, 0, 99, 42},
+        GroundCase{"WestNeighbourFirst", {"4M6"}, 0, 1, 99, 40},
+        // A border along a row: its own row holds only markers, so the ground north of it counts.
+        GroundCase{"RunAlongARowTakesTheNorth", {"1111111", "MMMMMMM", "2222222"}, 1, 3, 99, 10},
+        GroundCase{"NorthAMarkerTakesTheSouth", {"MMMMMMM", "MMMMMMM", "2222222"}, 1, 3, 99, 20},
+        GroundCase{"EastWhenWestIsAMarker", {"MM3"}, 0, 1, 99, 30},
+        GroundCase{"SeaNeighbourReadsAsSeaLevel", {"SM"}, 0, 1, 99, 0},
+        GroundCase{"ThreeAwayStillFound",
+                   {"MMMMMMM", "MMMMMMM", "MMMMMMM", "MMMMMMM", "MMMMMMM", "MMMMMMM", "MMM7MMM"},
+                   3,
+                   3,
+                   99,
+                   70},
+        GroundCase{"NoneWithinReachKeepsTheCarry",
+                   {"MMMMMMMMM", "MMMMMMMMM", "MMMMMMMMM", "MMMMMMMMM", "MMMMMMMMM", "MMMMMMMMM",
+                    "MMMMMMMMM", "MMMMMMMMM", "MMMMMMMMM"},
+                   4,
+                   4,
+                   99,
+                   99}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(GroundElevationTest, MarkerAtTheGridsEdgeLooksInward) {
+    PutElevation(0, 0, MarkerCode);
+    PutElevation(1, 0, MarkerCode);  // east of it; west and north lie outside
+    PutElevation(0, 1, 80);          // south of it
+    PutElevation(-1, -1, 99);
+    EXPECT_EQ(GetGroundElevation(0, 0), 80);
+}
+
+TEST_F(GroundElevationTest, OutsideTheGridReadsZero) {
+    PutElevation(-1, -1, 99);
+    EXPECT_EQ(GetGroundElevation(300, 0), 0);
+    EXPECT_EQ(GetGroundElevation(-1, -1), 0);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Loading a sheet's map files from the current directory into the program-wide grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -10,7 +12,9 @@
 
 #include "TempDirectory.h"
 #include "terrain/ElevationGrid.h"
+#include "terrain/MapCodeDecoder.h"
 #include "terrain/MapFileDecoder.h"
+#include "terrain/MapStreamReader.h"
 
 namespace {
 
@@ -200,6 +204,75 @@ TEST_F(SheetFiles, RowsPastTheFileEndLandAtTheirGridRows) {
     FillGrid(8);
     DecodeSheetFiles({{{50, 125, 1, 0}, {}, {}, {}}});
     EXPECT_EQ(ProgramElevationGrid().codes(), Uniform(7));
+}
+
+// Bytes after a file's own rows that cannot reach the grid are not read: the grid and the carry
+// value the next file starts from are those of the file without them.
+struct TailCase {
+    const char* name;
+    MapFileSlot slot;
+};
+
+class FileTails : public SheetFiles, public ::testing::WithParamInterface<TailCase> {};
+
+TEST_P(FileTails, BytesPastTheGridLeaveTheGridAndTheCarryAsTheFileAlone) {
+    const MapFileSlots slots = {{GetParam().slot, {}, {}, {}}};
+    const Bytes file = BlockFile(0);
+    TempDirectory::Write(FileName(slots[0]), file);
+    DecodeSheetFiles(slots);
+    const auto grid = ProgramElevationGrid().codes();
+    const std::int16_t carry = ElevationCarry();
+    ASSERT_EQ(carry, BlockValue(0, GridRows - 1, GridColumns - 1)) << "the file's last sample";
+
+    Bytes longer = file;
+    longer.insert(longer.end(), {5, 250, 77, 200, 225, 0x12, 224, 6});
+    longer.resize(longer.size() + 100000, 3);
+    TempDirectory::Write(FileName(slots[0]), longer);
+    FillGrid(11);
+    DecodeSheetFiles(slots);
+    EXPECT_EQ(ElevationCarry(), carry);
+    // The part of the grid the slot covers.
+    for (int column = 0; column < GridColumns; ++column)
+        for (int row = 0; row < GridRows - 60 * std::abs(slots[0].rowShift); ++row)
+            ASSERT_EQ(CodeAt(column, row + (slots[0].rowShift < 0 ? 240 : 0)),
+                      grid[static_cast<std::size_t>(column * GridRows + row +
+                                                    (slots[0].rowShift < 0 ? 240 : 0))])
+                << column << "," << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(MapFile, FileTails,
+                         ::testing::Values(TailCase{"Aligned", {50, 125, 0, 0}},
+                                           // Its rows 60 to 299 lie south of the sheet; the carry
+                                           // still comes from its last row.
+                                           TailCase{"FileSouthOfTheSheet", {35, 125, -4, 0}}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// Counts the bytes a decoder asks for.
+class CountingSource : public ByteSource {
+public:
+    explicit CountingSource(const Bytes& bytes) : bytes_(bytes) {}
+    std::size_t read(std::span<std::uint8_t> into) override {
+        const std::size_t count = std::min(into.size(), bytes_.size() - offset_);
+        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset_), count, into.begin());
+        offset_ += count;
+        return count;
+    }
+    std::size_t taken() const { return offset_; }
+
+private:
+    const Bytes& bytes_;
+    std::size_t offset_ = 0;
+};
+
+TEST_F(SheetFiles, ReadingStopsOnceNoByteCanReachTheGrid) {
+    Bytes file = BlockFile(0);
+    const std::size_t own = file.size();
+    file.resize(own + 10 * MapChunkBytes, 0);
+    CountingSource source(file);
+    MapCodeDecoder decoder(ProgramElevationGrid(), 0, 0);
+    MapReadBuffer buffer{};
+    DecodeMapStream(source, decoder, buffer);
+    EXPECT_LE(source.taken(), own + MapChunkBytes) << "at most the chunk holding the file's end";
 }
 
 struct ChunkCase {

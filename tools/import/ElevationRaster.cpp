@@ -2,10 +2,13 @@
 
 #include <gdal.h>
 #include <ogr_spatialref.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <limits>
 
 #include "import/GdalSetup.h"
 
@@ -33,6 +36,43 @@ struct PixelWindow {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// The window from the pixel bounds of the region's points, with a margin for interpolation,
+// clamped to the raster. Bounds are doubles: pixels far smaller than the region put them far
+// beyond any int.
+PixelWindow WindowOf(double minX, double minY, double maxX, double maxY, int fullWidth,
+                     int fullHeight) {
+    const auto clamp = [](double v, int limit) {
+        return static_cast<int>(std::clamp(v, 0.0, static_cast<double>(limit)));
+    };
+    PixelWindow window;
+    window.x = clamp(std::floor(minX) - 2, fullWidth);
+    window.y = clamp(std::floor(minY) - 2, fullHeight);
+    window.width = clamp(std::ceil(maxX) + 2, fullWidth) - window.x;
+    window.height = clamp(std::ceil(maxY) + 2, fullHeight) - window.y;
+    return window;
+}
+
+// GDAL's progress callback, passing the share read on.
+int CPL_STDCALL TellProgress(double share, const char*, void* data) {
+    const auto& progress = *static_cast<const std::function<void(double)>*>(data);
+    progress(share);
+    return TRUE;
+}
+
+std::string Mebibytes(double bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MiB", bytes / (1024.0 * 1024.0));
+    return text;
+}
+
+// The memory a read takes: the values and their validity held afterwards, and while reading
+// about one output row's worth of source rows, as doubles, for the averaging.
+double ReadBytes(const PixelWindow& window, int width, int height) {
+    const double held = static_cast<double>(width) * height * (sizeof(float) + 1);
+    const double rowsPerOutputRow = std::ceil(static_cast<double>(window.height) / height) + 2;
+    return held + static_cast<double>(window.width) * rowsPerOutputRow * sizeof(double);
+}
+
 // Keys' cubic convolution kernel (a = -1/2) at the four pixel centres around a point `t` of the
 // way from the second to the third.
 void CubicWeights(double t, double w[4]) {
@@ -45,10 +85,18 @@ void CubicWeights(double t, double w[4]) {
 
 }  // namespace
 
+std::uint64_t PhysicalMemoryBytes() {
+    const long pages = ::sysconf(_SC_PHYS_PAGES);
+    const long pageSize = ::sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0) return std::numeric_limits<std::uint64_t>::max();
+    return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+}
+
 ElevationRaster::~ElevationRaster() = default;
 
 Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& input,
-                                                               const GeoBounds& region) {
+                                                               const GeoBounds& region,
+                                                               const ReadLimits& limits) {
     EnsureGdalReady();
     std::error_code ec;
     if (std::filesystem::is_directory(input.path, ec))
@@ -107,11 +155,18 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
             minY = std::min(minY, py), maxY = std::max(maxY, py);
         }
     }
-    PixelWindow window;
-    window.x = std::clamp(static_cast<int>(std::floor(minX)) - 2, 0, fullWidth);
-    window.y = std::clamp(static_cast<int>(std::floor(minY)) - 2, 0, fullHeight);
-    window.width = std::clamp(static_cast<int>(std::ceil(maxX)) + 2, 0, fullWidth) - window.x;
-    window.height = std::clamp(static_cast<int>(std::ceil(maxY)) + 2, 0, fullHeight) - window.y;
+    // GDAL counts pixels in ints; a region wider than that in pixels cannot be placed.
+    constexpr double MostPixels = std::numeric_limits<int>::max();
+    if (maxX - minX > MostPixels || maxY - minY > MostPixels) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      ": its pixels (%g x %g %s) are too small to place on the map's lattice: "
+                      "its area would span %.3g x %.3g of them",
+                      std::fabs(gt[1]), std::fabs(gt[5]), raster->geographic_ ? "degrees" : "units",
+                      maxX - minX, maxY - minY);
+        return Failure{input.path + text};
+    }
+    const PixelWindow window = WindowOf(minX, minY, maxX, maxY, fullWidth, fullHeight);
     if (window.width <= 0 || window.height <= 0) {
         raster->coverage_ = GeoBounds{};
         return raster;
@@ -123,10 +178,22 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
         static_cast<int>(std::ceil((region.north - region.south) * MaxPixelsPerDegree)) + 8;
     raster->width_ = std::min(window.width, maxWidth);
     raster->height_ = std::min(window.height, maxHeight);
+    const double needed = ReadBytes(window, raster->width_, raster->height_);
+    const double available =
+        static_cast<double>(limits.memoryBytes > 0 ? limits.memoryBytes : PhysicalMemoryBytes());
+    if (needed > available)
+        return Failure{input.path + ": reading its " + std::to_string(window.width) + " x " +
+                       std::to_string(window.height) + " pixels over the map would need about " +
+                       Mebibytes(needed) + " of memory, more than the " + Mebibytes(available) +
+                       " this machine has"};
     raster->values_.resize(static_cast<size_t>(raster->width_) * raster->height_);
     GDALRasterIOExtraArg extra;
     INIT_RASTERIO_EXTRA_ARG(extra);
     extra.eResampleAlg = GRIORA_Average;
+    if (limits.progress) {
+        extra.pfnProgress = TellProgress;
+        extra.pProgressData = const_cast<std::function<void(double)>*>(&limits.progress);
+    }
     CPLErrorReset();
     if (GDALRasterIOEx(band, GF_Read, window.x, window.y, window.width, window.height,
                        raster->values_.data(), raster->width_, raster->height_, GDT_Float32, 0, 0,

@@ -2,6 +2,8 @@
 // One elevation input: a raster GDAL reads, held in memory over the part of it that the lattice
 // needs, and sampled at lattice points.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +24,15 @@ struct InputSpec {
     bool zeroIsSea = false;  // the raster codes the ocean as exactly 0
 };
 
+// What reading a raster may take, and whom it tells how far it has come.
+struct ReadLimits {
+    std::uint64_t memoryBytes = 0;               // 0: the machine's physical memory
+    std::function<void(double share)> progress;  // share of the raster read, 0 to 1
+};
+
+// The machine's physical memory in bytes.
+std::uint64_t PhysicalMemoryBytes();
+
 enum class SampleKind { NoValue, Sea, Land };
 
 struct Sample {
@@ -31,11 +42,14 @@ struct Sample {
 
 class ElevationRaster {
 public:
-    // Opens the raster and reads the part of its first band that covers `region`. Fails with a
-    // message for a missing or unreadable file and for one that holds no elevations (no raster
-    // band, no georeferencing, or a band of colours rather than heights).
+    // Opens the raster and reads the part of its first band that covers `region`, telling
+    // `limits.progress` as it goes. Fails with a message for a missing or unreadable file, for
+    // one that holds no elevations (no raster band, no georeferencing, or a band of colours
+    // rather than heights), for pixels too small to place on the lattice, and for a read that
+    // would need more memory than `limits` allows.
     static Result<std::unique_ptr<ElevationRaster>> Open(const InputSpec& input,
-                                                         const GeoBounds& region);
+                                                         const GeoBounds& region,
+                                                         const ReadLimits& limits = {});
     ~ElevationRaster();
     ElevationRaster(const ElevationRaster&) = delete;
     ElevationRaster& operator=(const ElevationRaster&) = delete;

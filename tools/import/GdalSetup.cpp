@@ -27,7 +27,12 @@ fileio::Result<DatasetPtr> OpenDataset(const std::string& path, unsigned kind,
                                        const std::string& what) {
     EnsureGdalReady();
     std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return fileio::Failure{path + ": no such file"};
+    const auto status = std::filesystem::status(path, ec);
+    if (!std::filesystem::exists(status)) return fileio::Failure{path + ": no such file"};
+    // A pipe or a device would hold GDAL waiting for bytes that may never come. Directories
+    // pass: GDAL reads some vector formats (shapefiles) as a directory of files.
+    if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_directory(status))
+        return fileio::Failure{path + ": is not a regular file"};
     CPLErrorReset();
     DatasetPtr dataset(
         GDALOpenEx(path.c_str(), kind | GDAL_OF_READONLY, nullptr, nullptr, nullptr));

@@ -23,8 +23,9 @@ struct DatasetCloser {
 };
 using DatasetPtr = std::unique_ptr<std::remove_pointer_t<GDALDatasetH>, DatasetCloser>;
 
-// Opens `path` read-only for `kind` (GDAL_OF_RASTER or GDAL_OF_VECTOR). A failure names the file
-// and says it "cannot be read as" `what`, with GDAL's reason; a missing file says so.
+// Opens `path` read-only for `kind` (GDAL_OF_RASTER or GDAL_OF_VECTOR) when it is a regular file
+// or a directory. A failure names the file and says it "cannot be read as" `what`, with GDAL's
+// reason; a missing file, a pipe or a device says so.
 fileio::Result<DatasetPtr> OpenDataset(const std::string& path, unsigned kind,
                                        const std::string& what);
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "fileio/AtomicFile.h"
+#include "fileio/FileSet.h"
 #include "import/GridComposer.h"
 #include "import/LandShare.h"
 #include "import/VectorLayer.h"
@@ -44,7 +44,8 @@ Result<OpenedData> OpenEverything(const ImportOptions& options, const ImportProg
     region.north += 0.1, region.south -= 0.1, region.west += 0.1, region.east -= 0.1;
     for (const InputSpec& input : options.inputs) {
         Tell(progress, "Reading " + input.path);
-        auto raster = ElevationRaster::Open(input, region);
+        auto raster =
+            ElevationRaster::Open(input, region, ReadLimits{options.memoryBytes, progress.reading});
         if (!raster.ok()) return Failure{raster.error()};
         data.rasters.push_back(std::move(raster.value()));
     }
@@ -99,23 +100,50 @@ fileio::Status CheckOutput(const ImportOptions& options, const std::vector<Latti
                    "; use --force to replace"};
 }
 
-Result<ImportedFile> WriteFile(const LatticeFile& file, const ComposedGrid& composed,
+// A file's encoded bytes, with what the report says of it; no bytes where no input has a value.
+struct EncodedFile {
+    ImportedFile imported;
+    std::vector<std::uint8_t> bytes;
+};
+
+Result<EncodedFile> EncodeFile(const LatticeFile& file, const ComposedGrid& composed,
                                const ImportOptions& options) {
     const ComposedFile cut = CutFile(composed, file);
-    ImportedFile result;
-    result.path = (fs::path(options.outDir) / file.fileName()).string();
+    EncodedFile result;
+    result.imported.path = (fs::path(options.outDir) / file.fileName()).string();
     if (cut.valued == 0) return result;  // bytes 0: nothing to write
 
-    const std::vector<std::uint8_t> bytes = EncodeMapFile(cut.samples);
+    result.bytes = EncodeMapFile(cut.samples);
     // The encoder is trusted only as far as its output decodes back to what was asked for.
-    if (DecodeMapFileBytes(bytes) != cut.samples)
+    if (DecodeMapFileBytes(result.bytes) != cut.samples)
         return Failure{file.fileName() + ": the encoded file does not decode to its samples"};
-    if (auto written = fileio::WriteFileAtomically(result.path, bytes); !written.ok())
-        return Failure{written.error()};
-    result.bytes = bytes.size();
-    result.unfilled = cut.unfilled;
-    result.lakes = cut.lakes;
+    result.imported.bytes = result.bytes.size();
+    result.imported.unfilled = cut.unfilled;
+    result.imported.lakes = cut.lakes;
     return result;
+}
+
+// Every file encoded first, then all written as one change: a full disk replaces none of them.
+Result<ImportReport> WriteFiles(const std::vector<LatticeFile>& files, const ComposedGrid& composed,
+                                const ImportOptions& options) {
+    std::vector<EncodedFile> encoded;
+    ImportReport report;
+    for (const LatticeFile& file : files) {
+        auto one = EncodeFile(file, composed, options);
+        if (!one.ok()) return Failure{one.error()};
+        if (one.value().bytes.empty())
+            report.skipped.push_back(file.fileName());
+        else
+            encoded.push_back(std::move(one.value()));
+    }
+    std::vector<fileio::PendingFile> pending;
+    for (const EncodedFile& file : encoded) {
+        pending.push_back({file.imported.path, file.bytes});
+        report.written.push_back(file.imported);
+    }
+    if (auto written = fileio::WriteFileSet(pending); !written.ok())
+        return Failure{written.error()};
+    return report;
 }
 
 }  // namespace
@@ -142,16 +170,7 @@ Result<ImportReport> RunImport(const ImportOptions& options, const ImportProgres
         if (progress.rows) progress.rows(row + 1, grid.rows);
     });
 
-    ImportReport report;
-    for (const LatticeFile& file : files) {
-        auto imported = WriteFile(file, composed, options);
-        if (!imported.ok()) return Failure{imported.error()};
-        if (imported.value().bytes == 0)
-            report.skipped.push_back(file.fileName());
-        else
-            report.written.push_back(imported.value());
-    }
-    return report;
+    return WriteFiles(files, composed, options);
 }
 
 }  // namespace orovia::import

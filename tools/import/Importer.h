@@ -1,6 +1,7 @@
 #pragma once
 // The whole import: elevation inputs and vector layers in, lattice map files out.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@ struct ImportOptions {
     std::string seaLayer;                   // optional: sea polygons
     std::string lakesLayer;                 // optional: lake polygons
     std::vector<std::string> borderLayers;  // optional: boundary lines
+    std::uint64_t memoryBytes = 0;          // what reading an input may take; 0: the machine's
 };
 
 struct ImportedFile {
@@ -39,10 +41,11 @@ struct ImportReport {
 struct ImportProgress {
     std::function<void(const std::string&)> step;   // a line of news: "Reading ...", "Writing ..."
     std::function<void(int done, int total)> rows;  // rows done of the current file
+    std::function<void(double share)> reading;      // share read of the current input
 };
 
 // Runs the import. Nothing is written unless every input and layer reads, and no existing file is
-// replaced without `force`; each file is written whole or not at all.
+// replaced without `force`; the files are written as one change, all of them or none.
 Result<ImportReport> RunImport(const ImportOptions& options, const ImportProgress& progress);
 
 }  // namespace orovia::import

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -97,6 +98,22 @@ void ShowRows(int done, int total) {
     }
 }
 
+// The share of an input read, as rows are shown; a share lower than the last starts an input.
+void ShowShare(double share) {
+    static int shown = -1;
+    static const bool terminal = ::isatty(STDERR_FILENO) != 0;
+    const int percent = std::clamp(static_cast<int>(share * 100), 0, 100);
+    if (percent < shown) shown = -1;
+    if (percent == shown || (!terminal && shown >= 0 && percent / 25 == shown / 25)) return;
+    shown = percent;
+    if (terminal) {
+        std::fprintf(stderr, "\r  %3d%%", percent);
+        if (percent == 100) std::fputc('\n', stderr);
+    } else {
+        std::fprintf(stderr, "  %3d%%\n", percent);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,6 +129,7 @@ int main(int argc, char** argv) {
     orovia::import::ImportProgress progress;
     progress.step = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     progress.rows = ShowRows;
+    progress.reading = ShowShare;
     auto result = orovia::import::RunImport(args.options, progress);
     if (!result.ok()) {
         std::fprintf(stderr, "orovia-import: %s\n", result.error().c_str());

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "fileio/AtomicFile.h"
-#include "fileio/OpenFile.h"
 #include "palette/PaletteExchange.h"
 #include "palette/PaletteFile.h"
 
@@ -33,15 +32,8 @@ int Export(ReliefFormat format, const char* in, const char* out) {
 }
 
 int Import(const char* in, const char* out) {
-    std::FILE* file = fileio::OpenForReading(in);
-    if (!file) return Fail(std::string("cannot open ") + in);
-    std::string text;
-    char chunk[4096];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
-        text.append(chunk, n);
-    std::fclose(file);
-    const auto palette = PaletteFromReliefText(text);
-    if (!palette.ok()) return Fail(std::string(in) + ": " + palette.error());
+    const auto palette = ReadReliefTextFile(in);
+    if (!palette.ok()) return Fail(palette.error());
     const auto written = WritePaletteFile(out, palette.value());
     return written.ok() ? 0 : Fail(written.error());
 }
