@@ -1,5 +1,7 @@
 #include "fileio/FileSet.h"
 
+#include "fileio/AtomicFile.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -13,7 +15,6 @@ namespace fileio {
 
 namespace {
 
-constexpr mode_t NewFileMode = 0644;
 constexpr mode_t AnyoneWrites = S_IWUSR | S_IWGRP | S_IWOTH;
 
 struct InjectedFailure {
@@ -48,11 +49,18 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
     return true;
 }
 
-// The mode the new file takes: that of the file it replaces, or readable by all. Empty, with
-// the reason, for a file nobody may write: the user protected it.
+// What the umask leaves of read and write for all, the mode of a file made new.
+mode_t NewFileMode() {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The mode the new file takes: that of the file it replaces, or what the umask allows. Empty,
+// with the reason, for a file nobody may write: the user protected it.
 std::optional<mode_t> ModeFor(const std::string& path, std::string& reason) {
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) return NewFileMode;
+    if (::stat(path.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) return NewFileMode();
     if ((existing.st_mode & AnyoneWrites) == 0) {
         reason = path + " is read-only";
         return std::nullopt;
@@ -92,7 +100,16 @@ void RemoveAll(const std::vector<std::string>& temporaries) {
 
 }  // namespace
 
-Status WriteFileSet(const std::vector<PendingFile>& files) {
+Status WriteFileSet(const std::vector<PendingFile>& requested) {
+    // Each file is written where the single-file writer would write it: through a link to the
+    // file it names, never over a pipe, a device or a directory.
+    std::vector<PendingFile> files = requested;
+    for (PendingFile& file : files) {
+        const Result<std::string> target = TargetOfReplacement(file.path);
+        if (!target.ok())
+            return Failure{target.error() + "; none of " + Names(requested) + " was replaced"};
+        file.path = target.value();
+    }
     std::vector<std::string> temporaries(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::string reason;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "TempDirectory.h"
 #include "fileio/FileSet.h"
 
@@ -94,6 +96,29 @@ TEST_F(FileSet, ADirectoryThatCannotTakeFilesStopsTheWholeSet) {
     EXPECT_NE(written.error().find("cannot create a temporary file in absent"), std::string::npos)
         << written.error();
     ExpectOldFilesOnly();
+}
+
+// Each file goes where the single-file writer would put it: a pipe among them stops the set,
+// a link keeps being a link and the file it names is replaced.
+TEST_F(FileSet, APipeAmongTheFilesStopsTheWholeSet) {
+    ASSERT_EQ(::mkfifo("45115.dat", 0644), 0);
+    const fileio::Status written = fileio::WriteFileSet(NewSet());
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.error().find("45115.dat"), std::string::npos) << written.error();
+    EXPECT_NE(written.error().find("pipe"), std::string::npos) << written.error();
+    EXPECT_TRUE(fs::is_fifo("45115.dat"));
+    EXPECT_EQ(Contents("35115.dat"), "old1");
+    EXPECT_EQ(Contents("40115.dat"), "old2");
+    EXPECT_EQ(EntriesIn("."), 3) << "no temporary file left";
+}
+
+TEST_F(FileSet, ALinkKeepsBeingALinkToTheReplacedFile) {
+    fs::rename("35115.dat", "kept-elsewhere.dat");
+    fs::create_symlink("kept-elsewhere.dat", "35115.dat");
+    ASSERT_TRUE(fileio::WriteFileSet(NewSet()).ok());
+    EXPECT_TRUE(fs::is_symlink("35115.dat"));
+    EXPECT_EQ(Contents("kept-elsewhere.dat"), "\x01\x02\x03");
+    EXPECT_EQ(EntriesIn("."), 4);
 }
 
 }  // namespace
