@@ -14,6 +14,8 @@
 #include <filesystem>
 #include <optional>
 
+#include "fileio/WriteAll.h"
+
 namespace fileio {
 
 namespace {
@@ -47,16 +49,8 @@ Failure Reason(const std::string& what) {
     return Failure{what + ": " + std::strerror(errno)};
 }
 
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-    if (!Allowed(ReplaceStep::Write)) return false;
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+bool Write(int fd, std::span<const std::uint8_t> bytes) {
+    return Allowed(ReplaceStep::Write) && WriteAll(fd, bytes);
 }
 
 bool Flush(int fd) {
@@ -183,7 +177,7 @@ Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t
                       (t.has_parent_path() ? t.parent_path().string() : std::string(".")));
     }
     // The umask is not applied to a file replaced: it keeps the mode it had.
-    const bool written = (!keptMode || ::fchmod(fd, *keptMode) == 0) && WriteAll(fd, bytes) &&
+    const bool written = (!keptMode || ::fchmod(fd, *keptMode) == 0) && Write(fd, bytes) &&
                          Flush(fd);
     const Failure writeError = written ? Failure{} : Reason("cannot write " + name);
     const bool closed = ::close(fd) == 0;

@@ -1,7 +1,5 @@
 #include "fileio/FileSet.h"
 
-#include "fileio/AtomicFile.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +8,9 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+
+#include "fileio/AtomicFile.h"
+#include "fileio/WriteAll.h"
 
 namespace fileio {
 
@@ -36,17 +37,6 @@ std::string Names(const std::vector<PendingFile>& files) {
     for (std::size_t i = 0; i < files.size(); ++i)
         names += (i == 0 ? "" : i + 1 == files.size() ? " and " : ", ") + files[i].path;
     return names;
-}
-
-bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // What the umask leaves of read and write for all, the mode of a file made new.
