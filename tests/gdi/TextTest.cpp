@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "CaseName.h"
 #include "GdiTestSupport.h"
 #include "gdi/FontMapping.h"
 #include "gdi/TextLayout.h"
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FaceCase{"ms sans serif", 12, 0, "DejaVuSansCondensed.ttf", 11},
                       FaceCase{"Helv", -12, FW_BOLD, "DejaVuSansCondensed-Bold.ttf", 11},
                       FaceCase{"Courier", 0, 0, "DejaVuSansMono.ttf", 11},
-                      FaceCase{"", -16, 0, "DejaVuSansCondensed.ttf", 15}));
+                      FaceCase{"", -16, 0, "DejaVuSansCondensed.ttf", 15}),
+    [](const auto& param) { return CaseName(param.param.face, param.param.height, param.param.weight); });
 
 class TextTest : public SurfaceTest {
 protected:
@@ -236,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
         StripText{"  north...", 7, 266, 84, 282}, StripText{"  south...", 7, 266, 84, 282},
         StripText{"  east...", 7, 266, 84, 282}, StripText{"  west...", 7, 266, 84, 282},
         StripText{"loading", 7, 248, 84, 266}, StripText{"new colors", 7, 266, 84, 282},
-        StripText{"updating", 7, 248, 84, 266}, StripText{"  3D view...", 7, 266, 84, 282}));
+        StripText{"updating", 7, 248, 84, 266}, StripText{"  3D view...", 7, 266, 84, 282}),
+    [](const auto& param) { return CaseName(param.param.text, param.param.x, param.param.y); });
 
 TEST_F(TextTest, LegendLabelsFitTheStripAndTheirSwatches) {
     open(91, 400, kGrey);

@@ -82,7 +82,12 @@ TEST_P(DemoFromEachMode, EndsInTheMainViewWithTheStateItReached) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DemoFromEachMode,
-                         ::testing::Values(0u, cmd::Expand3DDisplay, cmd::ExpandTopographicView));
+                         ::testing::Values(0u, cmd::Expand3DDisplay, cmd::ExpandTopographicView),
+                         [](const auto& param) {
+                             return param.param == 0u                     ? "Main"
+                                    : param.param == cmd::Expand3DDisplay ? "Expanded3D"
+                                                                          : "ExpandedTopo";
+                         });
 
 // A click on the colours row of the control panel and an arrow key given while the demo runs are
 // not carried out after it: the demo ends as it always does.

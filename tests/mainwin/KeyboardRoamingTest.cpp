@@ -86,7 +86,12 @@ TEST_P(EscapeInEveryMode, StopsADriftStartedInTheMainView) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, EscapeInEveryMode,
                          ::testing::Values(cmd::ReturnToMainView, cmd::Expand3DDisplay,
-                                           cmd::ExpandTopographicView));
+                                           cmd::ExpandTopographicView),
+                         [](const auto& param) {
+                             return param.param == cmd::ReturnToMainView  ? "Main"
+                                    : param.param == cmd::Expand3DDisplay ? "Expanded3D"
+                                                                          : "ExpandedTopo";
+                         });
 
 TEST_F(KeyboardRoaming, TheExpandedMapTakesNoRoamingKeys) {
     win::test::SendCommand(window->HWindow, cmd::ExpandTopographicView);
