@@ -111,8 +111,9 @@ const win::DialogTemplate& CityListDialog() {
         "",
         0,
         {
-            // Not sorted, no selection or double-click reports, no tab stop.
-            ListBox(List, 10, 9, 100, 158, WS_BORDER | WS_VSCROLL),
+            // Not sorted, no selection or double-click reports. The first tab stop, so the keyboard
+            // reaches the cities and the list has the focus first.
+            ListBox(List, 10, 9, 100, 158, WS_BORDER | WS_VSCROLL | WS_TABSTOP),
             PushButton("OK", IDOK, 5, 173, 45, 14, WS_TABSTOP),
             PushButton("Cancel", IDCANCEL, 75, 173, 45, 14, WS_TABSTOP),
         }};
@@ -138,7 +139,8 @@ const win::DialogTemplate& LatLongDialog() {
             EditText(Latitude, 50, 10, 26, 12, WS_BORDER | WS_TABSTOP),
             EditText(Longitude, 50, 28, 26, 12, WS_BORDER | WS_TABSTOP),
             LText("N", NoControlId, 78, 12, 16, 8),
-            LText("W", NoControlId, 76, 30, 16, 8),
+            // Two units clear of its edit box, as "N" is.
+            LText("W", NoControlId, 78, 30, 16, 8),
         }};
     return dialog;
 }

@@ -1,16 +1,20 @@
 // The program's dialog resources: found by name in any case or by number, made with every
-// control inside the dialog and the focus where the dialogs' code expects it, and holding the
-// controls of the classes that code addresses by id.
+// control inside the dialog and the focus where the dialogs' code expects it, showing every text
+// whole in the font actually used, and holding the controls of the classes that code addresses
+// by id.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "DialogIds.h"
 #include "ProgramResources.h"
 #include "win/Dialog.h"
+#include "win/DialogSeam.h"
 #include "win/TestSeam.h"
 #include "win/WindowClasses.h"
 
@@ -76,9 +80,120 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DialogCase{"About", "ABOUT", 0, "About", 0},
                       DialogCase{"ColorEditor", "colordialog", 0, "Color Editor", IDOK},
                       DialogCase{"NumericInput", "INPUTDIA2", 0, "caption", dlg::input::Value},
-                      DialogCase{"CityList", nullptr, dlg::citylist::Resource, "City List", IDOK},
+                      DialogCase{"CityList", nullptr, dlg::citylist::Resource, "City List",
+                                 dlg::citylist::List},
                       DialogCase{"LatLong", nullptr, dlg::latlong::Resource,
                                  "Specify Latitude / Longitude", dlg::latlong::Latitude}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+// A text the program puts into a control of a template, besides the template's own.
+struct ShownText {
+    int id;
+    const char* text;
+};
+
+struct TemplateCase {
+    const char* name;
+    const char* resource;  // nullptr for a numbered one
+    int number;
+    std::vector<ShownText> texts;
+};
+
+// The widest texts an edit box takes: six characters, the most any of them holds, of a number.
+const std::vector<std::string> EditTexts{"000000", "+88888", "117.25"};
+
+// Every text a control must show whole: its template text, the program's texts for it and, for
+// an edit box, the widest numbers it takes.
+std::vector<std::string> TextsOf(const win::DialogItemTemplate& item, const TemplateCase& c) {
+    std::vector<std::string> texts;
+    if (!item.text.empty()) texts.push_back(item.text);
+    if (item.controlClass == ControlClass::Edit) texts = EditTexts;
+    for (const ShownText& shown : c.texts)
+        if (shown.id == item.id) texts.push_back(shown.text);
+    return texts;
+}
+
+class Template : public ProgramDialogsTest, public ::testing::WithParamInterface<TemplateCase> {
+protected:
+    const win::DialogTemplate* Source() const {
+        const TemplateCase& c = GetParam();
+        return c.resource ? win::FindDialogTemplate(c.resource) : win::FindDialogTemplate(c.number);
+    }
+    // Runs the dialog with `look` as the user's answer, then cancels it.
+    void Open(const std::function<void(HWND)>& look) {
+        const TemplateCase& c = GetParam();
+        auto dialog = c.resource ? std::make_unique<TDialog>(nullptr, c.resource)
+                                 : std::make_unique<TDialog>(nullptr, c.number);
+        answers.Push([&](win::ModalQuestion& q) {
+            look(q.dialog);
+            return IDCANCEL;
+        });
+        EXPECT_EQ(dialog->Execute(), IDCANCEL);
+    }
+};
+
+// Measured in the font each control shows its text in: no text is cut, wrapped or scrolled.
+TEST_P(Template, ShowsEveryTextWholeInItsControl) {
+    const win::DialogTemplate* source = Source();
+    ASSERT_NE(source, nullptr);
+    Open([&](HWND dialog) {
+        for (std::size_t i = 0; i < source->items.size(); ++i) {
+            for (const std::string& text : TextsOf(source->items[i], GetParam())) {
+                const seam::TextFit fit = seam::MeasureItemText(dialog, i, text);
+                EXPECT_GT(fit.width, 0) << text;
+                EXPECT_LE(fit.width, fit.roomWidth) << '"' << text << "\" is too wide";
+                EXPECT_LE(fit.height, fit.roomHeight) << '"' << text << "\" is too high";
+            }
+        }
+    });
+}
+
+// No control overlaps or touches another, but for a group box around others and the swatches of
+// a row.
+TEST_P(Template, ControlsStandApart) {
+    const win::DialogTemplate* source = Source();
+    ASSERT_NE(source, nullptr);
+    const auto framed = [](const win::DialogItemTemplate& item) {
+        return item.controlClass == ControlClass::Button &&
+               (item.style & BS_TYPEMASK) == BS_GROUPBOX;
+    };
+    Open([&](HWND dialog) {
+        const auto& items = source->items;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            for (std::size_t j = i + 1; j < items.size(); ++j) {
+                if (framed(items[i]) || framed(items[j])) continue;
+                if (items[i].controlClass == ControlClass::Registered &&
+                    items[j].controlClass == ControlClass::Registered)
+                    continue;
+                const RECT a = seam::ItemRect(dialog, i);
+                const RECT b = seam::ItemRect(dialog, j);
+                const bool apart =
+                    a.right < b.left || b.right < a.left || a.bottom < b.top || b.bottom < a.top;
+                EXPECT_TRUE(apart) << "controls " << i << " and " << j << " ('" << items[i].text
+                                   << "', '" << items[j].text << "')";
+            }
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Resources, Template,
+    ::testing::Values(TemplateCase{"About", "ABOUT", 0, {}},
+                      TemplateCase{"ColorEditor",
+                                   "COLORDIALOG",
+                                   0,
+                                   {{dlg::color::RedReadout, "255"},
+                                    {dlg::color::GreenReadout, "255"},
+                                    {dlg::color::BlueReadout, "255"}}},
+                      TemplateCase{"NumericInput",
+                                   "INPUTDIA2",
+                                   0,
+                                   {{dlg::input::Prompt, "Focus area width, in miles:"},
+                                    {dlg::input::Prompt, "Elevation multiplier:"},
+                                    {dlg::input::MinLabel, "30"},
+                                    {dlg::input::MaxLabel, "300"}}},
+                      TemplateCase{"CityList", nullptr, dlg::citylist::Resource, {}},
+                      TemplateCase{"LatLong", nullptr, dlg::latlong::Resource, {}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct Use {

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "TestDialogs.h"
 
 namespace {
@@ -244,6 +247,44 @@ TEST_F(DialogTest, ListBoxKeepsItsLinesAndTellsOnlyFocusChanges) {
     EXPECT_EQ(dialog.notices[3], (Notice{List, LBN_KILLFOCUS, list}));
     EXPECT_EQ(dialog.notices[4], (Notice{IDOK, BN_CLICKED, ok}));
     EXPECT_EQ(dialog.selectionAtOk, 2);
+}
+
+// Two list boxes of "LISTS", each holding more lines than it shows.
+class TwoListsDialog : public RecordingDialog {
+public:
+    TwoListsDialog() : RecordingDialog(nullptr, "LISTS") {
+        for (int id : {WholeLines, KeptHeight})
+            lists_.push_back(AdoptChild(std::make_unique<TListBox>(this, id)));
+    }
+
+protected:
+    void SetupWindow() override {
+        RecordingDialog::SetupWindow();
+        for (TListBox* list : lists_)
+            for (int i = 0; i < 30; ++i)
+                list->AddString(("Line " + std::to_string(i)).c_str());
+    }
+
+private:
+    std::vector<TListBox*> lists_;
+};
+
+TEST_F(DialogTest, ListBoxShowsWholeLinesUnlessItsStyleKeepsTheTemplatesHeight) {
+    TwoListsDialog dialog;
+    Script([&](HWND d) {
+        const seam::ListView whole = seam::ListViewOf(d, WholeLines);
+        const seam::ListView kept = seam::ListViewOf(d, KeptHeight);
+        EXPECT_GT(kept.lineHeight, 0);
+        if (kept.lineHeight <= 0) return IDCANCEL;
+        EXPECT_NE(kept.viewHeight % kept.lineHeight, 0) << "the template's height cuts a line";
+        EXPECT_EQ(whole.lineHeight, kept.lineHeight);
+        EXPECT_EQ(whole.viewHeight % kept.lineHeight, 0) << whole.viewHeight;
+        // Lowered by less than a line: as many whole lines as the template's height holds.
+        EXPECT_LT(whole.viewHeight, kept.viewHeight);
+        EXPECT_GT(whole.viewHeight + kept.lineHeight, kept.viewHeight);
+        return IDCANCEL;
+    });
+    EXPECT_EQ(dialog.Execute(), IDCANCEL);
 }
 
 TEST_F(DialogTest, NotifyingListTellsTheUsersSelectionsAndDoubleClicks) {

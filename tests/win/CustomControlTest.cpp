@@ -60,17 +60,17 @@ TEST_F(CustomControlTest, EachControlPaintsItsOwnBitmapWhenTheDialogShows) {
         const gdi::Bitmap* first = seam::ControlBitmap(d, Swatch1);
         const gdi::Bitmap* second = seam::ControlBitmap(d, Swatch2);
         EXPECT_EQ(seam::ControlBitmap(d, IDOK), nullptr) << "a button draws itself";
-        EXPECT_EQ(seam::ControlRect(d, Swatch1), (RECT{20, 15, 60, 45}));
+        EXPECT_EQ(seam::ControlRect(d, Swatch1), (RECT{30, 20, 90, 60}));
         if (!first || !second) return IDCANCEL;
-        EXPECT_EQ(first->width(), 40);
-        EXPECT_EQ(first->height(), 30);
+        EXPECT_EQ(first->width(), 60);
+        EXPECT_EQ(first->height(), 40);
         // The default pen frames the brush's colour.
         EXPECT_EQ(first->pixel(0, 0), Black);
-        EXPECT_EQ(first->pixel(39, 29), Black);
+        EXPECT_EQ(first->pixel(59, 39), Black);
         EXPECT_EQ(first->pixel(1, 1), Red);
         EXPECT_EQ(first->pixel(20, 15), Red);
         EXPECT_EQ(second->pixel(20, 15), Blue);
-        EXPECT_EQ(dialog.first->painted, (std::vector<RECT>{{0, 0, 40, 30}}));
+        EXPECT_EQ(dialog.first->painted, (std::vector<RECT>{{0, 0, 60, 40}}));
         return IDCANCEL;
     });
     dialog.Execute();

@@ -23,13 +23,18 @@ TEST_F(DialogTest, ControlsLieWhereTheirDialogUnitsSay) {
     RecordingDialog dialog(nullptr, "CONTROLS");
     Script([](HWND d) {
         EXPECT_EQ(seam::DialogCaption(d), "Controls");
-        EXPECT_EQ(seam::DialogClientRect(d), (RECT{0, 0, 400, 225}));
-        EXPECT_EQ(seam::ControlRect(d, Name), (RECT{80, 8, 200, 31}));
-        EXPECT_EQ(seam::ControlRect(d, Bar), (RECT{8, 75, 248, 94}));
-        EXPECT_EQ(seam::ControlRect(d, List), (RECT{260, 8, 380, 121}));
-        // Top-aligned: the standard height at the top of its 23 pixels.
+        EXPECT_EQ(seam::DialogClientRect(d), (RECT{0, 0, 600, 300}));
+        EXPECT_EQ(seam::ControlRect(d, Name), (RECT{120, 10, 300, 40}));
+        EXPECT_EQ(seam::ControlRect(d, Bar), (RECT{12, 100, 372, 125}));
+        // 390, 10, 570, 160, but lowered where that shows whole lines only.
+        const RECT list = seam::ControlRect(d, List);
+        EXPECT_EQ(list.left, 390);
+        EXPECT_EQ(list.top, 10);
+        EXPECT_EQ(list.right, 570);
+        EXPECT_LE(list.bottom, 160);
+        // Top-aligned: the standard height at the top of its 30 pixels.
         const int standard = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-        EXPECT_EQ(seam::ControlRect(d, TopBar), (RECT{8, 131, 248, 131 + standard}));
+        EXPECT_EQ(seam::ControlRect(d, TopBar), (RECT{12, 175, 372, 175 + standard}));
         EXPECT_EQ(seam::ControlText(d, NameLabel), "Name:");
         EXPECT_EQ(seam::ControlText(d, Apply), "&Apply");
         return IDCANCEL;

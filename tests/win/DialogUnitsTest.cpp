@@ -16,17 +16,17 @@ struct FontCase {
 
 class DialogFontUnits : public ::testing::TestWithParam<FontCase> {};
 
-// The system font's stand-in, DejaVu Sans Condensed Bold at 13 pixels, averages 8 pixels a
-// letter in a 15-pixel cell; "MS Sans Serif" 8 points is the plain face at 10 pixels.
+// The system font comes in one cell of 12 x 20 pixels, whatever size a template names;
+// "MS Sans Serif" 8 points is measured from the plain face at 10 pixels.
 TEST_P(DialogFontUnits, MeasuredFromTheStandInFont) {
     const FontCase& c = GetParam();
     EXPECT_EQ(win::BaseUnitsFor(c.face, c.pointSize), c.units);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, DialogFontUnits,
-                         ::testing::Values(FontCase{"NoFont", "", 0, {8, 15}},
-                                           FontCase{"System8", "System", 8, {8, 15}},
-                                           FontCase{"SystemIsOneSize", "system", 12, {8, 15}},
+                         ::testing::Values(FontCase{"NoFont", "", 0, {12, 20}},
+                                           FontCase{"System8", "System", 8, {12, 20}},
+                                           FontCase{"SystemIsOneSize", "system", 12, {12, 20}},
                                            FontCase{"MsSansSerif8", "MS Sans Serif", 8, {6, 11}}),
                          [](const auto& param) { return std::string(param.param.name); });
 
@@ -40,20 +40,20 @@ class DialogUnitRects : public ::testing::TestWithParam<RectCase> {};
 
 TEST_P(DialogUnitRects, EachEdgeRoundsToTheNearestPixel) {
     const RectCase& c = GetParam();
-    const win::DialogBaseUnits system{8, 15};
-    EXPECT_EQ(system.ToPixels(c.x, c.y, c.cx, c.cy), c.pixels);
+    // A cell whose vertical unit is no whole number of pixels.
+    const win::DialogBaseUnits cell{8, 15};
+    EXPECT_EQ(cell.ToPixels(c.x, c.y, c.cx, c.cy), c.pixels);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    SystemFont, DialogUnitRects,
+    EightByFifteenCell, DialogUnitRects,
     ::testing::Values(
         RectCase{"OneCharacterCell", 0, 0, 4, 8, {0, 0, 8, 15}},
         // 1.875 pixels a vertical unit: 1 -> 2, 3 -> 5.625 -> 6, 4 -> 7.5 -> 8 (halves round up).
         RectCase{"SingleUnits", 1, 1, 1, 1, {2, 2, 4, 4}},
         RectCase{"ThreeUnits", 3, 3, 3, 3, {6, 6, 12, 12}},
         RectCase{"HalfPixelRoundsUp", 0, 4, 0, 4, {0, 8, 0, 16}},
-        // The colour editor: 223 x 100 units at 18, 30.
-        RectCase{"ColorEditor", 18, 30, 223, 100, {36, 56, 482, 244}}),
+        RectCase{"LargeRect", 18, 30, 223, 100, {36, 56, 482, 244}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -3,7 +3,7 @@
 // controls, a control class of its own (a swatch that paints itself in one colour and reports
 // clicks), and a fixture that installs the templates and answers modal questions from a script.
 //
-// Units of the system font: 8 pixels per four horizontal units, 15 per eight vertical ones.
+// Units of the system font: 12 pixels per four horizontal units, 20 per eight vertical ones.
 
 #include <gtest/gtest.h>
 
@@ -78,6 +78,27 @@ inline const DialogTemplate& NotifyListTemplate() {
     return t;
 }
 
+// "LISTS": two list boxes of one height in the template, which is not a whole number of lines;
+// the second keeps that height.
+constexpr int WholeLines = 401;
+constexpr int KeptHeight = 402;
+
+inline const DialogTemplate& ListsTemplate() {
+    static const DialogTemplate t{
+        Style,
+        0,
+        0,
+        130,
+        70,
+        "Lists",
+        "",
+        0,
+        {ListBox(WholeLines, 4, 4, 60, 53, WS_BORDER | WS_VSCROLL | WS_TABSTOP),
+         ListBox(KeptHeight, 66, 4, 60, 53,
+                 LBS_NOINTEGRALHEIGHT | WS_BORDER | WS_VSCROLL | WS_TABSTOP)}};
+    return t;
+}
+
 // "SWATCHES": controls of registered classes; 303 is of a class without double clicks.
 constexpr int Swatch1 = 301;
 constexpr int Swatch2 = 302;
@@ -111,8 +132,9 @@ inline const DialogTemplate& BadClassTemplate() {
 }
 
 inline const ResourceSet& TestResources() {
-    static const std::array<NamedDialog, 5> dialogs{{
+    static const std::array<NamedDialog, 6> dialogs{{
         {"CONTROLS", 0, &ControlsTemplate()},
+        {"LISTS", 0, &ListsTemplate()},
         {"NOTIFYLIST", 0, &NotifyListTemplate()},
         {"SWATCHES", 0, &SwatchesTemplate()},
         {"BADCLASS", 0, &BadClassTemplate()},

@@ -8,6 +8,8 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleOptionSlider>
+#include <QStyleOptionViewItem>
+#include <algorithm>
 
 #include "DialogWindow.h"
 #include "gdi/ProgramText.h"
@@ -244,6 +246,19 @@ void ListWidget::SelectRow(int row) {
 int ListWidget::SelectedRow() const {
     const QList<QListWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? -1 : row(selected.front());
+}
+
+int ListWidget::WholeLinesHeight(int height) const {
+    // A line's height as the view lays its items out, taken from the style for a line of text.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("Ag");
+    const int line = std::max(
+        1, style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height());
+    const int frame = 2 * frameWidth();
+    const int lines = std::max(1, (height - frame) / line);
+    return std::min(height, lines * line + frame);
 }
 
 void ListWidget::focusInEvent(QFocusEvent* event) {

@@ -57,6 +57,9 @@ public:
     void SelectRow(int row);
     // The selected row, or -1.
     int SelectedRow() const;
+    // The greatest height up to `height` pixels at which it shows whole lines only (at least
+    // one).
+    int WholeLinesHeight(int height) const;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

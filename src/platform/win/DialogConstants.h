@@ -36,8 +36,11 @@ constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 constexpr DWORD SBS_HORZ = 0x0000;
 constexpr DWORD SBS_TOPALIGN = 0x0002;
 
-// List box styles: LBS_NOTIFY makes it report selection changes and double clicks.
+// List box styles: LBS_NOTIFY makes it report selection changes and double clicks; without
+// LBS_NOINTEGRALHEIGHT a list box is made a little lower than its template says where that is
+// needed for it to show whole lines only.
 constexpr DWORD LBS_NOTIFY = 0x0001;
+constexpr DWORD LBS_NOINTEGRALHEIGHT = 0x0100;
 
 // Notification codes, in the high word of a WM_COMMAND's long parameter (the low word holds the
 // control's window handle, the word parameter its id).

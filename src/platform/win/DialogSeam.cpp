@@ -1,8 +1,12 @@
 #include "DialogSeam.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMetaObject>
+#include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 #include "ControlWidgets.h"
@@ -49,6 +53,35 @@ bool ClickListLine(HWND dialog, int id, int index, bool twice) {
         Click(list->viewport(), at);
     Settle(dialog);
     return true;
+}
+
+// The room a line edit leaves for its text before it scrolls: the inside of its frame less its
+// text margins and the line edit's own two pixels each side, and one pixel for the cursor.
+QSize EditRoom(const QLineEdit& edit) {
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.hasFrame()
+                           ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit)
+                           : 0;
+    const QRect inside = edit.style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
+                             .marginsRemoved(edit.textMargins());
+    constexpr int SideMargin = 2;
+    constexpr int Cursor = 1;
+    return QSize(inside.width() - 2 * SideMargin - Cursor, inside.height());
+}
+
+// The room a push button leaves for its label: inside its bevel.
+QSize ButtonRoom(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    return button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).size();
+}
+
+QSize TextRoom(const QWidget& widget) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(&widget)) return EditRoom(*edit);
+    if (const auto* button = qobject_cast<const QPushButton*>(&widget)) return ButtonRoom(*button);
+    return widget.contentsRect().size();
 }
 
 }  // namespace
@@ -162,6 +195,12 @@ std::vector<std::string> ListLines(HWND dialog, int id) {
     return lines;
 }
 
+ListView ListViewOf(HWND dialog, int id) {
+    auto* list = ControlAs<ListWidget>(dialog, id);
+    if (!list || list->count() == 0) return {};
+    return ListView{list->visualItemRect(list->item(0)).height(), list->viewport()->height()};
+}
+
 const gdi::Bitmap* ControlBitmap(HWND dialog, int id) {
     WindowHost* host = ControlHost(dialog, id);
     return host && host->client() ? &host->clientBitmap() : nullptr;
@@ -173,6 +212,26 @@ std::string DialogCaption(HWND dialog) {
 
 RECT ControlRect(HWND dialog, int id) {
     QWidget* widget = ControlWidget(dialog, id);
+    if (!widget) return {};
+    const QRect r = widget->geometry();
+    return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+TextFit MeasureItemText(HWND dialog, std::size_t index, std::string_view text) {
+    DialogWindow* window = DialogWindowOf(dialog);
+    QWidget* widget = window ? window->ItemWidget(index) : nullptr;
+    if (!widget) return {};
+    // A button shows its mnemonic's ampersand as an underline.
+    const int flags =
+        Qt::TextSingleLine | (qobject_cast<QPushButton*>(widget) ? Qt::TextShowMnemonic : 0);
+    const QSize size = QFontMetrics(widget->font()).size(flags, gdi::FromProgramText(text));
+    const QSize room = TextRoom(*widget);
+    return TextFit{size.width(), size.height(), room.width(), room.height()};
+}
+
+RECT ItemRect(HWND dialog, std::size_t index) {
+    DialogWindow* window = DialogWindowOf(dialog);
+    QWidget* widget = window ? window->ItemWidget(index) : nullptr;
     if (!widget) return {};
     const QRect r = widget->geometry();
     return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};

@@ -51,6 +51,13 @@ void PostKey(HWND dialog, UINT virtualKey, bool shift = false);
 std::string ControlText(HWND dialog, int id);
 int ScrollPosition(HWND dialog, int id);
 std::vector<std::string> ListLines(HWND dialog, int id);
+// How list box `id` shows its lines: the height of its first line and of the part of the box
+// that shows lines, in pixels; zeros when there is no such list box or it has no lines.
+struct ListView {
+    int lineHeight = 0;
+    int viewHeight = 0;
+};
+ListView ListViewOf(HWND dialog, int id);
 // The bitmap of a control of a registered class, or nullptr.
 const gdi::Bitmap* ControlBitmap(HWND dialog, int id);
 std::string DialogCaption(HWND dialog);
@@ -60,5 +67,19 @@ RECT ControlRect(HWND dialog, int id);
 RECT DialogClientRect(HWND dialog);
 // The id of the control with the keyboard focus; 0 when none of the dialog's has it.
 int FocusedControl(HWND dialog);
+
+// Template controls by their place in the template (counting every control, labels too).
+// How `text` would show in one: its size in the control's own font, and the room the control
+// leaves for a line of text (an edit box's inside its frame and margins, less the cursor after
+// the last character). Pixels; all zero when there is no such control.
+struct TextFit {
+    int width = 0;
+    int height = 0;
+    int roomWidth = 0;
+    int roomHeight = 0;
+};
+TextFit MeasureItemText(HWND dialog, std::size_t index, std::string_view text);
+// Where it lies in the dialog's client area, in pixels (empty when there is none).
+RECT ItemRect(HWND dialog, std::size_t index);
 
 }  // namespace win::test

@@ -26,6 +26,8 @@ bool IsSystemFace(std::string_view face) {
     return lower.empty() || lower == "system";
 }
 
+constexpr DialogBaseUnits SystemFontUnits{12, 20};
+
 }  // namespace
 
 int DialogBaseUnits::ToPixelsX(int units) const {
@@ -42,16 +44,19 @@ RECT DialogBaseUnits::ToPixels(int x, int y, int cx, int cy) const {
     return RECT{left, top, left + ToPixelsX(cx), top + ToPixelsY(cy)};
 }
 
-int DialogFontHeight(std::string_view face, int pointSize) {
-    // The system font's cell is 16 pixels whatever size a template asks for; other faces are
-    // scaled from points at 96 pixels per inch.
-    if (IsSystemFace(face)) return 16;
-    return -ScaleRounded(pointSize > 0 ? pointSize : 8, 96, 72);
+DialogTextFont TextFontFor(std::string_view face, int pointSize) {
+    if (IsSystemFace(face)) return {"MS Sans Serif", -12};
+    // Other faces are scaled from points at 96 pixels per inch.
+    return {std::string(face), -ScaleRounded(pointSize > 0 ? pointSize : 8, 96, 72)};
 }
 
 DialogBaseUnits BaseUnitsFor(std::string_view face, int pointSize) {
-    const std::string faceName = IsSystemFace(face) ? "System" : std::string(face);
-    const int height = DialogFontHeight(faceName, pointSize);
+    // The system font's cell: 16 units must hold an edit box showing six digits in the text font,
+    // and 8 a line of it; the height keeps the units nearly square, as the templates were drawn.
+    if (IsSystemFace(face)) return SystemFontUnits;
+    const DialogTextFont text = TextFontFor(face, pointSize);
+    const std::string& faceName = text.face;
+    const int height = text.height;
     static std::map<std::pair<std::string, int>, DialogBaseUnits> measured;
     const auto key = std::make_pair(faceName, height);
     if (auto it = measured.find(key); it != measured.end()) return it->second;

@@ -2,8 +2,10 @@
 // Dialog units and pixels. A dialog's units come from its font: the horizontal unit is a quarter
 // of the font's average character width (that of the 52 letters), the vertical unit an eighth of
 // its character height. Templates without a font, and those naming "System", use the system
-// font, which comes in one size.
+// font, which comes in one size: its cell is fixed, and its controls show their texts in the
+// plain "MS Sans Serif" of the program's drawing, which fits the texts laid out for that cell.
 
+#include <string>
 #include <string_view>
 
 #include "DialogTemplate.h"
@@ -21,11 +23,16 @@ struct DialogBaseUnits {
     RECT ToPixels(int x, int y, int cx, int cy) const;
 };
 
-// The font height (as CreateFont takes it) that stands in for a template's face and point size.
-int DialogFontHeight(std::string_view face, int pointSize);
+// The face and height (as CreateFont takes it) a dialog's controls show their texts in.
+struct DialogTextFont {
+    std::string face;
+    int height = 0;
+    bool operator==(const DialogTextFont&) const = default;
+};
+DialogTextFont TextFontFor(std::string_view face, int pointSize);
 
-// The units of a dialog with that font, measured from the font the drawing stand-in uses for it.
-// Needs a running Qt GUI application.
+// The units of a dialog with that font: the system font's fixed cell, or measured from the font
+// the drawing stand-in uses for the face. Needs a running Qt GUI application.
 DialogBaseUnits BaseUnitsFor(std::string_view face, int pointSize);
 
 inline DialogBaseUnits BaseUnitsOf(const DialogTemplate& dialog) {

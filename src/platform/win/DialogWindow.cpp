@@ -25,11 +25,11 @@ namespace win {
 
 namespace {
 
-// The dialog's font on its controls: the face the drawing stand-in uses for the template's.
+// The dialog's font on its controls: the face the drawing stand-in uses for the template's text
+// font.
 QFont DialogFont(const DialogTemplate& source) {
-    const std::string face = source.fontFace.empty() ? "System" : source.fontFace;
-    const gdi::FontFace mapped =
-        gdi::MapFont(face, DialogFontHeight(source.fontFace, source.fontSize), 0, false);
+    const DialogTextFont text = TextFontFor(source.fontFace, source.fontSize);
+    const gdi::FontFace mapped = gdi::MapFont(text.face, text.height, 0, false);
     static std::set<std::string> loaded;
     if (loaded.insert(mapped.file).second)
         QFontDatabase::addApplicationFont(QString::fromStdString(mapped.file));
@@ -140,6 +140,11 @@ void DialogWindow::MakeWidgets(const DialogTemplate& source) {
         made.widget = MakeControlWidget(item, frame_);
         if (!made.widget) continue;
         made.widget->installEventFilter(keys_);
+        if (item.controlClass == ControlClass::ListBox && !(item.style & LBS_NOINTEGRALHEIGHT)) {
+            const auto& list = static_cast<const ListWidget&>(*made.widget);
+            made.placement.bottom =
+                made.placement.top + list.WholeLinesHeight(made.placement.Height());
+        }
         const RECT& r = made.placement;
         made.widget->setGeometry(r.left, r.top, r.Width(), r.Height());
         // A group box lies beneath the controls it frames.
@@ -195,6 +200,10 @@ HWND DialogWindow::ItemHandle(int id) const {
         if (item.source->id == id) return FindWindowHost(item.hwnd) ? item.hwnd : HWND{};
     }
     return HWND{};
+}
+
+QWidget* DialogWindow::ItemWidget(std::size_t index) const {
+    return index < items_.size() ? items_[index].widget.data() : nullptr;
 }
 
 int DialogWindow::IdOfWidget(const QWidget* widget) const {

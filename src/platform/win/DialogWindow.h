@@ -37,6 +37,8 @@ public:
     // Gives the controls no object took plain objects of their own.
     void AttachRemaining(TDialog& dialog);
     HWND ItemHandle(int id) const;
+    // The widget of the template's control at `index` (template order), or nullptr.
+    QWidget* ItemWidget(std::size_t index) const;
     // The id of the control whose window is `widget` or holds it; 0 for none.
     int IdOfWidget(const QWidget* widget) const;
     // The button Enter presses when no push button has the focus.
