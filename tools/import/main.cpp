@@ -16,18 +16,24 @@ constexpr int ExitFailure = 1;
 constexpr int ExitUsage = 2;
 
 const char* const Usage =
-    "usage: orovia-import --out DIR [--force] [--land FILE] [--land-share FILE] [--sea FILE]\n"
-    "                     [--lakes FILE] [--borders FILE]... [--zero-is-sea] INPUT\n"
-    "                     [[--zero-is-sea] INPUT]...\n"
+    "usage: orovia-import (--out DIR [--force] | --over DIR) [--land FILE] [--land-share FILE] [--sea FILE]\n"
+    "                     [--lakes FILE] [--borders FILE]... [--zero-is-sea] [--units U] INPUT\n"
+    "                     [[--zero-is-sea] [--units U] INPUT]...\n"
     "\n"
     "Builds the map files (35115.dat ... 50125.dat) that the elevation rasters INPUT cover.\n"
     "Any raster GDAL reads will do (GeoTIFF, SRTM .hgt, ESRI ASCII grid, netCDF ...). Earlier\n"
     "inputs take priority; later ones fill where earlier ones have no value. Samples that no\n"
-    "input reaches are stored as sea, like the area of a missing map file.\n"
+    "input reaches are stored as sea, like the area of a missing map file; with --over they keep\n"
+    "the values of the map files already there.\n"
     "\n"
     "  --out DIR          directory for the map files (made if missing)\n"
     "  --force            replace map files that exist\n"
+    "  --over DIR         refine the map files in DIR: they are the last input, samples no\n"
+    "                     INPUT covers keep their values, and the files are replaced there\n"
     "  --zero-is-sea      the next INPUT codes the ocean as exactly 0\n"
+    "  --units U          the next INPUT's heights are in U: metres, feet or us-feet (US survey\n"
+    "                     feet), whatever unit the file reports; without it the file's own unit\n"
+    "                     is used (none: metres) and a unit not known here is an error\n"
     "  --land FILE        land polygons (any vector format GDAL reads); outside them is sea\n"
     "  --land-share FILE  land mask raster, 1 on land and 0 on water, finer than the samples;\n"
     "                     samples less than a third land are sea\n"
@@ -52,6 +58,7 @@ bool TakeValue(int argc, char** argv, int& i, std::string& value) {
 bool Parse(int argc, char** argv, Arguments& args) {
     auto& o = args.options;
     bool nextZeroIsSea = false;
+    auto nextUnit = orovia::import::HeightUnit::Reported;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         std::string value;
@@ -61,26 +68,42 @@ bool Parse(int argc, char** argv, Arguments& args) {
             o.force = true;
         } else if (a == "--zero-is-sea") {
             nextZeroIsSea = true;
-        } else if (a == "--out" || a == "--land" || a == "--land-share" || a == "--sea" ||
+        } else if (a == "--out" || a == "--over" || a == "--land" || a == "--land-share" || a == "--sea" ||
                    a == "--lakes" || a == "--borders") {
             if (!TakeValue(argc, argv, i, value)) return false;
             if (a == "--out") o.outDir = value;
+            if (a == "--over") o.overDir = value;
             if (a == "--land") o.landLayer = value;
             if (a == "--land-share") o.landShareLayer = value;
             if (a == "--sea") o.seaLayer = value;
             if (a == "--lakes") o.lakesLayer = value;
             if (a == "--borders") o.borderLayers.push_back(value);
+        } else if (a == "--units") {
+            if (!TakeValue(argc, argv, i, value)) return false;
+            const auto unit = orovia::import::HeightUnitNamed(value);
+            if (!unit) {
+                std::fprintf(stderr, "orovia-import: --units is metres, feet or us-feet, not %s\n",
+                             value.c_str());
+                return false;
+            }
+            nextUnit = *unit;
         } else if (a.size() > 1 && a[0] == '-') {
             std::fprintf(stderr, "orovia-import: unknown option %s\n", a.c_str());
             return false;
         } else {
-            o.inputs.push_back({a, nextZeroIsSea});
+            o.inputs.push_back({a, nextZeroIsSea, nextUnit});
             nextZeroIsSea = false;
+            nextUnit = orovia::import::HeightUnit::Reported;
         }
     }
     if (args.help) return true;
-    if (o.outDir.empty() || o.inputs.empty()) {
-        std::fprintf(stderr, "orovia-import: --out DIR and at least one INPUT are needed\n");
+    if (!o.outDir.empty() && !o.overDir.empty()) {
+        std::fprintf(stderr, "orovia-import: --out and --over exclude each other\n");
+        return false;
+    }
+    if ((o.outDir.empty() && o.overDir.empty()) || o.inputs.empty()) {
+        std::fprintf(stderr,
+                     "orovia-import: --out DIR or --over DIR and at least one INPUT are needed\n");
         return false;
     }
     return true;
