@@ -41,15 +41,16 @@ fileio::Result<ExistingMapFiles> ExistingMapFiles::Read(const std::string& direc
     files.codes_.assign(grid.size(), SeaCode);
     files.present_.assign(grid.size(), 0);
     for (const LatticeFile& file : AllLatticeFiles()) {
+        // The grid row and column of the file's first sample.
         const int rowOffset = (grid.north - file.north) * 60;
         const int columnOffset = (grid.west - file.west) * 60;
-        if (!grid.contains(-rowOffset, -columnOffset)) continue;
+        if (!grid.contains(rowOffset, columnOffset)) continue;
         auto samples = ReadSamples(fs::path(directory) / file.fileName());
         if (!samples.ok()) return fileio::Failure{samples.error()};
         if (!samples.value()) continue;
         for (int row = 0; row < GridRows; ++row) {
             for (int column = 0; column < GridColumns; ++column) {
-                const std::size_t i = grid.index(row - rowOffset, column - columnOffset);
+                const std::size_t i = grid.index(row + rowOffset, column + columnOffset);
                 files.codes_[i] = (*samples.value())[static_cast<std::size_t>(row) * GridColumns +
                                                      column];
                 files.present_[i] = 1;
