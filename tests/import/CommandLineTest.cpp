@@ -43,6 +43,9 @@ TEST_F(CommandLineTest, ReportsUsageAndInputErrorsByStatus) {
     const ProgramRun badUnit = RunImporter("--out " + OutDir() + " --units yards x.tif");
     EXPECT_EQ(badUnit.status, 2);
     EXPECT_THAT(badUnit.output, ::testing::HasSubstr("--units is metres, feet or us-feet"));
+    const ProgramRun lateUnit = RunImporter("--out " + OutDir() + " x.tif --units feet");
+    EXPECT_EQ(lateUnit.status, 2);
+    EXPECT_THAT(lateUnit.output, ::testing::HasSubstr("go before the INPUT they describe"));
 
     const ProgramRun missing = RunImporter("--out " + OutDir() + " " + PathOf("absent.hgt"));
     EXPECT_EQ(missing.status, 1);

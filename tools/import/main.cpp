@@ -91,6 +91,9 @@ Parsed Parse(const std::vector<std::string>& arguments) {
             nextUnit = orovia::import::HeightUnit::Reported;
         }
     }
+    // Given after the last INPUT they would describe nothing, and heights would be misread.
+    if (nextZeroIsSea || nextUnit != orovia::import::HeightUnit::Reported)
+        return fail("--units and --zero-is-sea go before the INPUT they describe");
     if (!o.outDir.empty() && !o.overDir.empty())
         return fail("--out and --over exclude each other");
     if ((o.outDir.empty() && o.overDir.empty()) || o.inputs.empty())
