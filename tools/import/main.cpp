@@ -15,8 +15,9 @@
 namespace {
 
 const char* const Usage =
-    "usage: orovia-import (--out DIR [--force] | --over DIR) [--land FILE] [--land-share FILE] [--sea FILE]\n"
-    "                     [--lakes FILE] [--borders FILE]... [--zero-is-sea] [--units U] INPUT\n"
+    "usage: orovia-import (--out DIR [--force] | --over DIR) [--land FILE]\n"
+    "                     [--land-share FILE] [--sea FILE] [--lakes FILE] [--borders FILE]...\n"
+    "                     [--zero-is-sea] [--units U] INPUT\n"
     "                     [[--zero-is-sea] [--units U] INPUT]...\n"
     "       orovia-import --help | --version\n"
     "\n"
