@@ -25,7 +25,7 @@ ProgramRun Stderr(const std::string& arguments) {
 TEST(ExportCommandLineTest, HelpAndVersionGoToStandardOutput) {
     const ProgramRun help = Stdout("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_THAT(help.output, StartsWith("usage: orovia-export --data DIR"));
+    EXPECT_THAT(help.output, StartsWith("usage: orovia-export [--data DIR]"));
     EXPECT_EQ(Stderr("--help").output, "");
 
     const ProgramRun version = Stdout("--version");
@@ -65,7 +65,7 @@ TEST_P(ExportUsageTest, ExitsTwoWithTheUsageOnStandardError) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, ExportUsageTest,
     ::testing::Values(
-        UsageCase{"Nothing", "", "--data DIR is required"},
+        UsageCase{"Nothing", "", "-o FILE is required"},
         UsageCase{"NoOutput", "--data .", "-o FILE is required"},
         UsageCase{"DataWithoutValue", "-o out.tif --data", "--data needs a value"},
         UsageCase{"UnknownOption", "--data . -o out.tif --force", "unknown option --force"},

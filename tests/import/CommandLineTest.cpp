@@ -37,6 +37,15 @@ TEST_F(CommandLineTest, ReportsUsageAndInputErrorsByStatus) {
     EXPECT_THAT(noInput.output, ::testing::HasSubstr("usage: orovia-import"));
     EXPECT_EQ(RunImporter("--bogus --out " + OutDir() + " x.tif").status, 2);
     EXPECT_EQ(RunImporter(std::string("--out")).status, 2);
+    const ProgramRun both = RunImporter("--out " + OutDir() + " --over " + OutDir() + " x.tif");
+    EXPECT_EQ(both.status, 2);
+    EXPECT_THAT(both.output, ::testing::HasSubstr("--out and --over exclude each other"));
+    const ProgramRun badUnit = RunImporter("--out " + OutDir() + " --units yards x.tif");
+    EXPECT_EQ(badUnit.status, 2);
+    EXPECT_THAT(badUnit.output, ::testing::HasSubstr("--units is metres, feet or us-feet"));
+    const ProgramRun lateUnit = RunImporter("--out " + OutDir() + " x.tif --units feet");
+    EXPECT_EQ(lateUnit.status, 2);
+    EXPECT_THAT(lateUnit.output, ::testing::HasSubstr("go before the INPUT they describe"));
 
     const ProgramRun missing = RunImporter("--out " + OutDir() + " " + PathOf("absent.hgt"));
     EXPECT_EQ(missing.status, 1);

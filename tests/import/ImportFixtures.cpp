@@ -85,6 +85,7 @@ std::string ImportTest::WriteGeoTiff(const std::string& name, const GridSpec& gr
     OSRDestroySpatialReference(srs);
     GDALRasterBandH band = GDALGetRasterBand(ds, 1);
     GDALSetRasterNoDataValue(band, grid.noData);
+    if (!grid.unit.empty()) GDALSetRasterUnitType(band, grid.unit.c_str());
     std::vector<float> values(grid.values.begin(), grid.values.end());
     EXPECT_EQ(GDALRasterIO(band, GF_Write, 0, 0, grid.columns, grid.rows, values.data(),
                            grid.columns, grid.rows, GDT_Float32, 0, 0),

@@ -28,8 +28,9 @@ for page in "$prefix"/share/man/man1/*.1; do
     warnings=$(groff -man -ww -z "$page" 2>&1)
     [ -z "$warnings" ] || fail "$page: $warnings"
 done
-"$prefix/bin/orovia-import" --help >/dev/null 2>&1 || [ $? = 2 ] || fail "orovia-import does not run"
-"$prefix/bin/orovia-export" --version >/dev/null || fail "orovia-export does not run"
+for tool in orovia-import orovia-export orovia-palette orovia-render; do
+    "$prefix/bin/$tool" --version >/dev/null || fail "$tool does not run"
+done
 
 # A picture from the installed data, with no display at all.
 (cd "$scratch" && env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/orovia-render" --lat 39 \
@@ -37,6 +38,14 @@ done
     fail "orovia-render failed without a display"
 [ "$(head -c 8 "$scratch/picture.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a ] ||
     fail "orovia-render wrote no PNG file"
+
+# Without --data, from another directory and with an empty working directory, the installed
+# orovia-render reads the installed data.
+mkdir -p "$scratch/elsewhere" "$scratch/nohome"
+(cd "$scratch/elsewhere" && OROVIA_HOME=$scratch/nohome env -u DISPLAY -u WAYLAND_DISPLAY \
+    "$prefix/bin/orovia-render" --lat 39 --lon 122 --view 3d -o picture.png) ||
+    fail "orovia-render without --data did not find the installed data"
+[ -s "$scratch/elsewhere/picture.png" ] || fail "orovia-render without --data wrote no picture"
 
 # Started from elsewhere, with the working directory the environment names.
 export OROVIA_HOME=$scratch/home/orovia

@@ -94,7 +94,6 @@ TEST(RenderRequest, MalformedCommandLinesAreRefusedWithTheReason) {
     const std::vector<Refusal> cases{
         {"--lon 117 --data d -o x", "--lat and --lon are required"},
         {"--lat 36 --data d -o x", "--lat and --lon are required"},
-        {"--lat 36 --lon 117 -o x", "--data is required"},
         {"--lat 36 --lon 117 --data d", "-o is required"},
         {Required + " --lat", "--lat needs a value"},
         {Required + " --colour", "unknown argument --colour"},
@@ -122,6 +121,13 @@ TEST(RenderRequest, MalformedCommandLinesAreRefusedWithTheReason) {
         ASSERT_FALSE(parsed.ok()) << c.line;
         EXPECT_EQ(parsed.error(), c.reason) << c.line;
     }
+}
+
+// The program then looks for the viewer's own map files.
+TEST(RenderRequest, TheDataDirectoryMayBeLeftOut) {
+    const auto parsed = ParseRenderRequest(Words("--lat 36 --lon 117 -o x"));
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    EXPECT_EQ(parsed.value().dataDirectory, "");
 }
 
 TEST(RenderRequest, TheLargestPictureIsAccepted) {

@@ -10,7 +10,7 @@
 namespace orovia::exporting {
 
 const char* const ExportUsage =
-    "usage: orovia-export --data DIR [--bounds W S E N] -o FILE.tif\n"
+    "usage: orovia-export [--data DIR] [--bounds W S E N] -o FILE.tif\n"
     "       orovia-export --help | --version\n"
     "\n"
     "Writes the map files of DIR (35115.dat ... 50125.dat) as one GeoTIFF of heights in metres\n"
@@ -18,7 +18,8 @@ const char* const ExportUsage =
     "missing map files are no data; the lake is its surface at 4,200 feet; a marked sample\n"
     "takes the height of the land beside it.\n"
     "\n"
-    "  --data DIR          the directory of the map files\n"
+    "  --data DIR          the directory of the map files; without it, those the viewer uses:\n"
+    "                      the working directory's, else the installed ones\n"
     "  --bounds W S E N    only the map files that overlap this area: west and east edges in\n"
     "                      degrees west (as the viewer gives them), south and north edges in\n"
     "                      degrees north, e.g. --bounds 124 44 121 47\n"
@@ -59,14 +60,11 @@ fileio::Result<import::GeoBounds> ParseBounds(const std::vector<std::string>& ed
 
 }  // namespace
 
-fileio::Result<ExportCommand> ParseExportCommand(const std::vector<std::string>& arguments) {
-    ExportCommand command;
-    ExportRequest& request = command.request;
+fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>& arguments) {
+    ExportRequest request;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
         const std::size_t left = arguments.size() - i - 1;
-        if (a == "--help" || a == "-h") return ExportCommand{ExportAction::Help, {}};
-        if (a == "--version") return ExportCommand{ExportAction::Version, {}};
         if (a == "--data" || a == "-o") {
             if (left < 1 || arguments[i + 1].empty()) return Failure{a + " needs a value"};
             (a == "--data" ? request.dataDirectory : request.output) = arguments[++i];
@@ -83,9 +81,8 @@ fileio::Result<ExportCommand> ParseExportCommand(const std::vector<std::string>&
             return Failure{"unexpected argument " + a};
         }
     }
-    if (request.dataDirectory.empty()) return Failure{"--data DIR is required"};
     if (request.output.empty()) return Failure{"-o FILE is required"};
-    return command;
+    return request;
 }
 
 }  // namespace orovia::exporting

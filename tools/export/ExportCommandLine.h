@@ -11,14 +11,8 @@ namespace orovia::exporting {
 
 extern const char* const ExportUsage;
 
-enum class ExportAction { Export, Help, Version };
-
-struct ExportCommand {
-    ExportAction action = ExportAction::Export;
-    ExportRequest request;
-};
-
-// The arguments after the program's name. A failure says what is wrong with them.
-fileio::Result<ExportCommand> ParseExportCommand(const std::vector<std::string>& arguments);
+// The arguments after the program's name (--help and --version are answered before). A failure
+// says what is wrong with them. Without --data the request's data directory is empty.
+fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>& arguments);
 
 }  // namespace orovia::exporting

@@ -1,20 +1,23 @@
 // orovia-export: the map files of a directory as one GeoTIFF of heights for GIS tools. Parses the
 // command line and reports; the work is done by RunExport.
 // Exit status 0; 1 when a map file cannot be read or the GeoTIFF cannot be written; 2 for usage.
+// Without --data it exports the map files the viewer uses.
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "DataDirectory.h"
 #include "ExportCommandLine.h"
 #include "Exporter.h"
+#include "ToolCommandLine.h"
 
 namespace {
 
 using namespace orovia::exporting;
+using orovia::tools::Tool;
 
-constexpr int ExitFailure = 1;
-constexpr int ExitUsage = 2;
+const Tool Exporter{"orovia-export", ExportUsage};
 
 void Report(const ExportRequest& request, const ExportReport& report) {
     for (const std::string& name : report.missing)
@@ -30,25 +33,19 @@ void Report(const ExportRequest& request, const ExportReport& report) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto parsed = ParseExportCommand(std::vector<std::string>(argv + 1, argv + argc));
-    if (!parsed.ok()) {
-        std::fprintf(stderr, "orovia-export: %s\n%s", parsed.error().c_str(), ExportUsage);
-        return ExitUsage;
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const auto answered = orovia::tools::AnswerHelpOrVersion(Exporter, arguments))
+        return *answered;
+    auto parsed = ParseExportCommand(arguments);
+    if (!parsed.ok()) return orovia::tools::UsageError(Exporter, parsed.error());
+    ExportRequest& request = parsed.value();
+    if (request.dataDirectory.empty()) {
+        const auto found = orovia::tools::DefaultDataDirectory();
+        if (!found) return orovia::tools::UsageError(Exporter, orovia::tools::NoDataDirectory);
+        request.dataDirectory = *found;
     }
-    const ExportCommand& command = parsed.value();
-    if (command.action == ExportAction::Help) {
-        std::fputs(ExportUsage, stdout);
-        return 0;
-    }
-    if (command.action == ExportAction::Version) {
-        std::printf("orovia-export (Orovia) %s\n", OROVIA_VERSION);
-        return 0;
-    }
-    const auto exported = RunExport(command.request);
-    if (!exported.ok()) {
-        std::fprintf(stderr, "orovia-export: %s\n", exported.error().c_str());
-        return ExitFailure;
-    }
-    Report(command.request, exported.value());
+    const auto exported = RunExport(request);
+    if (!exported.ok()) return orovia::tools::InputError(Exporter, exported.error());
+    Report(request, exported.value());
     return 0;
 }

@@ -32,6 +32,17 @@ bool HoldsColoursNotHeights(GDALDatasetH dataset, GDALRasterBandH band) {
     return GDALDataTypeIsComplex(GDALGetRasterDataType(band)) != 0;
 }
 
+// Metres per unit of the band's heights: the unit the input names, else the one the band reports.
+Result<double> MetresPerHeightUnit(const InputSpec& input, GDALRasterBandH band) {
+    if (input.unit != HeightUnit::Reported) return MetresPer(input.unit);
+    const char* reported = GDALGetRasterUnitType(band);
+    const std::string unit = reported ? reported : "";
+    if (const auto metres = MetresPerReportedUnit(unit)) return *metres;
+    return Failure{input.path + ": its heights are in \"" + unit +
+                   "\", a unit the importer does not know; say what to use with "
+                   "--units metres|feet|us-feet"};
+}
+
 struct PixelWindow {
     int x = 0, y = 0, width = 0, height = 0;
 };
@@ -109,6 +120,9 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
     GDALRasterBandH band = GDALGetRasterBand(dataset.get(), 1);
     if (HoldsColoursNotHeights(dataset.get(), band))
         return Failure{input.path + ": holds an image of colours, not elevations"};
+
+    const auto metresPerUnit = MetresPerHeightUnit(input, band);
+    if (!metresPerUnit.ok()) return Failure{metresPerUnit.error()};
 
     std::unique_ptr<ElevationRaster> raster(new ElevationRaster);
     raster->path_ = input.path;
@@ -220,6 +234,7 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
         const bool isNoData =
             hasNoData && (v == noDataAsStored || (std::isnan(noData) && std::isnan(v)));
         raster->valid_[i] = !isNoData && std::isfinite(v) && std::fabs(v) < ImplausibleMetres;
+        raster->values_[i] = static_cast<float>(v * metresPerUnit.value());
     }
     raster->coverage_ = region;
     if (raster->geographic_) {

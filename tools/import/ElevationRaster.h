@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "fileio/Result.h"
+#include "import/ElevationSource.h"
 #include "import/Lattice.h"
+#include "import/VerticalUnit.h"
 
 class OGRCoordinateTransformation;
 class OGRSpatialReference;
@@ -22,6 +24,7 @@ using fileio::Result;
 struct InputSpec {
     std::string path;
     bool zeroIsSea = false;  // the raster codes the ocean as exactly 0
+    HeightUnit unit = HeightUnit::Reported;  // what the heights are counted in
 };
 
 // What reading a raster may take, and whom it tells how far it has come.
@@ -33,24 +36,18 @@ struct ReadLimits {
 // The machine's physical memory in bytes.
 std::uint64_t PhysicalMemoryBytes();
 
-enum class SampleKind { NoValue, Sea, Land };
-
-struct Sample {
-    SampleKind kind = SampleKind::NoValue;
-    double metres = 0;  // for Land
-};
-
-class ElevationRaster {
+class ElevationRaster : public ElevationSource {
 public:
     // Opens the raster and reads the part of its first band that covers `region`, telling
     // `limits.progress` as it goes. Fails with a message for a missing or unreadable file, for
     // one that holds no elevations (no raster band, no georeferencing, or a band of colours
-    // rather than heights), for pixels too small to place on the lattice, and for a read that
+    // rather than heights), for heights in a unit it does not know (unless the input names one),
+    // for pixels too small to place on the lattice, and for a read that
     // would need more memory than `limits` allows.
     static Result<std::unique_ptr<ElevationRaster>> Open(const InputSpec& input,
                                                          const GeoBounds& region,
                                                          const ReadLimits& limits = {});
-    ~ElevationRaster();
+    ~ElevationRaster() override;
     ElevationRaster(const ElevationRaster&) = delete;
     ElevationRaster& operator=(const ElevationRaster&) = delete;
 
@@ -58,10 +55,10 @@ public:
     // Land is interpolated by cubic convolution over the sixteen nearest pixel centres, which
     // keeps more of a peak than a straight line between centres, bounded by their range; where
     // any of them is sea or empty, bilinearly between the four nearest that hold land.
-    Sample SampleAt(double latitude, double longitudeWest) const;
+    Sample SampleAt(double latitude, double longitudeWest) const override;
 
     // The area, within the region asked for, where this raster may have values.
-    const GeoBounds& Coverage() const { return coverage_; }
+    const GeoBounds& Coverage() const override { return coverage_; }
     const std::string& Path() const { return path_; }
 
 private:

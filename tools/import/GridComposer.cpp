@@ -31,7 +31,7 @@ struct Workspace {
     bool IsLand(std::size_t i) const { return !std::isnan(landMetres[i]); }
 };
 
-void SampleInputs(const SampleGrid& grid, const std::vector<const ElevationRaster*>& inputs,
+void SampleInputs(const SampleGrid& grid, const std::vector<const ElevationSource*>& inputs,
                   Workspace& work, const std::function<void(int)>& rowDone) {
     for (int row = 0; row < grid.rows; ++row) {
         const double lat = grid.sampleLatitude(row);
@@ -138,10 +138,11 @@ bool IsLakeCodeSurface(double metres) {
     return std::abs(LandCodeFromMetres(metres) - LakeElevation) <= 1;
 }
 
-ComposedGrid ComposeGrid(const SampleGrid& grid, const std::vector<const ElevationRaster*>& inputs,
+ComposedGrid ComposeGrid(const SampleGrid& grid, const std::vector<const ElevationSource*>& inputs,
                          const MaskLayers& masks, const std::function<void(int row)>& rowDone) {
     Workspace work(grid.size());
     SampleInputs(grid, inputs, work, rowDone);
+    const std::vector<double> sampled = work.landMetres;
     SmoothSourceEdges(grid, inputs, work.source, work.landMetres);
     ApplySeaMasks(grid, masks, work);
     if (masks.landShare)
@@ -159,6 +160,10 @@ ComposedGrid ComposeGrid(const SampleGrid& grid, const std::vector<const Elevati
     for (std::size_t i = 0; i < grid.size(); ++i)
         out.valued[i] = work.source[i] >= 0;
     out.known = work.known;
+    out.source = work.source;
+    out.shifted.resize(grid.size());
+    for (std::size_t i = 0; i < grid.size(); ++i)
+        out.shifted[i] = work.IsLand(i) && work.landMetres[i] != sampled[i];
     if (masks.lakes) ApplyLakes(*masks.lakes, work, out);
     for (const VectorLayer* layer : masks.borders)
         ApplyBorders(*layer, work, out);

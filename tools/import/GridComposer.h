@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "import/ElevationRaster.h"
+#include "import/ElevationSource.h"
 #include "import/LandShare.h"
 #include "import/Lattice.h"
 #include "import/VectorLayer.h"
@@ -28,11 +28,13 @@ struct ComposedGrid {
     std::vector<unsigned char> valued;   // an elevation input gave the sample a value
     std::vector<unsigned char> known;    // an input or a sea mask did; the rest are SeaCode
     std::vector<std::int32_t> lakeIds;   // the lake polygon of a LakeCode sample, else 0
+    std::vector<int> source;             // the input that gave the sample its value, or -1
+    std::vector<unsigned char> shifted;  // moved to join an earlier input's edge
 };
 
 // Inputs earlier in the list take priority; later ones fill where earlier ones have no value.
 // `rowDone` is called after each row of samples.
-ComposedGrid ComposeGrid(const SampleGrid& grid, const std::vector<const ElevationRaster*>& inputs,
+ComposedGrid ComposeGrid(const SampleGrid& grid, const std::vector<const ElevationSource*>& inputs,
                          const MaskLayers& masks, const std::function<void(int row)>& rowDone);
 
 struct ComposedFile {

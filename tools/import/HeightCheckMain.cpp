@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ToolCommandLine.h"
 #include "import/Lattice.h"
 #include "import/PlacesFile.h"
 #include "terrain/MapFileDecoder.h"
@@ -66,10 +67,12 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fputs("usage: orovia-height-check PLACES.csv DIR...\n", stderr);
-        return 2;
-    }
+    const orovia::tools::Tool tool{"orovia-height-check",
+                                   "usage: orovia-height-check PLACES.csv DIR...\n"
+                                   "       orovia-height-check --help | --version\n"};
+    if (const auto answered = orovia::tools::AnswerHelpOrVersion(tool, {argv + 1, argv + argc}))
+        return *answered;
+    if (argc < 3) return orovia::tools::UsageError(tool, "a places file and a directory are needed");
     const auto read = orovia::import::ReadPlacesFile(argv[1]);
     if (!read.ok()) return Fail(read.error());
     const std::vector<Place>& places = read.value();

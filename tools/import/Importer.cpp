@@ -1,10 +1,13 @@
 #include "import/Importer.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "fileio/FileSet.h"
+#include "import/ExistingMapFiles.h"
 #include "import/GridComposer.h"
 #include "import/LandShare.h"
+#include "import/SourceEdges.h"
 #include "import/VectorLayer.h"
 #include "terrain/MapFileDecoder.h"
 #include "terrain/MapFileEncoder.h"
@@ -72,11 +75,14 @@ Result<OpenedData> OpenEverything(const ImportOptions& options, const ImportProg
     return data;
 }
 
-std::vector<LatticeFile> CoveredFiles(const OpenedData& data) {
+// The files the inputs reach, within `margin` degrees.
+std::vector<LatticeFile> CoveredFiles(const OpenedData& data, double margin) {
     std::vector<LatticeFile> files;
     for (const LatticeFile& file : AllLatticeFiles()) {
         for (const auto& raster : data.rasters) {
-            if (raster->Coverage().intersects(SampleBounds(file))) {
+            GeoBounds reach = raster->Coverage();
+            reach.north += margin, reach.south -= margin, reach.west += margin, reach.east -= margin;
+            if (reach.intersects(SampleBounds(file))) {
                 files.push_back(file);
                 break;
             }
@@ -87,10 +93,12 @@ std::vector<LatticeFile> CoveredFiles(const OpenedData& data) {
 
 fileio::Status CheckOutput(const ImportOptions& options, const std::vector<LatticeFile>& files) {
     std::error_code ec;
+    if (!options.overDir.empty() && !fs::is_directory(options.overDir, ec))
+        return Failure{options.overDir + ": no such directory of map files"};
     fs::create_directories(options.outDir, ec);
     if (!fs::is_directory(options.outDir, ec))
         return Failure{options.outDir + ": cannot be made a directory for the map files"};
-    if (options.force) return {};
+    if (options.force || !options.overDir.empty()) return {};
     std::string existing;
     for (const LatticeFile& file : files)
         if (fs::exists(fs::path(options.outDir) / file.fileName(), ec))
@@ -146,6 +154,22 @@ Result<ImportReport> WriteFiles(const std::vector<LatticeFile>& files, const Com
     return report;
 }
 
+// Where the existing map files gave a sample its value, or no input did, the sample keeps its
+// code, unless it was shifted to join a new input's edge; water, grey and markers keep theirs.
+void KeepExistingCodes(const ExistingMapFiles& existing, int existingInput,
+                       ComposedGrid& composed) {
+    for (std::size_t i = 0; i < composed.samples.size(); ++i) {
+        const auto code = existing.CodeAt(i);
+        if (!code) continue;
+        const bool fromExisting = composed.source[i] == existingInput;
+        if (composed.source[i] >= 0 && !fromExisting) continue;
+        if (fromExisting && composed.shifted[i] && *code < LakeCode) continue;
+        composed.samples[i] = *code;
+        composed.lakeIds[i] = 0;
+        composed.valued[i] = composed.known[i] = 1;
+    }
+}
+
 }  // namespace
 
 Result<ImportReport> RunImport(const ImportOptions& options, const ImportProgress& progress) {
@@ -153,24 +177,38 @@ Result<ImportReport> RunImport(const ImportOptions& options, const ImportProgres
     auto opened = OpenEverything(options, progress);
     if (!opened.ok()) return Failure{opened.error()};
     const OpenedData& data = opened.value();
+    const bool refining = !options.overDir.empty();
+    ImportOptions output = options;
+    if (refining) output.outDir = options.overDir;
 
-    const std::vector<LatticeFile> files = CoveredFiles(data);
+    // Refining, the files the edge shift reaches beyond an input's edge change too.
+    const double margin = refining ? (EdgeBlendSamples + 1) / 60.0 : 0.0;
+    const std::vector<LatticeFile> files = CoveredFiles(data, margin);
     if (files.empty())
         return Failure{
             "the inputs cover no part of the map files' area (30 to 50 N, 105 to 125 W)"};
-    if (auto checked = CheckOutput(options, files); !checked.ok()) return Failure{checked.error()};
+    if (auto checked = CheckOutput(output, files); !checked.ok()) return Failure{checked.error()};
 
-    std::vector<const ElevationRaster*> inputs;
-    for (const auto& raster : data.rasters)
-        inputs.push_back(raster.get());
     // One grid over all the files, so that nothing built across a file's edge stops at it.
     const SampleGrid grid = GridAround(files);
+    std::vector<const ElevationSource*> inputs;
+    for (const auto& raster : data.rasters)
+        inputs.push_back(raster.get());
+    std::optional<ExistingMapFiles> existing;
+    if (refining) {
+        Tell(progress, "Reading the map files in " + options.overDir);
+        auto read = ExistingMapFiles::Read(options.overDir, grid);
+        if (!read.ok()) return Failure{read.error()};
+        existing = std::move(read.value());
+        inputs.push_back(&*existing);
+    }
     Tell(progress, "Building " + std::to_string(files.size()) + " map files");
-    const ComposedGrid composed = ComposeGrid(grid, inputs, data.masks, [&](int row) {
+    ComposedGrid composed = ComposeGrid(grid, inputs, data.masks, [&](int row) {
         if (progress.rows) progress.rows(row + 1, grid.rows);
     });
+    if (existing) KeepExistingCodes(*existing, static_cast<int>(inputs.size()) - 1, composed);
 
-    return WriteFiles(files, composed, options);
+    return WriteFiles(files, composed, output);
 }
 
 }  // namespace orovia::import

@@ -17,6 +17,9 @@ using fileio::Result;
 struct ImportOptions {
     std::string outDir;
     bool force = false;                     // replace map files that exist
+    // Refine the map files in this directory (then the output directory too): they are the
+    // lowest-priority input, and what no input covers keeps its code.
+    std::string overDir;
     std::vector<InputSpec> inputs;          // earlier inputs take priority
     std::string landLayer;                  // optional: land polygons, outside is sea
     std::string landShareLayer;             // optional: land mask raster, see LandShare
@@ -45,7 +48,7 @@ struct ImportProgress {
 };
 
 // Runs the import. Nothing is written unless every input and layer reads, and no existing file is
-// replaced without `force`; the files are written as one change, all of them or none.
+// replaced without `force` or `overDir`; the files are written as one change, all of them or none.
 Result<ImportReport> RunImport(const ImportOptions& options, const ImportProgress& progress);
 
 }  // namespace orovia::import

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <vector>
 
+#include "ToolCommandLine.h"
 #include "import/GdalSetup.h"
 #include "import/Lattice.h"
 #include "terrain/MapFileDecoder.h"
@@ -49,10 +50,12 @@ Rgb ColourOf(std::uint8_t code) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fputs("usage: orovia-map-preview DIR OUT.png\n", stderr);
-        return 2;
-    }
+    const orovia::tools::Tool tool{"orovia-map-preview",
+                                   "usage: orovia-map-preview DIR OUT.png\n"
+                                   "       orovia-map-preview --help | --version\n"};
+    if (const auto answered = orovia::tools::AnswerHelpOrVersion(tool, {argv + 1, argv + argc}))
+        return *answered;
+    if (argc != 3) return orovia::tools::UsageError(tool, "a directory and a picture are needed");
     std::vector<std::uint8_t> planes(static_cast<std::size_t>(Width) * Height * 3, 255);
     for (const auto& file : orovia::import::AllLatticeFiles()) {
         std::ifstream in(std::filesystem::path(argv[1]) / file.fileName(), std::ios::binary);

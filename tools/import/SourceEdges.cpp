@@ -9,7 +9,7 @@ namespace {
 // The samples of the earlier input's land along its edge, with how much higher that input reads
 // there than the later input beside it.
 std::vector<std::size_t> EdgeSamples(const SampleGrid& grid,
-                                     const std::vector<const ElevationRaster*>& inputs,
+                                     const std::vector<const ElevationSource*>& inputs,
                                      const std::vector<int>& source,
                                      const std::vector<double>& landMetres,
                                      std::vector<double>& offset) {
@@ -35,7 +35,7 @@ std::vector<std::size_t> EdgeSamples(const SampleGrid& grid,
 
 }  // namespace
 
-void SmoothSourceEdges(const SampleGrid& grid, const std::vector<const ElevationRaster*>& inputs,
+void SmoothSourceEdges(const SampleGrid& grid, const std::vector<const ElevationSource*>& inputs,
                        const std::vector<int>& source, std::vector<double>& landMetres) {
     std::vector<double> offset(grid.size(), 0);
     std::vector<int> ring(grid.size(), -1);   // rings out from the edge, the edge itself 0

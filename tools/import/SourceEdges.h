@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "import/ElevationRaster.h"
+#include "import/ElevationSource.h"
 #include "import/Lattice.h"
 
 namespace orovia::import {
@@ -15,7 +15,7 @@ constexpr int EdgeBlendSamples = 12;
 // of the two inputs along that edge, the shift fading to nothing over EdgeBlendSamples samples:
 // the edge shows no step, and the later input's own relief still comes through. `source` gives the
 // input each sample came from (-1: none); `landMetres` is NaN where a sample is not land.
-void SmoothSourceEdges(const SampleGrid& grid, const std::vector<const ElevationRaster*>& inputs,
+void SmoothSourceEdges(const SampleGrid& grid, const std::vector<const ElevationSource*>& inputs,
                        const std::vector<int>& source, std::vector<double>& landMetres);
 
 }  // namespace orovia::import

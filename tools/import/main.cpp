@@ -7,27 +7,34 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "ToolCommandLine.h"
 #include "import/Importer.h"
 
 namespace {
 
-constexpr int ExitFailure = 1;
-constexpr int ExitUsage = 2;
-
 const char* const Usage =
-    "usage: orovia-import --out DIR [--force] [--land FILE] [--land-share FILE] [--sea FILE]\n"
-    "                     [--lakes FILE] [--borders FILE]... [--zero-is-sea] INPUT\n"
-    "                     [[--zero-is-sea] INPUT]...\n"
+    "usage: orovia-import (--out DIR [--force] | --over DIR) [--land FILE]\n"
+    "                     [--land-share FILE] [--sea FILE] [--lakes FILE] [--borders FILE]...\n"
+    "                     [--zero-is-sea] [--units U] INPUT\n"
+    "                     [[--zero-is-sea] [--units U] INPUT]...\n"
+    "       orovia-import --help | --version\n"
     "\n"
     "Builds the map files (35115.dat ... 50125.dat) that the elevation rasters INPUT cover.\n"
     "Any raster GDAL reads will do (GeoTIFF, SRTM .hgt, ESRI ASCII grid, netCDF ...). Earlier\n"
     "inputs take priority; later ones fill where earlier ones have no value. Samples that no\n"
-    "input reaches are stored as sea, like the area of a missing map file.\n"
+    "input reaches are stored as sea, like the area of a missing map file; with --over they keep\n"
+    "the values of the map files already there.\n"
     "\n"
     "  --out DIR          directory for the map files (made if missing)\n"
     "  --force            replace map files that exist\n"
+    "  --over DIR         refine the map files in DIR: they are the last input, samples no\n"
+    "                     INPUT covers keep their values, and the files are replaced there\n"
     "  --zero-is-sea      the next INPUT codes the ocean as exactly 0\n"
+    "  --units U          the next INPUT's heights are in U: metres, feet or us-feet (US survey\n"
+    "                     feet), whatever unit the file reports; without it the file's own unit\n"
+    "                     is used (none: metres) and a unit not known here is an error\n"
     "  --land FILE        land polygons (any vector format GDAL reads); outside them is sea\n"
     "  --land-share FILE  land mask raster, 1 on land and 0 on water, finer than the samples;\n"
     "                     samples less than a third land are sea\n"
@@ -35,55 +42,64 @@ const char* const Usage =
     "  --lakes FILE       lake polygons; those whose surface lies near 4,200 feet are marked lake\n"
     "  --borders FILE     boundary lines, marked one sample wide (may be given again)\n";
 
-struct Arguments {
+using orovia::tools::Tool;
+
+const Tool Importer{"orovia-import", Usage};
+
+// The options, or what is wrong with the arguments.
+struct Parsed {
     orovia::import::ImportOptions options;
-    bool help = false;
+    std::string error;
 };
 
-bool TakeValue(int argc, char** argv, int& i, std::string& value) {
-    if (i + 1 >= argc) {
-        std::fprintf(stderr, "orovia-import: %s needs a value\n", argv[i]);
-        return false;
-    }
-    value = argv[++i];
-    return true;
-}
-
-bool Parse(int argc, char** argv, Arguments& args) {
-    auto& o = args.options;
+Parsed Parse(const std::vector<std::string>& arguments) {
+    Parsed parsed;
+    auto& o = parsed.options;
     bool nextZeroIsSea = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        std::string value;
-        if (a == "--help" || a == "-h") {
-            args.help = true;
-        } else if (a == "--force") {
+    auto nextUnit = orovia::import::HeightUnit::Reported;
+    const auto fail = [&](const std::string& error) {
+        parsed.error = error;
+        return parsed;
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        const bool valued = a == "--out" || a == "--over" || a == "--land" ||
+                            a == "--land-share" || a == "--sea" || a == "--lakes" ||
+                            a == "--borders" || a == "--units";
+        if (valued && i + 1 == arguments.size()) return fail(a + " needs a value");
+        const std::string value = valued ? arguments[++i] : "";
+        if (a == "--force") {
             o.force = true;
         } else if (a == "--zero-is-sea") {
             nextZeroIsSea = true;
-        } else if (a == "--out" || a == "--land" || a == "--land-share" || a == "--sea" ||
-                   a == "--lakes" || a == "--borders") {
-            if (!TakeValue(argc, argv, i, value)) return false;
+        } else if (a == "--units") {
+            const auto unit = orovia::import::HeightUnitNamed(value);
+            if (!unit) return fail("--units is metres, feet or us-feet, not " + value);
+            nextUnit = *unit;
+        } else if (valued) {
             if (a == "--out") o.outDir = value;
+            if (a == "--over") o.overDir = value;
             if (a == "--land") o.landLayer = value;
             if (a == "--land-share") o.landShareLayer = value;
             if (a == "--sea") o.seaLayer = value;
             if (a == "--lakes") o.lakesLayer = value;
             if (a == "--borders") o.borderLayers.push_back(value);
         } else if (a.size() > 1 && a[0] == '-') {
-            std::fprintf(stderr, "orovia-import: unknown option %s\n", a.c_str());
-            return false;
+            return fail("unknown option " + a);
         } else {
-            o.inputs.push_back({a, nextZeroIsSea});
+            o.inputs.push_back({a, nextZeroIsSea, nextUnit});
             nextZeroIsSea = false;
+            nextUnit = orovia::import::HeightUnit::Reported;
         }
     }
-    if (args.help) return true;
-    if (o.outDir.empty() || o.inputs.empty()) {
-        std::fprintf(stderr, "orovia-import: --out DIR and at least one INPUT are needed\n");
-        return false;
-    }
-    return true;
+    // Given after the last INPUT they would describe nothing, and heights would be misread.
+    if (nextZeroIsSea || nextUnit != orovia::import::HeightUnit::Reported)
+        return fail("--units and --zero-is-sea go before the INPUT they describe");
+    if (!o.outDir.empty() && !o.overDir.empty())
+        return fail("--out and --over exclude each other");
+    if ((o.outDir.empty() && o.overDir.empty()) || o.inputs.empty())
+        return fail("--out DIR or --over DIR and at least one INPUT are needed");
+    return parsed;
 }
 
 // Percentages on one line on a terminal, every quarter otherwise.
@@ -117,24 +133,17 @@ void ShowShare(double share) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Arguments args;
-    if (!Parse(argc, argv, args)) {
-        std::fputs(Usage, stderr);
-        return ExitUsage;
-    }
-    if (args.help) {
-        std::fputs(Usage, stdout);
-        return 0;
-    }
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const auto answered = orovia::tools::AnswerHelpOrVersion(Importer, arguments))
+        return *answered;
+    const Parsed parsed = Parse(arguments);
+    if (!parsed.error.empty()) return orovia::tools::UsageError(Importer, parsed.error);
     orovia::import::ImportProgress progress;
     progress.step = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     progress.rows = ShowRows;
     progress.reading = ShowShare;
-    auto result = orovia::import::RunImport(args.options, progress);
-    if (!result.ok()) {
-        std::fprintf(stderr, "orovia-import: %s\n", result.error().c_str());
-        return ExitFailure;
-    }
+    auto result = orovia::import::RunImport(parsed.options, progress);
+    if (!result.ok()) return orovia::tools::InputError(Importer, result.error());
     for (const auto& file : result.value().written) {
         std::printf("wrote %s (%zu bytes", file.path.c_str(), file.bytes);
         if (file.lakes > 0) std::printf(", %d lake%s", file.lakes, file.lakes == 1 ? "" : "s");

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "ToolCommandLine.h"
 #include "fileio/AtomicFile.h"
 #include "palette/PaletteExchange.h"
 #include "palette/PaletteFile.h"
@@ -15,11 +17,16 @@ namespace {
 
 constexpr const char* Usage =
     "usage: orovia-palette export --format gdal|grass IN.pal OUT.txt\n"
-    "       orovia-palette import --format gdal IN.txt OUT.pal\n";
+    "       orovia-palette import --format gdal IN.txt OUT.pal\n"
+    "       orovia-palette --help | --version\n"
+    "\n"
+    "Writes a custom palette (.pal) as the colour-relief text of GDAL (gdaldem color-relief) or\n"
+    "GRASS (r.colors rules), heights in metres, or reads a GDAL text back as a palette.\n";
+
+const orovia::tools::Tool PaletteTool{"orovia-palette", Usage};
 
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "orovia-palette: %s\n", message.c_str());
-    return 1;
+    return orovia::tools::InputError(PaletteTool, message);
 }
 
 int Export(ReliefFormat format, const char* in, const char* out) {
@@ -41,16 +48,22 @@ int Import(const char* in, const char* out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 6 || std::string(argv[2]) != "--format") {
-        std::fputs(Usage, stderr);
-        return 2;
-    }
-    const std::string command = argv[1];
-    const std::string format = argv[3];
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    if (const auto answered = orovia::tools::AnswerHelpOrVersion(PaletteTool, arguments))
+        return *answered;
+    for (const std::string& argument : arguments)
+        if (argument.size() > 1 && argument[0] == '-' && argument != "--format")
+            return orovia::tools::UsageError(PaletteTool, "unknown option " + argument);
+    if (arguments.size() != 5 || arguments[1] != "--format")
+        return orovia::tools::UsageError(PaletteTool, "expected export or import, --format, and two files");
+    const std::string& command = arguments[0];
+    const std::string& format = arguments[2];
+    const char* in = arguments[3].c_str();
+    const char* out = arguments[4].c_str();
     if (command == "export" && (format == "gdal" || format == "grass"))
-        return Export(format == "gdal" ? ReliefFormat::Gdal : ReliefFormat::Grass, argv[4],
-                      argv[5]);
-    if (command == "import" && format == "gdal") return Import(argv[4], argv[5]);
-    std::fputs(Usage, stderr);
-    return 2;
+        return Export(format == "gdal" ? ReliefFormat::Gdal : ReliefFormat::Grass, in, out);
+    if (command == "import" && format == "gdal") return Import(in, out);
+    if (command != "export" && command != "import")
+        return orovia::tools::UsageError(PaletteTool, "unknown command " + command);
+    return orovia::tools::UsageError(PaletteTool, command + " takes no format " + format);
 }

@@ -11,7 +11,12 @@ const char* const RenderUsage =
     "                     [--exaggeration N | --auto-scale]\n"
     "                     [--palette high-contrast|natural|shading|FILE.pal]\n"
     "                     [--colors] [--cities] [--markings] [--profiles]\n"
-    "                     [--view main|3d|topo|closeup] [--size WxH] --data DIR -o OUT.png\n";
+    "                     [--view main|3d|topo|closeup] [--size WxH] [--data DIR] -o OUT.png\n"
+    "       orovia-render --help | --version\n"
+    "\n"
+    "Draws what the viewer would show and writes it as a PNG file. Longitudes are degrees west.\n"
+    "Without --data the map files the viewer uses are read: those of its working directory,\n"
+    "else the installed ones. man orovia-render says more of each option.\n";
 
 namespace {
 
@@ -71,7 +76,6 @@ void ParsePalette(const std::string& text, RenderRequest& request) {
 std::optional<std::string> Incomplete(const RenderRequest& request, bool latitudeGiven,
                                       bool longitudeGiven, bool autoScale, bool sizeGiven) {
     if (!latitudeGiven || !longitudeGiven) return "--lat and --lon are required";
-    if (request.dataDirectory.empty()) return "--data is required";
     if (request.output.empty()) return "-o is required";
     if (autoScale && request.exaggeration)
         return "--exaggeration and --auto-scale exclude each other";

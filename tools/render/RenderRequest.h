@@ -26,7 +26,7 @@ struct RenderRequest {
     RenderedView view = RenderedView::Main;
     int width = 587;  // client pixels of the main window
     int height = 374;
-    std::string dataDirectory;
+    std::string dataDirectory;  // empty: not given
     std::string output;
 };
 

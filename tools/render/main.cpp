@@ -1,15 +1,18 @@
 // orovia-render: what the viewer would show for a position and settings, drawn without a display
 // and written as a PNG file.
 // Exit status 0; 1 when the position, the data, the palette or the output file fails; 2 for usage.
+// Without --data it reads the map files the viewer uses.
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "DataDirectory.h"
 #include "ProgramResources.h"
 #include "RenderRequest.h"
 #include "RenderSession.h"
+#include "ToolCommandLine.h"
 #include "fileio/AtomicFile.h"
 #include "win/Platform.h"
 
@@ -19,9 +22,10 @@ namespace fs = std::filesystem;
 
 const RenderRequest* theRequest = nullptr;
 
+const orovia::tools::Tool Renderer{"orovia-render", RenderUsage};
+
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "orovia-render: %s\n", message.c_str());
-    return 1;
+    return orovia::tools::InputError(Renderer, message);
 }
 
 int Render(HINSTANCE, HINSTANCE, const char*, int) {
@@ -52,16 +56,16 @@ fileio::Status EnterDataDirectory(RenderRequest& request) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
-    if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        std::fputs(RenderUsage, stdout);
-        return 0;
-    }
+    if (const auto answered = orovia::tools::AnswerHelpOrVersion(Renderer, arguments))
+        return *answered;
     auto parsed = ParseRenderRequest(arguments);
-    if (!parsed.ok()) {
-        std::fprintf(stderr, "orovia-render: %s\n%s", parsed.error().c_str(), RenderUsage);
-        return 2;
-    }
+    if (!parsed.ok()) return orovia::tools::UsageError(Renderer, parsed.error());
     RenderRequest& request = parsed.value();
+    if (request.dataDirectory.empty()) {
+        const auto found = orovia::tools::DefaultDataDirectory();
+        if (!found) return orovia::tools::UsageError(Renderer, orovia::tools::NoDataDirectory);
+        request.dataDirectory = *found;
+    }
     if (const auto entered = EnterDataDirectory(request); !entered.ok())
         return Fail(entered.error());
     theRequest = &request;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "ToolCommandLine.h"
 #include "IndexedImage.h"
 #include "LocatorMap.h"
 #include "PanelArt.h"
@@ -50,6 +51,13 @@ bool WriteIcons(const std::filesystem::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const orovia::tools::Tool tool{
+        "orovia-resources",
+        "usage: orovia-resources --land FILE [--lakes FILE] --borders FILE --out DIR\n"
+        "       orovia-resources --icons-only --out DIR\n"
+        "       orovia-resources --help | --version\n"};
+    if (const auto answered = orovia::tools::AnswerHelpOrVersion(tool, {argv + 1, argv + argc}))
+        return *answered;
     orovia::art::LocatorLayers layers;
     std::string out;
     if (argc == 4 && std::string(argv[1]) == "--icons-only" && std::string(argv[2]) == "--out")
@@ -68,20 +76,12 @@ int main(int argc, char** argv) {
         else
             known = false;
     }
-    if (!known || layers.land.empty() || layers.borders.empty() || out.empty()) {
-        std::fputs(
-            "usage: orovia-resources --land FILE [--lakes FILE] --borders FILE --out DIR\n"
-            "       orovia-resources --icons-only --out DIR\n",
-            stderr);
-        return 2;
-    }
+    if (!known || layers.land.empty() || layers.borders.empty() || out.empty())
+        return orovia::tools::UsageError(tool, "--land, --borders and --out are needed");
     using namespace orovia::art;
     std::string error;
     const IndexedImage locator = LocatorMapBitmap(layers, error);
-    if (locator.width() == 0) {
-        std::fprintf(stderr, "orovia-resources: %s\n", error.c_str());
-        return 1;
-    }
+    if (locator.width() == 0) return orovia::tools::InputError(tool, error);
     const std::filesystem::path bitmaps = std::filesystem::path(out) / "bitmaps";
     const bool ok = Write(bitmaps / "101.bmp", EncodeBmp4(locator)) &&
                     Write(bitmaps / "102.bmp", EncodeBmp4(ControlPanelBitmap())) &&
