@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "SheetMosaic.h"
+#include "NumberText.h"
 
 namespace orovia::exporting {
 
@@ -29,14 +30,7 @@ namespace {
 
 using fileio::Failure;
 
-std::optional<double> ParseNumber(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
+using orovia::tools::ParseNumber;
 
 fileio::Result<import::GeoBounds> ParseBounds(const std::vector<std::string>& edges) {
     double values[4];

@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 
+#include "NumberText.h"
+
 const char* const RenderUsage =
     "usage: orovia-render --lat DEG --lon DEG [--focus-width MILES]\n"
     "                     [--exaggeration N | --auto-scale]\n"
@@ -24,14 +26,7 @@ constexpr int MaxSide = 8192;  // pixels; larger pictures would take gigabytes
 
 using fileio::Failure;
 
-std::optional<double> ParseNumber(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(text.c_str(), &end);
-    if (*end != '\0' || errno == ERANGE || !std::isfinite(value)) return std::nullopt;
-    return value;
-}
+using orovia::tools::ParseNumber;
 
 std::optional<int> ParseWhole(const std::string& text, int low, int high) {
     const auto value = ParseNumber(text);
