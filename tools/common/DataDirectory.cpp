@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "ToolCommandLine.h"
 #include "app/Workplace.h"
 
 namespace orovia::tools {
@@ -38,6 +39,14 @@ std::optional<std::string> DefaultDataDirectory() {
         return workplace.value();
     if (const auto installed = InstalledData(); installed && HoldsMapFiles(*installed))
         return installed;
+    return std::nullopt;
+}
+
+std::optional<int> ChooseDataDirectory(const Tool& tool, std::string& directory) {
+    if (!directory.empty()) return std::nullopt;
+    const auto found = DefaultDataDirectory();
+    if (!found) return UsageError(tool, NoDataDirectory);
+    directory = *found;
     return std::nullopt;
 }
 

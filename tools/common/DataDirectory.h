@@ -16,4 +16,10 @@ bool HoldsMapFiles(const std::string& directory);
 // (share/orovia/data beside the installed program), else nothing.
 std::optional<std::string> DefaultDataDirectory();
 
+struct Tool;
+
+// A `directory` named on the command line stays; an empty one becomes DefaultDataDirectory().
+// When there is none, says so as `tool`'s usage error and gives its exit status.
+std::optional<int> ChooseDataDirectory(const Tool& tool, std::string& directory);
+
 }  // namespace orovia::tools

@@ -39,11 +39,8 @@ int main(int argc, char** argv) {
     auto parsed = ParseExportCommand(arguments);
     if (!parsed.ok()) return orovia::tools::UsageError(Exporter, parsed.error());
     ExportRequest& request = parsed.value();
-    if (request.dataDirectory.empty()) {
-        const auto found = orovia::tools::DefaultDataDirectory();
-        if (!found) return orovia::tools::UsageError(Exporter, orovia::tools::NoDataDirectory);
-        request.dataDirectory = *found;
-    }
+    if (const auto failed = orovia::tools::ChooseDataDirectory(Exporter, request.dataDirectory))
+        return *failed;
     const auto exported = RunExport(request);
     if (!exported.ok()) return orovia::tools::InputError(Exporter, exported.error());
     Report(request, exported.value());

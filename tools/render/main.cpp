@@ -61,11 +61,8 @@ int main(int argc, char** argv) {
     auto parsed = ParseRenderRequest(arguments);
     if (!parsed.ok()) return orovia::tools::UsageError(Renderer, parsed.error());
     RenderRequest& request = parsed.value();
-    if (request.dataDirectory.empty()) {
-        const auto found = orovia::tools::DefaultDataDirectory();
-        if (!found) return orovia::tools::UsageError(Renderer, orovia::tools::NoDataDirectory);
-        request.dataDirectory = *found;
-    }
+    if (const auto failed = orovia::tools::ChooseDataDirectory(Renderer, request.dataDirectory))
+        return *failed;
     if (const auto entered = EnterDataDirectory(request); !entered.ok())
         return Fail(entered.error());
     theRequest = &request;
