@@ -76,7 +76,11 @@ int CreateTemporary(const fs::path& target, mode_t mode, std::string& name) {
             return -1;
         std::string suffix;
         for (unsigned char r : random) suffix += TemporaryLetters[r % TemporaryLetters.size()];
-        name = (dir / ("." + target.filename().string() + "." + suffix)).string();
+        std::string hidden = ".";
+        hidden += target.filename().string();
+        hidden += '.';
+        hidden += suffix;
+        name = (dir / hidden).string();
         const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
@@ -113,7 +117,9 @@ bool RemoveIfStale(const std::string& path) {
 
 void RemoveStaleTemporariesOf(const fs::path& target) {
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const std::string prefix = "." + target.filename().string() + ".";
+    std::string prefix = ".";  // appended, not "." + ...: GCC 12 at -O3 warns falsely on that
+    prefix += target.filename().string();
+    prefix += '.';
     std::error_code error;
     for (fs::directory_iterator entry(dir, error), end; !error && entry != end;
          entry.increment(error)) {

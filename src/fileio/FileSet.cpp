@@ -67,7 +67,10 @@ bool WriteTemporary(const PendingFile& file, std::size_t index, std::string& tem
     const std::filesystem::path target(file.path);
     const std::filesystem::path dir =
         target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string pattern = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+    std::string hidden = ".";  // appended, not "." + ...: GCC 12 at -O3 warns falsely on that
+    hidden += target.filename().string();
+    hidden += ".XXXXXX";
+    std::string pattern = (dir / hidden).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) {
         reason = "cannot create a temporary file in " + dir.string() + ": " + std::strerror(errno);

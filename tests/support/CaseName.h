@@ -26,7 +26,10 @@ template <typename T>
 std::string NamePart(T value)
     requires std::is_integral_v<T>
 {
-    return value < 0 ? "m" + std::to_string(-static_cast<long long>(value)) : std::to_string(value);
+    if (value >= 0) return std::to_string(value);
+    std::string name = "m";
+    name += std::to_string(-static_cast<long long>(value));
+    return name;
 }
 
 }  // namespace testing_names
