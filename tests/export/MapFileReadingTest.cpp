@@ -28,9 +28,9 @@ Bytes Rows(int count, Bytes tail = {}) {
 
 // A row in nibble mode: 300 pairs that stay at the carry value.
 Bytes NibbleRow(int pairs) {
-    Bytes row = {225};
-    row.insert(row.end(), static_cast<std::size_t>(pairs), 0x77);
-    row.push_back(224);
+    Bytes row(static_cast<std::size_t>(pairs) + 2, 0x77);
+    row.front() = 225;
+    row.back() = 224;
     return row;
 }
 

@@ -50,7 +50,7 @@ TEST_P(ImportedUnitTest, HeightsAreReadInTheirUnit) {
     const auto report = Import(OptionsFor(OutDir(), {{input, false, c.given}}));
     if (c.code < 0) {
         ASSERT_FALSE(report.ok());
-        EXPECT_THAT(report.error(), ::testing::HasSubstr("\"" + std::string(c.reported) + "\""));
+        EXPECT_THAT(report.error(), ::testing::HasSubstr(std::string("\"").append(c.reported) + '"'));
         EXPECT_THAT(report.error(), ::testing::HasSubstr("--units"));
         return;
     }

@@ -37,6 +37,6 @@ std::string NamePart(T value)
 template <typename... Parts>
 std::string CaseName(const Parts&... parts) {
     std::string name;
-    ((name += (name.empty() ? "" : "_") + testing_names::NamePart(parts)), ...);
+    ((name += name.empty() ? "" : "_", name += testing_names::NamePart(parts)), ...);
     return name;
 }

@@ -112,7 +112,12 @@ bool TFileDialog::Respond(TMessage& msg) {
 void TFileDialog::SetupWindow() {
     TDialog::SetupWindow();
     const std::string start = FilePath ? std::string(FilePath, strnlen(FilePath, MAXPATH - 1)) : "";
-    pattern_ = HasWildcards(start) ? start : "*" + ExtensionOf(start.empty() ? "*.*" : start);
+    // Appended, not "*" + ...: GCC 12 at -O3 warns falsely on a literal plus a string.
+    pattern_ = start;
+    if (!HasWildcards(start)) {
+        pattern_ = "*";
+        pattern_ += ExtensionOf(start.empty() ? "*.*" : start);
+    }
     if (auto* edit = WidgetOf<QLineEdit>(name_->HWindow)) edit->setText(FromFileName(start));
     FillList();
 }
