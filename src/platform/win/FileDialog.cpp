@@ -115,8 +115,8 @@ void TFileDialog::SetupWindow() {
     // Appended, not "*" + ...: GCC 12 at -O3 warns falsely on a literal plus a string.
     pattern_ = start;
     if (!HasWildcards(start)) {
-        pattern_ = "*";
-        pattern_ += ExtensionOf(start.empty() ? "*.*" : start);
+        pattern_.assign(1, '*');
+        pattern_.append(ExtensionOf(start.empty() ? "*.*" : start));
     }
     if (auto* edit = WidgetOf<QLineEdit>(name_->HWindow)) edit->setText(FromFileName(start));
     FillList();
