@@ -67,8 +67,7 @@ std::string KindOf(mode_t mode) {
 
 // ".NAME.XXXXXX" beside `target`, created with `mode` (before the umask) and locked, so that a
 // sweep by another writer leaves it alone. The descriptor, or -1 with errno set.
-int CreateTemporary(const fs::path& target, mode_t mode, std::string& name) {
-    if (!Allowed(ReplaceStep::CreateTemporary)) return -1;
+int MakeLockedTemporary(const fs::path& target, mode_t mode, std::string& name) {
     const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::array<unsigned char, TemporarySuffix> random{};
@@ -88,6 +87,11 @@ int CreateTemporary(const fs::path& target, mode_t mode, std::string& name) {
     }
     errno = EEXIST;
     return -1;
+}
+
+int CreateTemporary(const fs::path& target, mode_t mode, std::string& name) {
+    if (!Allowed(ReplaceStep::CreateTemporary)) return -1;
+    return MakeLockedTemporary(target, mode, name);
 }
 
 // Whether `name` has the shape of a temporary of a file the program writes.
@@ -150,6 +154,10 @@ Result<std::string> TargetOfReplacement(const std::string& path) {
     if (!S_ISREG(info.st_mode))
         return Failure{"cannot replace " + target + ": it is " + KindOf(info.st_mode)};
     return target;
+}
+
+int CreateLockedTemporary(const std::string& target, std::string& name) {
+    return MakeLockedTemporary(target, NewFileMode, name);
 }
 
 int RemoveStaleTemporaries(const std::string& directory) {

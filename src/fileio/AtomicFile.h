@@ -23,6 +23,11 @@ Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t
 // or a name not yet taken (a link to nothing is refused too), naming what stands there.
 Result<std::string> TargetOfReplacement(const std::string& path);
 
+// A new temporary ".NAME.XXXXXX" beside `target`, with the permissions the umask allows, locked
+// for as long as its descriptor stays open, so that RemoveStaleTemporaries leaves it alone. The
+// descriptor, or -1 with errno set.
+int CreateLockedTemporary(const std::string& target, std::string& name);
+
 // Removes the temporaries ".NAME.XXXXXX" in `directory` that a killed writer left behind; one that
 // a running writer holds is kept. NAME is that of a file the program writes (settings, palettes,
 // map files, text exports). Returns how many were removed.

@@ -39,56 +39,56 @@ std::string Names(const std::vector<PendingFile>& files) {
     return names;
 }
 
-// What the umask leaves of read and write for all, the mode of a file made new.
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-// The mode the new file takes: that of the file it replaces, or what the umask allows. Empty,
-// with the reason, for a file nobody may write: the user protected it.
-std::optional<mode_t> ModeFor(const std::string& path, std::string& reason) {
+// The mode of the file `path` replaces, which the new file keeps; nothing for a new file, which
+// takes what the umask allows. False, with the reason, for a file nobody may write: the user
+// protected it.
+bool KeptModeOf(const std::string& path, std::optional<mode_t>& kept, std::string& reason) {
     struct stat existing {};
-    if (::stat(path.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) return NewFileMode();
+    if (::stat(path.c_str(), &existing) != 0 || !S_ISREG(existing.st_mode)) return true;
     if ((existing.st_mode & AnyoneWrites) == 0) {
         reason = path + " is read-only";
-        return std::nullopt;
-    }
-    return existing.st_mode & 07777;
-}
-
-// Writes one file's temporary beside it and flushes it; its name goes into `temporary` as soon
-// as it exists, so that a failure can remove it.
-bool WriteTemporary(const PendingFile& file, std::size_t index, std::string& temporary,
-                    std::string& reason) {
-    const auto mode = ModeFor(file.path, reason);
-    if (!mode) return false;
-    const std::filesystem::path target(file.path);
-    const std::filesystem::path dir =
-        target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-    std::string hidden = ".";  // appended, not "." + ...: GCC 12 at -O3 warns falsely on that
-    hidden += target.filename().string();
-    hidden += ".XXXXXX";
-    std::string pattern = (dir / hidden).string();
-    const int fd = ::mkstemp(pattern.data());
-    if (fd < 0) {
-        reason = "cannot create a temporary file in " + dir.string() + ": " + std::strerror(errno);
         return false;
     }
-    temporary = pattern;
-    const bool written =
-        ::fchmod(fd, *mode) == 0 && Allowed(index) && WriteAll(fd, file.bytes) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    const bool closed = ::close(fd) == 0;
-    if (written && closed) return true;
-    reason = "cannot write " + file.path + ": " + std::strerror(written ? errno : writeError);
+    kept = existing.st_mode & 07777;
+    return true;
+}
+
+// A temporary file, held open (and so locked against the sweep of stale temporaries) until the
+// whole set is renamed or given up.
+struct Temporary {
+    std::string name;
+    int fd = -1;
+};
+
+// Writes one file's temporary beside it and flushes it; the temporary goes into `temporary` as
+// soon as it exists, so that a failure can remove it.
+bool WriteTemporary(const PendingFile& file, std::size_t index, Temporary& temporary,
+                    std::string& reason) {
+    std::optional<mode_t> kept;
+    if (!KeptModeOf(file.path, kept, reason)) return false;
+    temporary.fd = CreateLockedTemporary(file.path, temporary.name);
+    if (temporary.fd < 0) {
+        const std::filesystem::path target(file.path);
+        reason = "cannot create a temporary file in " +
+                 (target.has_parent_path() ? target.parent_path().string() : std::string(".")) +
+                 ": " + std::strerror(errno);
+        temporary.name.clear();
+        return false;
+    }
+    const int fd = temporary.fd;
+    if ((!kept || ::fchmod(fd, *kept) == 0) && Allowed(index) && WriteAll(fd, file.bytes) &&
+        ::fsync(fd) == 0)
+        return true;
+    reason = "cannot write " + file.path + ": " + std::strerror(errno);
     return false;
 }
 
-void RemoveAll(const std::vector<std::string>& temporaries) {
-    for (const std::string& name : temporaries)
-        if (!name.empty()) ::unlink(name.c_str());
+// Closes every temporary; removes those from `from` on, which were not renamed.
+void Release(std::vector<Temporary>& temporaries, std::size_t from) {
+    for (std::size_t i = 0; i < temporaries.size(); ++i) {
+        if (i >= from && !temporaries[i].name.empty()) ::unlink(temporaries[i].name.c_str());
+        if (temporaries[i].fd >= 0) ::close(temporaries[i].fd);
+    }
 }
 
 }  // namespace
@@ -103,22 +103,21 @@ Status WriteFileSet(const std::vector<PendingFile>& requested) {
             return Failure{target.error() + "; none of " + Names(requested) + " was replaced"};
         file.path = target.value();
     }
-    std::vector<std::string> temporaries(files.size());
+    std::vector<Temporary> temporaries(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {
         std::string reason;
         if (!WriteTemporary(files[i], i, temporaries[i], reason)) {
-            RemoveAll(temporaries);
+            Release(temporaries, 0);
             return Failure{reason + "; none of " + Names(files) + " was replaced"};
         }
     }
     // Renames within a directory need no room on the disk; should one fail all the same, the
     // message says which files are new and which old.
     for (std::size_t i = 0; i < files.size(); ++i) {
-        if (::rename(temporaries[i].c_str(), files[i].path.c_str()) == 0) continue;
+        if (::rename(temporaries[i].name.c_str(), files[i].path.c_str()) == 0) continue;
         const std::string reason =
             "cannot rename a temporary file to " + files[i].path + ": " + std::strerror(errno);
-        RemoveAll(std::vector<std::string>(temporaries.begin() + static_cast<std::ptrdiff_t>(i),
-                                           temporaries.end()));
+        Release(temporaries, i);
         const std::vector<PendingFile> done(files.begin(),
                                             files.begin() + static_cast<std::ptrdiff_t>(i));
         const std::vector<PendingFile> left(files.begin() + static_cast<std::ptrdiff_t>(i),
@@ -126,6 +125,7 @@ Status WriteFileSet(const std::vector<PendingFile>& requested) {
         return Failure{reason + "; " + (done.empty() ? "none" : Names(done)) + " replaced, " +
                        Names(left) + " not"};
     }
+    Release(temporaries, files.size());
     return {};
 }
 
