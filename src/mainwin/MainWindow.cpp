@@ -5,7 +5,7 @@
 #include "CommandIds.h"
 #include "closeup/CloseUpWindow.h"
 #include "gdi/Gdi.h"
-#include "terrain/MapLoading.h"
+#include "mainwin/MapLoading.h"
 #include "win/Application.h"
 #include "win/DeviceContext.h"
 #include "win/Menu.h"

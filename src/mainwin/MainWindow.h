@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "MainWindowState.h"
 #include "palette/Palettes.h"
+#include "render/MainWindowState.h"
 #include "render/OverviewImage.h"
 #include "win/Window.h"
 

@@ -6,11 +6,11 @@
 
 #include "CommandIds.h"
 #include "mainwin/MainWindow.h"
-#include "mainwin/Readouts.h"
 #include "palette/ColorLegend.h"
 #include "palette/PaletteFile.h"
 #include "palette/Palettes.h"
 #include "render/PerspectiveView.h"
+#include "render/Readouts.h"
 #include "render/TopoView.h"
 #include "win/Application.h"
 #include "win/Cursor.h"
