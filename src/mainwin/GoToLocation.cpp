@@ -1,16 +1,13 @@
 // Moving the focus area to a latitude and longitude, loading another sheet when it lies on one,
-// and the two commands that ask for a place: Specify Lat/Long and Select City. Handlers of the
-// main window, built with it (they load maps and redraw its views).
+// and the two commands that ask for a place: Specify Lat/Long and Select City. Methods of the main
+// window: they load maps and redraw its views.
 
 #include "view/GoToLocation.h"
 
-#include <cctype>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <string>
 
 #include "DialogIds.h"
 #include "dialogs/CityListDialog.h"
@@ -30,44 +27,6 @@ std::int16_t Trunc16(double value) {
 }
 
 }  // namespace
-
-double ParseDecimal(const char* text) {
-    // Only what a decimal number can hold: no hexadecimal, infinities or NaNs, which the C
-    // library's conversion would also take.
-    const char* p = text;
-    while (*p == ' ' || *p == '\t')
-        ++p;
-    const char* start = p;
-    if (*p == '+' || *p == '-') ++p;
-    bool digits = false;
-    while (std::isdigit(static_cast<unsigned char>(*p)))
-        ++p, digits = true;
-    if (*p == '.') {
-        ++p;
-        while (std::isdigit(static_cast<unsigned char>(*p)))
-            ++p, digits = true;
-    }
-    if (!digits) return 0.0;
-    if (*p == 'e' || *p == 'E') {
-        const char* exponent = p + 1;
-        if (*exponent == '+' || *exponent == '-') ++exponent;
-        if (std::isdigit(static_cast<unsigned char>(*exponent))) {
-            p = exponent;
-            while (std::isdigit(static_cast<unsigned char>(*p)))
-                ++p;
-        }
-    }
-    const std::string number(start, p);
-    return std::strtod(number.c_str(), nullptr);
-}
-
-bool InMapRange(float latitude, float longitude) {
-    return latitude >= 30.0f && latitude <= 50.0f && longitude > 105.0f && longitude <= 125.0f;
-}
-
-std::int16_t GridOffsetOf(std::int16_t sheetEdge, float degrees) {
-    return Trunc16((sheetEdge - static_cast<double>(degrees)) * 60.0);
-}
 
 void TMainWindow::GoToLocation(float latitude, float longitude) {
     if (ChooseSheet(Trunc16(latitude), Trunc16(longitude), CandidateLatitude, CandidateLongitude,
