@@ -14,7 +14,7 @@
 #include "mainwin/MainWindow.h"
 #include "mainwin/ReliefApp.h"
 #include "render/OverviewImage.h"
-#include "terrain/MapLoading.h"
+#include "mainwin/MapLoading.h"
 #include "terrain/SheetChoice.h"
 #include "win/Messages.h"
 #include "win/TestSeam.h"

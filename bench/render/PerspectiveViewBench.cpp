@@ -14,7 +14,7 @@
 #include "gdi/Bitmap.h"
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
-#include "mainwin/MainWindowState.h"
+#include "render/MainWindowState.h"
 #include "palette/Palettes.h"
 #include "render/PerspectiveView.h"
 #include "terrain/ElevationGrid.h"

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "gdi/Gdi.h"
-#include "mainwin/Readouts.h"
 #include "palette/Colors.h"
 #include "render/ElevationColors.h"
 #include "render/MarkingStyle.h"
+#include "render/Readouts.h"
 #include "terrain/ElevationGrid.h"
 
 namespace {

@@ -31,12 +31,13 @@ public:
     void CmWriteDataToFile(TMessage& msg);
     void CmCloseWindow(TMessage& msg);
 
+    // Open to reading, so that the menu and its handlers can be checked against each other.
+    static const win::ResponseTable<TCloseUpWindow> Responses;
+
 protected:
     bool Respond(TMessage& msg) override;
 
 private:
     // Draws on the window's own surface at once.
     void RedrawPicture(bool markingsOnly);
-
-    static const win::ResponseTable<TCloseUpWindow> Responses;
 };

@@ -135,7 +135,3 @@ void TMainWindow::ShowDemoCloseUp() {
     ShowDemoCaption(" close-up window, contours mode ");
     closeUp->CloseWindow();
 }
-
-void TMainWindow::CmDemo(TMessage&) {
-    RunDemo();
-}

@@ -1,8 +1,8 @@
 // Drift: the focus area pans across the sheet on the drift timer until stopped or at an edge.
 
 #include "MainWindow.h"
-#include "Readouts.h"
 #include "ScreenComposition.h"
+#include "render/Readouts.h"
 #include "view/FocusArea.h"
 #include "win/DeviceContext.h"
 #include "win/MessageBox.h"

@@ -5,7 +5,7 @@
 #include "CommandIds.h"
 #include "closeup/CloseUpWindow.h"
 #include "gdi/Gdi.h"
-#include "terrain/MapLoading.h"
+#include "mainwin/MapLoading.h"
 #include "win/Application.h"
 #include "win/DeviceContext.h"
 #include "win/Menu.h"
@@ -22,28 +22,34 @@ const win::ResponseTable<TMainWindow> TMainWindow::Responses{
     OnMessage(WM_TIMER, &TMainWindow::TimerTicked),
     OnMessage(WM_KEYDOWN, &TMainWindow::KeyPressed),
     OnMessage(WM_CLOSE, &TMainWindow::CloseRequested),
+    // File
     OnCommand(cmd::CopyToClipboard, &TMainWindow::CmCopyToClipboard),
     OnCommand(cmd::Exit, &TMainWindow::CmExit),
-    OnCommand(cmd::SpecifyLatLong, &TMainWindow::CmSpecifyLatLong),
+    // Display
+    OnCommand(cmd::Expand3DDisplay, &TMainWindow::CmExpand3DDisplay),
+    OnCommand(cmd::ExpandTopographicView, &TMainWindow::CmExpandTopographicView),
+    OnCommand(cmd::ReturnToMainView, &TMainWindow::CmReturnToMainView),
+    // Location
     OnCommand(cmd::SelectCity, &TMainWindow::CmSelectCity),
+    OnCommand(cmd::SpecifyLatLong, &TMainWindow::CmSpecifyLatLong),
+    // Options
     OnCommand(cmd::FocusDimensions, &TMainWindow::CmFocusDimensions),
     OnCommand(cmd::ExaggerateVerticalScale, &TMainWindow::CmExaggerateVerticalScale),
     OnCommand(cmd::AddColors, &TMainWindow::CmAddColors),
     OnCommand(cmd::ShowCities, &TMainWindow::CmShowCities),
-    OnCommand(cmd::LatLongMarkings, &TMainWindow::CmLatLongMarkings),
-    OnCommand(cmd::Expand3DDisplay, &TMainWindow::CmExpand3DDisplay),
-    OnCommand(cmd::ExpandTopographicView, &TMainWindow::CmExpandTopographicView),
-    OnCommand(cmd::ReturnToMainView, &TMainWindow::CmReturnToMainView),
-    OnCommand(cmd::HelpIndex, &TMainWindow::CmHelpIndex),
-    OnCommand(cmd::LoadCustomPalette, &TMainWindow::CmLoadCustomPalette),
-    OnCommand(cmd::About, &TMainWindow::CmAbout),
     OnCommand(cmd::AutoScale, &TMainWindow::CmAutoScale),
+    OnCommand(cmd::LatLongMarkings, &TMainWindow::CmLatLongMarkings),
+    // Palette
     OnCommand(cmd::HighContrastPalette, &TMainWindow::CmHighContrastPalette),
     OnCommand(cmd::NaturalPalette, &TMainWindow::CmNaturalPalette),
     OnCommand(cmd::CustomPalette, &TMainWindow::CmCustomPalette),
+    OnCommand(cmd::LoadCustomPalette, &TMainWindow::CmLoadCustomPalette),
     OnCommand(cmd::SaveCustomPalette, &TMainWindow::CmSaveCustomPalette),
     OnCommand(cmd::ShadingOnly, &TMainWindow::CmShadingOnly),
+    // Help
+    OnCommand(cmd::HelpIndex, &TMainWindow::CmHelpIndex),
     OnCommand(cmd::Demo, &TMainWindow::CmDemo),
+    OnCommand(cmd::About, &TMainWindow::CmAbout),
 };
 
 bool TMainWindow::Respond(TMessage& msg) {
@@ -105,4 +111,9 @@ void TMainWindow::ButtonDoubleClicked(TMessage& msg) {
     const int longitude = SheetLongitude - CloseUpColumn / CloseUpSamples;
     GetModule()->MakeWindow(
         std::make_unique<TCloseUpWindow>(this, latitude, longitude, CloseUpRow, CloseUpColumn));
+}
+
+void TMainWindow::CloseRequested(TMessage& msg) {
+    // The close box, Alt+F4 or the window manager: the view is kept as File > Exit keeps it.
+    CmExit(msg);
 }

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "MainWindowState.h"
 #include "palette/Palettes.h"
+#include "render/MainWindowState.h"
 #include "render/OverviewImage.h"
 #include "win/Window.h"
 
@@ -79,32 +79,41 @@ public:
     // Closing the window through its frame is the same request as Exit.
     void CloseRequested(TMessage& msg);
 
-    // Command handlers, by menu command.
+    // Command handlers, by menu, in the menu's order; each menu's in the file of its name.
+    // File (FileCommands.cpp)
     void CmCopyToClipboard(TMessage& msg);
     void CmExit(TMessage& msg);
-    void CmSpecifyLatLong(TMessage& msg);
+    // Display (DisplayCommands.cpp)
+    void CmExpand3DDisplay(TMessage& msg);
+    void CmExpandTopographicView(TMessage& msg);
+    void CmReturnToMainView(TMessage& msg);
+    // Location (LocationCommands.cpp)
     void CmSelectCity(TMessage& msg);
+    void CmSpecifyLatLong(TMessage& msg);
+    // Options (OptionsCommands.cpp)
     void CmFocusDimensions(TMessage& msg);
     void CmExaggerateVerticalScale(TMessage& msg);
     void CmAddColors(TMessage& msg);
     void CmShowCities(TMessage& msg);
-    void CmLatLongMarkings(TMessage& msg);
-    void CmExpand3DDisplay(TMessage& msg);
-    void CmExpandTopographicView(TMessage& msg);
-    void CmReturnToMainView(TMessage& msg);
-    void CmHelpIndex(TMessage& msg);
-    void CmLoadCustomPalette(TMessage& msg);
-    void CmAbout(TMessage& msg);
     void CmAutoScale(TMessage& msg);
+    void CmLatLongMarkings(TMessage& msg);
+    // Palette (PaletteCommands.cpp)
     void CmHighContrastPalette(TMessage& msg);
     void CmNaturalPalette(TMessage& msg);
     void CmCustomPalette(TMessage& msg);
+    void CmLoadCustomPalette(TMessage& msg);
     void CmSaveCustomPalette(TMessage& msg);
     void CmShadingOnly(TMessage& msg);
+    // Help (HelpCommands.cpp)
+    void CmHelpIndex(TMessage& msg);
     void CmDemo(TMessage& msg);
+    void CmAbout(TMessage& msg);
 
     HMENU MenuHandle;
     OverviewImage Overview;
+
+    // Open to reading, so that the menu and its handlers can be checked against each other.
+    static const win::ResponseTable<TMainWindow> Responses;
 
 protected:
     bool Respond(TMessage& msg) override;
@@ -123,6 +132,4 @@ private:
     void PressOnLocatorMap(int x, int y);
     void PressInExpandedMap(int x, int y);
     void ShowDemoCloseUp();
-
-    static const win::ResponseTable<TMainWindow> Responses;
 };

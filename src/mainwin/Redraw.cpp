@@ -2,10 +2,10 @@
 // dispatcher through which every other part asks for one group of panels at once.
 
 #include "MainWindow.h"
-#include "Readouts.h"
 #include "ScreenComposition.h"
 #include "palette/ColorLegend.h"
 #include "render/PerspectiveView.h"
+#include "render/Readouts.h"
 #include "render/TopoView.h"
 #include "win/DeviceContext.h"
 

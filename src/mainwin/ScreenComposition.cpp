@@ -1,8 +1,8 @@
 #include "ScreenComposition.h"
 
-#include "Readouts.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
+#include "render/Readouts.h"
 #include "win/Application.h"
 #include "win/ResourceLoader.h"
 

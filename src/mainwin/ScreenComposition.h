@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "MainWindowState.h"
 #include "gdi/Handles.h"
+#include "render/MainWindowState.h"
 
 // The strip's dotted texture down the left 91 pixels, to the client area's bottom.
 void DrawStripTexture(HDC dc, std::int16_t clientHeight);

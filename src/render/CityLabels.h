@@ -3,8 +3,8 @@
 // expanded topographic view every entry on the sheet, otherwise the entries inside the focus area
 // standing on the 3D view at their own elevation.
 
+#include "MainWindowState.h"
 #include "gdi/Handles.h"
-#include "mainwin/MainWindowState.h"
 
 // Reads VerticalScale as the 3D view that calls it left it.
 void DrawCityLabels(HDC dc, const MainWindowState& state);

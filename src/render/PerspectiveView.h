@@ -3,8 +3,8 @@
 // trapezoid, drawn back to front on an off-screen surface 1.25 times as wide as the panel and
 // copied into View3DRect in one block transfer.
 
+#include "MainWindowState.h"
 #include "gdi/Handles.h"
-#include "mainwin/MainWindowState.h"
 
 // Sets VerticalScale; with auto-scale on sets the exaggeration and redraws the focus readout;
 // unless drifting shows the wait cursor and the "updating" status lines meanwhile. A panel of no

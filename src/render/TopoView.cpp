@@ -5,8 +5,8 @@
 
 #include "CityLabels.h"
 #include "MarkingStyle.h"
+#include "Readouts.h"
 #include "gdi/Gdi.h"
-#include "mainwin/Readouts.h"
 #include "palette/Colors.h"
 #include "win/DeviceContext.h"
 

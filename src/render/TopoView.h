@@ -4,8 +4,8 @@
 // and a black frame. The focus frame and the cell marker are drawn by exclusive-or, so drawing
 // either twice leaves the panel as it was.
 
+#include "MainWindowState.h"
 #include "gdi/Handles.h"
-#include "mainwin/MainWindowState.h"
 #include "win/WinTypes.h"
 
 // `overview`: the overview image's surface. `window`: the main window, on whose own surface the

@@ -4,7 +4,7 @@
 
 #include "gdi/Bitmap.h"
 #include "gdi/PngEncoding.h"
-#include "gdi/QtImage.h"
+#include "gdi/internal/QtImage.h"
 
 namespace gdi {
 namespace {

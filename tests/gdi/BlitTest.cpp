@@ -6,7 +6,7 @@
 
 #include "GdiTestSupport.h"
 #include "MemorySurface.h"
-#include "gdi/Stretch.h"
+#include "gdi/internal/Stretch.h"
 
 namespace gdi::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gdi/Stroke.h"
+#include "gdi/internal/Stroke.h"
 
 namespace gdi::detail {
 namespace {

@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "gdi/PixelFill.h"
+#include "gdi/internal/PixelFill.h"
 
 namespace gdi::detail {
 namespace {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "gdi/PolygonFill.h"
+#include "gdi/internal/PolygonFill.h"
 
 namespace gdi::detail {
 namespace {

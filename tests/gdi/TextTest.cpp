@@ -7,8 +7,8 @@
 
 #include "CaseName.h"
 #include "GdiTestSupport.h"
-#include "gdi/FontMapping.h"
-#include "gdi/TextLayout.h"
+#include "gdi/internal/FontMapping.h"
+#include "gdi/internal/TextLayout.h"
 
 namespace gdi::testing {
 namespace {

@@ -1,81 +1,80 @@
-// The menu "ZELK": popups, item texts, order, separators and command numbers, as the resource
-// holds them and as the menu bar shows them.
+// The menus and the windows' handlers agree: every item of a window's menu sends a command that
+// window's response table answers, and every command the table answers comes from an item. The
+// menu bar shows the menu the resources hold, and the resources are found by name.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "MainWindowFixture.h"
 #include "Menus.h"
+#include "closeup/CloseUpWindow.h"
 
 namespace {
 
-struct Row {
-    std::string popup;  // set on the first row of each popup
-    std::string text;   // "-" for a separator
+struct MenuRow {
+    std::string popup;
+    std::string text;  // "-" for a separator
     UINT command;
 };
 
-const std::vector<Row>& Expected() {
-    static const std::vector<Row> rows{
-        {"&File", "&Copy to Clipboard", 101},
-        {"", "-", 0},
-        {"", "E&xit", 103},
-        {"&Display  ", "Expand 3&D Display", 111},
-        {"", "Expand &Topographic View", 112},
-        {"", "Return to &Main View", 113},
-        {"&Location", "Select &City...", 105},
-        {"", "-", 0},
-        {"", "Specify &Lat / Long...", 104},
-        {"&Options", "Focus &Dimensions...", 106},
-        {"", "&Exaggerate Vertical Scale...", 107},
-        {"", "-", 0},
-        {"", "Add &Colors", 108},
-        {"", "&Show Cities", 109},
-        {"", "&Auto-Scale", 117},
-        {"", "&Lat / Long Markings", 110},
-        {"&Palette", "&High-Contrast Palette", 118},
-        {"", "-", 0},
-        {"", "&Natural Palette", 119},
-        {"", "-", 0},
-        {"", "&Custom Palette", 120},
-        {"", "&Load Custom Palette", 115},
-        {"", "&Save Custom Palette", 121},
-        {"", "-", 0},
-        {"", "Shading &Only", 127},
-        {"&Help", "Help &Index...", 114},
-        {"", "&Demo...", 130},
-        {"", "&About...", 116},
-    };
+std::vector<MenuRow> Flatten(const win::MenuTemplate& menu) {
+    std::vector<MenuRow> rows;
+    for (const win::PopupTemplate& popup : menu.popups)
+        for (const win::MenuItemTemplate& item : popup.items)
+            rows.push_back({popup.text, item.isSeparator() ? "-" : item.text, item.command});
     return rows;
 }
 
-std::vector<Row> Flatten(const win::MenuTemplate& menu) {
-    std::vector<Row> rows;
-    for (const win::PopupTemplate& popup : menu.popups) {
-        std::string title = popup.text;
-        for (const win::MenuItemTemplate& item : popup.items) {
-            rows.push_back({title, item.isSeparator() ? "-" : item.text, item.command});
-            EXPECT_FALSE(item.checked) << item.text << ": no item carries a state";
-            title.clear();
+struct WindowMenu {
+    const char* window;
+    const win::MenuTemplate& menu;
+    std::vector<UINT> handled;      // the command numbers of the window's response table
+    std::vector<UINT> withoutItem;  // handlers reached only by keys, not from the menu
+};
+
+// No window has a handler reached only by keys: the arrows and Escape are key messages, not
+// commands.
+std::vector<WindowMenu> WindowsWithMenus() {
+    return {
+        {"main window", ZelkMenu(), TMainWindow::Responses.Commands(), {}},
+        {"close-up window", CloseUpMenu(), TCloseUpWindow::Responses.Commands(), {}},
+    };
+}
+
+bool Contains(const std::vector<UINT>& numbers, UINT number) {
+    return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
+}
+
+TEST(MenuHandlers, EveryItemSendsACommandItsWindowAnswers) {
+    for (const WindowMenu& window : WindowsWithMenus()) {
+        for (const MenuRow& row : Flatten(window.menu)) {
+            if (row.text == "-") continue;
+            EXPECT_TRUE(Contains(window.handled, row.command))
+                << window.window << ": " << row.popup << " > " << row.text << " (" << row.command
+                << ") has no handler";
         }
     }
-    return rows;
 }
 
-void ExpectRows(const std::vector<Row>& actual) {
-    const std::vector<Row>& expected = Expected();
-    ASSERT_EQ(actual.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(actual[i].popup, expected[i].popup) << "row " << i;
-        EXPECT_EQ(actual[i].text, expected[i].text) << "row " << i;
-        EXPECT_EQ(actual[i].command, expected[i].command) << "row " << i;
+TEST(MenuHandlers, EveryCommandHandlerHasAnItem) {
+    for (const WindowMenu& window : WindowsWithMenus()) {
+        std::vector<UINT> items;
+        for (const MenuRow& row : Flatten(window.menu))
+            if (row.text != "-") items.push_back(row.command);
+        for (const UINT command : window.handled)
+            EXPECT_TRUE(Contains(items, command) || Contains(window.withoutItem, command))
+                << window.window << ": the handler of command " << command
+                << " is reached from no menu item";
     }
 }
 
-TEST(ZelkMenu, ResourceHoldsTheTableExactly) {
-    ExpectRows(Flatten(ZelkMenu()));
+TEST(MenuHandlers, NoMainMenuItemCarriesAState) {
+    for (const win::PopupTemplate& popup : ZelkMenu().popups)
+        for (const win::MenuItemTemplate& item : popup.items)
+            EXPECT_FALSE(item.checked) << item.text;
 }
 
 TEST(ZelkMenu, FoundByNameInAnyCase) {
@@ -86,15 +85,15 @@ TEST(ZelkMenu, FoundByNameInAnyCase) {
     EXPECT_EQ(win::FindMenuTemplate("zelk2"), nullptr);
 }
 
-TEST_F(MainWindowTest, MenuBarShowsTheTable) {
-    std::vector<Row> shown;
-    for (const win::test::ShownMenuItem& item : win::test::ShownMenu(window->HWindow))
-        shown.push_back({item.popup, item.text, 0});
-    const std::vector<Row>& expected = Expected();
-    ASSERT_EQ(shown.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(shown[i].popup, expected[i].popup) << "row " << i;
-        EXPECT_EQ(shown[i].text, expected[i].text) << "row " << i;
+TEST_F(MainWindowTest, MenuBarShowsTheMenuOfTheResources) {
+    std::vector<MenuRow> resource = Flatten(ZelkMenu());
+    const auto shown = win::test::ShownMenu(window->HWindow);
+    ASSERT_EQ(shown.size(), resource.size());
+    std::string popup;  // the menu bar names a popup on its first row only
+    for (size_t i = 0; i < shown.size(); ++i) {
+        if (!shown[i].popup.empty()) popup = shown[i].popup;
+        EXPECT_EQ(popup, resource[i].popup) << "row " << i;
+        EXPECT_EQ(shown[i].text, resource[i].text) << "row " << i;
     }
 }
 

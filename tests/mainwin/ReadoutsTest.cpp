@@ -4,7 +4,7 @@
 
 #include "TextPicture.h"
 #include "gdi/Diagnostics.h"
-#include "mainwin/Readouts.h"
+#include "render/Readouts.h"
 
 namespace {
 

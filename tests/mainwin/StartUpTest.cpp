@@ -10,7 +10,7 @@
 #include "win/Messages.h"
 #include "TextPicture.h"
 #include "terrain/MapFileDecoder.h"
-#include "terrain/MapLoading.h"
+#include "mainwin/MapLoading.h"
 
 namespace {
 

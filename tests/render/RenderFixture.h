@@ -13,7 +13,7 @@
 #include "gdi/Diagnostics.h"
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
-#include "mainwin/MainWindowState.h"
+#include "render/MainWindowState.h"
 #include "palette/Palettes.h"
 #include "render/ElevationColors.h"
 #include "terrain/CityTable.h"

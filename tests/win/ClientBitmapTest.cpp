@@ -5,8 +5,8 @@
 
 #include "RecordingWindow.h"
 #include "win/DeviceContext.h"
-#include "win/WindowHost.h"
-#include "win/WindowRegistry.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "TestDialogs.h"
 #include "win/Application.h"
 #include "win/Timers.h"
-#include "win/WindowHost.h"
-#include "win/WindowRegistry.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace {
 

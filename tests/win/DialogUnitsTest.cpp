@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "win/DialogUnits.h"
+#include "win/internal/DialogUnits.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 
 #include "RecordingWindow.h"
-#include "win/WindowHost.h"
-#include "win/WindowRegistry.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace {
 

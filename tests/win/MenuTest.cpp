@@ -9,8 +9,8 @@
 #include "RecordingWindow.h"
 #include "win/Menu.h"
 #include "win/Resources.h"
-#include "win/WindowHost.h"
-#include "win/WindowRegistry.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "RecordingWindow.h"
 #include "win/Timers.h"
-#include "win/WindowHost.h"
-#include "win/WindowRegistry.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace {
 

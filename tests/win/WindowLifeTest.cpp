@@ -11,8 +11,8 @@
 #include "win/Cursor.h"
 #include "win/FrameMetrics.h"
 #include "win/ResourceLoader.h"
-#include "win/WindowHost.h"
-#include "win/WindowRegistry.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "PixelFill.h"
+#include "gdi/internal/PixelFill.h"
 
 namespace gdi {
 

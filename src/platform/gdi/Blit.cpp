@@ -4,12 +4,12 @@
 #include <initializer_list>
 #include <vector>
 
-#include "BlockOps.h"
-#include "Canvas.h"
 #include "Gdi.h"
-#include "Limits.h"
-#include "Registry.h"
-#include "Stretch.h"
+#include "gdi/internal/BlockOps.h"
+#include "gdi/internal/Canvas.h"
+#include "gdi/internal/Limits.h"
+#include "gdi/internal/Registry.h"
+#include "gdi/internal/Stretch.h"
 
 using namespace gdi::detail;
 

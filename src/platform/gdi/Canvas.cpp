@@ -1,9 +1,9 @@
-#include "Canvas.h"
+#include "gdi/internal/Canvas.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "Stroke.h"
+#include "gdi/internal/Stroke.h"
 
 namespace gdi::detail {
 

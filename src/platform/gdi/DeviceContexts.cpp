@@ -1,8 +1,8 @@
 // Device contexts: memory DCs, surface DCs for the window layer, and their drawing state.
 
 #include "Gdi.h"
-#include "Registry.h"
 #include "Surface.h"
+#include "gdi/internal/Registry.h"
 
 using namespace gdi::detail;
 

@@ -1,4 +1,4 @@
-#include "EllipseRows.h"
+#include "gdi/internal/EllipseRows.h"
 
 #include <cmath>
 

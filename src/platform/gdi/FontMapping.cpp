@@ -1,4 +1,4 @@
-#include "FontMapping.h"
+#include "gdi/internal/FontMapping.h"
 
 #include <cstdlib>
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Gdi.h"
-#include "Registry.h"
+#include "gdi/internal/Registry.h"
 
 using namespace gdi::detail;
 

@@ -5,7 +5,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 
-#include "QtImage.h"
+#include "gdi/internal/QtImage.h"
 
 namespace gdi {
 

@@ -1,4 +1,4 @@
-#include "PolygonFill.h"
+#include "gdi/internal/PolygonFill.h"
 
 #include <algorithm>
 

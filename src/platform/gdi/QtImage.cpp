@@ -1,4 +1,4 @@
-#include "QtImage.h"
+#include "gdi/internal/QtImage.h"
 
 namespace gdi {
 

@@ -1,4 +1,4 @@
-#include "Registry.h"
+#include "gdi/internal/Registry.h"
 
 #include <algorithm>
 #include <cassert>

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Canvas.h"
-#include "EllipseRows.h"
 #include "Gdi.h"
-#include "PolygonFill.h"
-#include "Registry.h"
-#include "Stroke.h"
+#include "gdi/internal/Canvas.h"
+#include "gdi/internal/EllipseRows.h"
+#include "gdi/internal/PolygonFill.h"
+#include "gdi/internal/Registry.h"
+#include "gdi/internal/Stroke.h"
 
 using namespace gdi::detail;
 

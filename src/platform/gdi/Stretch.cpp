@@ -1,10 +1,10 @@
-#include "Stretch.h"
+#include "gdi/internal/Stretch.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "BlockOps.h"
-#include "Canvas.h"
+#include "gdi/internal/BlockOps.h"
+#include "gdi/internal/Canvas.h"
 
 namespace gdi::detail {
 namespace {

@@ -1,4 +1,4 @@
-#include "Stroke.h"
+#include "gdi/internal/Stroke.h"
 
 namespace gdi::detail {
 namespace {

@@ -14,11 +14,11 @@
 #include <map>
 #include <set>
 
-#include "Canvas.h"
 #include "Gdi.h"
-#include "ProgramText.h"
-#include "Registry.h"
-#include "TextLayout.h"
+#include "gdi/internal/Canvas.h"
+#include "gdi/internal/ProgramText.h"
+#include "gdi/internal/Registry.h"
+#include "gdi/internal/TextLayout.h"
 
 using namespace gdi::detail;
 

@@ -1,4 +1,4 @@
-#include "TextLayout.h"
+#include "gdi/internal/TextLayout.h"
 
 #include "GdiConstants.h"
 

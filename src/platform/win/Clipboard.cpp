@@ -4,8 +4,8 @@
 #include <QGuiApplication>
 
 #include "gdi/Gdi.h"
-#include "gdi/QtImage.h"
 #include "gdi/Surface.h"
+#include "gdi/internal/QtImage.h"
 
 namespace {
 bool isOpen = false;

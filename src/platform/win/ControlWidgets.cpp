@@ -1,4 +1,4 @@
-#include "ControlWidgets.h"
+#include "win/internal/ControlWidgets.h"
 
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -11,8 +11,8 @@
 #include <QStyleOptionViewItem>
 #include <algorithm>
 
-#include "DialogWindow.h"
-#include "gdi/ProgramText.h"
+#include "gdi/internal/ProgramText.h"
+#include "win/internal/DialogWindow.h"
 
 namespace win {
 

@@ -6,9 +6,9 @@
 #include <map>
 #include <memory>
 
-#include "WindowHost.h"
-#include "WindowRegistry.h"
 #include "gdi/Surface.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace win {
 

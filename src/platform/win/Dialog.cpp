@@ -3,10 +3,10 @@
 #include <QEventLoop>
 
 #include "Control.h"
-#include "DialogWindow.h"
 #include "Resources.h"
-#include "WindowHost.h"
-#include "WindowRegistry.h"
+#include "win/internal/DialogWindow.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 win::DialogWindow* win::DialogWindowOf(HWND dialog) {
     WindowHost* host = FindWindowHost(dialog);

@@ -5,11 +5,11 @@
 #include <QWidget>
 
 #include "Dialog.h"
-#include "DialogWindow.h"
 #include "Messages.h"
-#include "UserInput.h"
-#include "WindowHost.h"
-#include "WindowRegistry.h"
+#include "win/internal/DialogWindow.h"
+#include "win/internal/UserInput.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 int TDialog::Execute() {
     if (running_) return -1;

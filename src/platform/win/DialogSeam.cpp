@@ -9,14 +9,14 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-#include "ControlWidgets.h"
 #include "Dialog.h"
-#include "DialogWindow.h"
-#include "UserInput.h"
-#include "WindowHost.h"
-#include "WindowRegistry.h"
-#include "WindowText.h"
-#include "gdi/ProgramText.h"
+#include "gdi/internal/ProgramText.h"
+#include "win/internal/ControlWidgets.h"
+#include "win/internal/DialogWindow.h"
+#include "win/internal/UserInput.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
+#include "win/internal/WindowText.h"
 
 namespace win::test {
 

@@ -1,11 +1,11 @@
-#include "DialogUnits.h"
+#include "win/internal/DialogUnits.h"
 
 #include <cctype>
 #include <map>
 #include <string>
 
 #include "gdi/Gdi.h"
-#include "gdi/TextLayout.h"
+#include "gdi/internal/TextLayout.h"
 
 namespace win {
 

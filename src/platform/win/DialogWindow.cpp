@@ -1,4 +1,4 @@
-#include "DialogWindow.h"
+#include "win/internal/DialogWindow.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,13 +13,13 @@
 #include <set>
 #include <string>
 
-#include "ControlWidgets.h"
 #include "Dialog.h"
 #include "Messages.h"
 #include "WindowClasses.h"
-#include "WindowHost.h"
-#include "WindowRegistry.h"
-#include "gdi/FontMapping.h"
+#include "gdi/internal/FontMapping.h"
+#include "win/internal/ControlWidgets.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace win {
 

@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-#include "WindowHost.h"
-#include "WindowRegistry.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 TEdit::TEdit(TWindowsObject* parent, int resourceId, UINT textLen, TModule* module)
     : TStatic(parent, resourceId, textLen, module) {}

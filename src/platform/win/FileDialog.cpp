@@ -1,16 +1,16 @@
 #include "FileDialog.h"
 
 #include <QDir>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <cstring>
 
 #include "MessageBox.h"
-#include "UserInput.h"
-#include "WindowHost.h"
-#include "WindowRegistry.h"
+#include "win/internal/UserInput.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include "HelpDocument.h"
 #include "MessageBox.h"
-#include "WindowHost.h"
-#include "WindowRegistry.h"
-#include "gdi/ProgramText.h"
+#include "gdi/internal/ProgramText.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace win {
 

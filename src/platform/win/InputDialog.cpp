@@ -2,10 +2,10 @@
 
 #include <QWidget>
 
-#include "UserInput.h"
-#include "WindowHost.h"
-#include "WindowRegistry.h"
-#include "WindowText.h"
+#include "win/internal/UserInput.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
+#include "win/internal/WindowText.h"
 
 namespace {
 

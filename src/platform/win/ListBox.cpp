@@ -3,10 +3,10 @@
 #include <cstring>
 #include <string>
 
-#include "ControlWidgets.h"
-#include "WindowHost.h"
-#include "WindowRegistry.h"
-#include "gdi/ProgramText.h"
+#include "gdi/internal/ProgramText.h"
+#include "win/internal/ControlWidgets.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace {
 

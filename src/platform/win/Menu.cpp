@@ -1,6 +1,6 @@
 #include "Menu.h"
 
-#include "WindowRegistry.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace win {
 

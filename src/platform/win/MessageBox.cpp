@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "Modal.h"
-#include "WindowHost.h"
-#include "WindowRegistry.h"
-#include "gdi/ProgramText.h"
+#include "gdi/internal/ProgramText.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace win {
 

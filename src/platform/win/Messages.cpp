@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "WindowHost.h"
-#include "WindowRegistry.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace win {
 

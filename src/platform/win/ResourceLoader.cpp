@@ -1,6 +1,6 @@
 #include "ResourceLoader.h"
 
-#include "IconTable.h"
+#include "win/internal/IconTable.h"
 
 #include <QFile>
 #include <QImage>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "gdi/QtImage.h"
 #include "gdi/Surface.h"
+#include "gdi/internal/QtImage.h"
 
 namespace win {
 

@@ -65,6 +65,14 @@ public:
         return true;
     }
 
+    // The menu command numbers the table answers, ascending: what a menu's items may send.
+    std::vector<UINT> Commands() const {
+        std::vector<UINT> numbers;
+        for (const auto& entry : entries_)
+            if (entry.key.kind == ResponseKind::Command) numbers.push_back(entry.key.number);
+        return numbers;
+    }
+
 private:
     std::vector<ResponseEntry<T>> entries_;
 };

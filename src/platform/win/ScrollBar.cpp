@@ -3,8 +3,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "WindowHost.h"
-#include "WindowRegistry.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace {
 

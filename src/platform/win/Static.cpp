@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "WindowText.h"
+#include "win/internal/WindowText.h"
 
 TStatic::TStatic(TWindowsObject* parent, int resourceId, UINT textLen, TModule* module)
     : TControl(parent, resourceId, module), TextLen(textLen) {

@@ -18,10 +18,10 @@
 
 #include "Messages.h"
 #include "Timers.h"
-#include "WindowHost.h"
-#include "WindowRegistry.h"
-#include "gdi/ProgramText.h"
-#include "gdi/QtImage.h"
+#include "gdi/internal/ProgramText.h"
+#include "gdi/internal/QtImage.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace win::test {
 

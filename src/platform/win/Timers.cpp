@@ -11,7 +11,7 @@
 
 #include "Clock.h"
 #include "Messages.h"
-#include "WindowRegistry.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace win {
 

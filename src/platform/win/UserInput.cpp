@@ -1,4 +1,4 @@
-#include "UserInput.h"
+#include "win/internal/UserInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -6,8 +6,8 @@
 #include <QWidget>
 
 #include "DialogConstants.h"
-#include "WindowHost.h"
-#include "WindowRegistry.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace win {
 

@@ -8,9 +8,9 @@
 #include "Resources.h"
 #include "Timers.h"
 #include "WindowClasses.h"
-#include "WindowHost.h"
-#include "WindowRegistry.h"
 #include "gdi/Surface.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 // TWindowsObject
 

@@ -1,4 +1,4 @@
-#include "WindowHost.h"
+#include "win/internal/WindowHost.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -17,11 +17,11 @@
 #include <utility>
 
 #include "FrameMetrics.h"
-#include "IconTable.h"
 #include "Messages.h"
-#include "WindowRegistry.h"
-#include "gdi/ProgramText.h"
-#include "gdi/QtImage.h"
+#include "gdi/internal/ProgramText.h"
+#include "gdi/internal/QtImage.h"
+#include "win/internal/IconTable.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace win {
 

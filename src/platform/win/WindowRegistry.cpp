@@ -1,8 +1,8 @@
-#include "WindowRegistry.h"
+#include "win/internal/WindowRegistry.h"
 
 #include <map>
 
-#include "WindowHost.h"
+#include "win/internal/WindowHost.h"
 
 namespace win {
 

@@ -1,4 +1,4 @@
-#include "WindowText.h"
+#include "win/internal/WindowText.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "WindowHost.h"
-#include "WindowRegistry.h"
-#include "gdi/ProgramText.h"
+#include "gdi/internal/ProgramText.h"
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
 
 namespace win {
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "Control.h"
-#include "DialogTemplate.h"
 #include "DialogUnits.h"
+#include "win/Control.h"
+#include "win/DialogTemplate.h"
 
 class QEventLoop;
 class TDialog;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "WinTypes.h"
+#include "win/WinTypes.h"
 
 namespace win {
 

@@ -1,20 +1,13 @@
-// The Palette menu's choices, putting a palette into force, and the recolouring of one legend
-// swatch. Handlers of the main window, built with it (they redraw its views).
+// The Palette menu: the three palettes, shading only, and loading and saving the custom palette.
 
 #include <cstdio>
 #include <memory>
 
 #include "CommandIds.h"
 #include "mainwin/MainWindow.h"
-#include "mainwin/Readouts.h"
-#include "palette/ColorLegend.h"
 #include "palette/PaletteFile.h"
 #include "palette/Palettes.h"
-#include "render/PerspectiveView.h"
-#include "render/TopoView.h"
 #include "win/Application.h"
-#include "win/Cursor.h"
-#include "win/DeviceContext.h"
 #include "win/FileDialog.h"
 #include "win/Menu.h"
 #include "win/MessageBox.h"
@@ -54,39 +47,6 @@ void TMainWindow::CmShadingOnly(TMessage&) {
         CheckMenuItem(MenuHandle, item, MF_UNCHECKED);
     CheckMenuItem(MenuHandle, cmd::ShadingOnly, MF_CHECKED);
     ApplyPalette(PaletteKind::ShadingOnly, -1);
-}
-
-void TMainWindow::ApplyPalette(PaletteKind kind, std::int16_t band) {
-    FillCurrentPalette(kind);
-    const HDC dc = GetDC(HWindow);
-    if (!ExpandedTopo) ShowStatus(dc, "loading", "new colors");
-    const HCURSOR keptCursor = SetCursor(LoadCursor(HINSTANCE{}, IDC_WAIT));
-    RebuildOverview(Overview.surface, band);
-    if (!Expanded3D) DrawTopoView(dc, *this, Overview.surface, HWindow);
-    if (ExpandedTopo) DrawColorLegend(dc, ClientHeight);
-    if (!ExpandedTopo) {
-        ShowStatus(dc, " ", " ");
-        if (ShowColors) Draw3DView(dc, *this);
-    }
-    ReleaseDC(HWindow, dc);
-    SetCursor(keptCursor);
-}
-
-void TMainWindow::SetBandColor(std::int16_t index, COLORREF color) {
-    if (index < 0 || index >= PaletteSize) return;
-    CurrentPalette[static_cast<std::size_t>(index)] = color;
-    CustomPalette[static_cast<std::size_t>(index)] = color;
-    if (!UseCustom) {
-        // The palette on screen, with the new colour, becomes the custom one.
-        CustomPalette = CurrentPalette;
-        UseHighContrast = 0;
-        UseNatural = 0;
-        UseCustom = 1;
-        CheckMenuItem(MenuHandle, cmd::HighContrastPalette, MF_UNCHECKED);
-        CheckMenuItem(MenuHandle, cmd::NaturalPalette, MF_UNCHECKED);
-        CheckMenuItem(MenuHandle, cmd::CustomPalette, MF_CHECKED);
-    }
-    ApplyPalette(PaletteKind::Custom, index);
 }
 
 namespace {

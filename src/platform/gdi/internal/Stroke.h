@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "Canvas.h"
-#include "GdiTypes.h"
 #include "Objects.h"
+#include "gdi/GdiTypes.h"
 
 namespace gdi::detail {
 

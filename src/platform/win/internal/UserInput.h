@@ -7,7 +7,7 @@
 #include <QString>
 #include <string_view>
 
-#include "WinTypes.h"
+#include "win/WinTypes.h"
 
 class QWidget;
 

@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "Bitmap.h"
-#include "GdiTypes.h"
 #include "Objects.h"
 #include "PixelFill.h"
+#include "gdi/Bitmap.h"
+#include "gdi/GdiTypes.h"
 
 namespace gdi::detail {
 

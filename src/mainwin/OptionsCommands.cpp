@@ -1,4 +1,5 @@
-// Menu commands that run a dialog: the focus width, the vertical exaggeration and About.
+// The Options menu: the focus width and the vertical exaggeration, asked for in a dialog, and the
+// four options switched on and off with their check marks.
 
 #include <algorithm>
 #include <memory>
@@ -42,6 +43,27 @@ void TMainWindow::CmExaggerateVerticalScale(TMessage&) {
     Redraw(Redraw3DView);
 }
 
-void TMainWindow::CmAbout(TMessage&) {
-    GetModule()->ExecDialog(std::make_unique<TDialog>(this, dlg::about::Resource));
+void TMainWindow::ToggleOption(std::int16_t& option, UINT command) {
+    option = option ? 0 : 1;
+    CheckMenuItem(MenuHandle, command, option ? MF_CHECKED : MF_UNCHECKED);
+}
+
+void TMainWindow::CmAddColors(TMessage&) {
+    ToggleOption(ShowColors, cmd::AddColors);
+    if (!ExpandedTopo) Redraw(Redraw3DView);
+}
+
+void TMainWindow::CmShowCities(TMessage&) {
+    ToggleOption(ShowCities, cmd::ShowCities);
+    Redraw(ExpandedTopo ? RedrawTopoView : Redraw3DView);
+}
+
+void TMainWindow::CmAutoScale(TMessage&) {
+    ToggleOption(AutoScale, cmd::AutoScale);
+    Redraw(Redraw3DView);
+}
+
+void TMainWindow::CmLatLongMarkings(TMessage&) {
+    ToggleOption(ShowMarkings, cmd::LatLongMarkings);
+    Redraw(RedrawTopoView);
 }

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "Bitmap.h"
-#include "GdiTypes.h"
+#include "gdi/Bitmap.h"
+#include "gdi/GdiTypes.h"
 
 namespace gdi::detail {
 

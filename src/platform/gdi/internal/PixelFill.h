@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "GdiTypes.h"
+#include "gdi/GdiTypes.h"
 
 namespace gdi::detail {
 

@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <vector>
 
-#include "GdiConstants.h"
-#include "GdiTypes.h"
-#include "Handles.h"
 #include "ObjectTable.h"
 #include "Objects.h"
+#include "gdi/GdiConstants.h"
+#include "gdi/GdiTypes.h"
+#include "gdi/Handles.h"
 
 namespace gdi::detail {
 

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "GdiTypes.h"
 #include "Limits.h"
+#include "gdi/GdiTypes.h"
 
 namespace gdi::detail {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Where a text's character cell lies for a reference point and an alignment.
 
-#include "GdiTypes.h"
-#include "Handles.h"
+#include "gdi/GdiTypes.h"
+#include "gdi/Handles.h"
 
 namespace gdi {
 

@@ -7,7 +7,7 @@
 #include <QScrollBar>
 #include <QStyle>
 
-#include "DialogTemplate.h"
+#include "win/DialogTemplate.h"
 
 namespace win {
 

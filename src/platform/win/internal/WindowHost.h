@@ -12,9 +12,9 @@
 #include <memory>
 #include <vector>
 
-#include "Menu.h"
-#include "Window.h"
 #include "gdi/Bitmap.h"
+#include "win/Menu.h"
+#include "win/Window.h"
 
 class QAction;
 class QMenuBar;

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "DialogTemplate.h"
 #include "gdi/GdiTypes.h"
+#include "win/DialogTemplate.h"
 
 namespace win {
 

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "Bitmap.h"
 #include "FontMapping.h"
-#include "GdiConstants.h"
-#include "GdiTypes.h"
-#include "Handles.h"
+#include "gdi/Bitmap.h"
+#include "gdi/GdiConstants.h"
+#include "gdi/GdiTypes.h"
+#include "gdi/Handles.h"
 
 namespace gdi::detail {
 

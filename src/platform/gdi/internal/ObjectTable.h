@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "Handles.h"
+#include "gdi/Handles.h"
 
 namespace gdi::detail {
 

@@ -3,7 +3,7 @@
 
 #include <QImage>
 
-#include "Bitmap.h"
+#include "gdi/Bitmap.h"
 
 namespace gdi {
 

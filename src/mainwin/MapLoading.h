@@ -4,7 +4,7 @@
 // views afterwards.
 
 #include "gdi/Handles.h"
-#include "mainwin/MainWindowState.h"
+#include "render/MainWindowState.h"
 #include "win/WinTypes.h"
 
 // At start-up the notice is the start-up picture; later it is a "reading in new map..." box in

@@ -3,7 +3,7 @@
 
 #include <QIcon>
 
-#include "WinTypes.h"
+#include "win/WinTypes.h"
 
 namespace win {
 

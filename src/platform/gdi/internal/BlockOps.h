@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "GdiConstants.h"
-#include "GdiTypes.h"
+#include "gdi/GdiConstants.h"
+#include "gdi/GdiTypes.h"
 
 namespace gdi::detail {
 

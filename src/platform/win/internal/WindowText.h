@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "WinTypes.h"
+#include "win/WinTypes.h"
 
 // Sets the text; false for a window that does not exist or shows no text.
 bool SetWindowText(HWND window, const char* text);

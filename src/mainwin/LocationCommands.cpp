@@ -1,0 +1,38 @@
+// The Location menu: Select City and Specify Lat/Long, both going to the place asked for.
+
+#include <cstdio>
+#include <memory>
+
+#include "DialogIds.h"
+#include "MainWindow.h"
+#include "dialogs/CityListDialog.h"
+#include "dialogs/LatLongDialog.h"
+#include "terrain/CityTable.h"
+#include "view/GoToLocation.h"
+#include "win/Application.h"
+#include "win/MessageBox.h"
+
+void TMainWindow::CmSelectCity(TMessage&) {
+    selectedCity = -1;
+    auto dialog = std::make_unique<TCityListDialog>(this, dlg::citylist::Resource);
+    if (GetModule()->ExecDialog(std::move(dialog)) != IDOK) return;
+    if (selectedCity < 0 || selectedCity >= cityCount) return;
+    const CityRecord& city = CityTable[static_cast<std::size_t>(selectedCity)];
+    GoToLocation(static_cast<float>(city.latitude / 100.0),
+                 static_cast<float>(city.longitude / 100.0));
+}
+
+void TMainWindow::CmSpecifyLatLong(TMessage&) {
+    std::snprintf(LatitudeText, sizeof LatitudeText, "%6.2f", static_cast<double>(FocusLatitude));
+    std::snprintf(LongitudeText, sizeof LongitudeText, "%6.2f",
+                  static_cast<double>(FocusLongitude));
+    auto dialog = std::make_unique<TLatLongDialog>(this, dlg::latlong::Resource, LatitudeText);
+    if (GetModule()->ExecDialog(std::move(dialog)) != IDOK) return;
+    const auto latitude = static_cast<float>(ParseDecimal(LatitudeText));
+    const auto longitude = static_cast<float>(ParseDecimal(LongitudeText));
+    if (!InMapRange(latitude, longitude)) {
+        MessageBox(HWindow, "Specified lat/long coordinates are out of map range.", "Error", MB_OK);
+        return;
+    }
+    GoToLocation(latitude, longitude);
+}
