@@ -7,6 +7,7 @@
 
 #include "CommandIds.h"
 #include "MainWindowFixture.h"
+#include "TestColors.h"
 #include "gdi/Surface.h"
 #include "win/Menu.h"
 
@@ -29,9 +30,9 @@ TEST(MainWindowDefaults, ConstructorSetsEveryDefault) {
     EXPECT_EQ(w.HelpOpened, 0);
     EXPECT_EQ(std::memcmp(w.LatitudeText, "0\0\0\0\0\0\0", 7), 0);
     EXPECT_EQ(std::memcmp(w.LongitudeText, "0\0\0\0\0\0\0", 7), 0);
-    EXPECT_EQ(w.LandFillColor, 0x00C0C0C0u);
-    EXPECT_EQ(w.LineColor, 0x00000000u);
-    EXPECT_EQ(w.BackgroundColor, 0x00FFFFFFu);
+    EXPECT_EQ(w.LandFillColor, colors::LightGrey);
+    EXPECT_EQ(w.LineColor, colors::Black);
+    EXPECT_EQ(w.BackgroundColor, colors::White);
     // The view a missing settings file leaves.
     EXPECT_EQ(w.SheetLatitude, 50);
     EXPECT_EQ(w.SheetLongitude, 125);

@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "TestColors.h"
 #include "render/CityLabels.h"
 
 namespace render::testing {
 namespace {
-
-constexpr COLORREF kGrey = 0x00808080;  // the client before the labels are drawn
 
 // What the area from 4 left and 4 above an entry's point to 7 right and 3 below looks like:
 // '#' black, '.' white, 'g' grey, 'x' outside the client. The name starts 8 to the right.
@@ -26,9 +25,9 @@ std::vector<std::string> AroundPoint(const gdi::Bitmap& bitmap, int x, int y) {
         for (int column = x - 4; column <= x + 7; ++column) {
             const COLORREF pixel = bitmap.pixel(column, row);
             text += !bitmap.contains(column, row) ? 'x'
-                    : pixel == kBlack             ? '#'
-                    : pixel == kWhite             ? '.'
-                    : pixel == kGrey              ? 'g'
+                    : pixel == colors::Black      ? '#'
+                    : pixel == colors::White      ? '.'
+                    : pixel == colors::MidGrey    ? 'g'
                                                   : '?';
         }
         rows.push_back(text);
@@ -49,7 +48,7 @@ protected:
         RenderTest::SetUp();
         for (int y = 0; y < client.height(); ++y)
             for (int x = 0; x < client.width(); ++x)
-                client.setPixel(x, y, kGrey);
+                client.setPixel(x, y, colors::MidGrey);
     }
 
     // Appends a used entry to the table.
@@ -71,15 +70,16 @@ protected:
     void ExpectNameAt(int x, int y) const {
         if (x >= client.width()) return;
         const int top = y < 0 ? 0 : y;
-        EXPECT_NE(client.pixel(x, top), kGrey) << "the name's box at " << x << ", " << top;
-        EXPECT_EQ(client.pixel(x - 1, top), kGrey) << "left of the name";
+        EXPECT_NE(client.pixel(x, top), colors::MidGrey)
+            << "the name's box at " << x << ", " << top;
+        EXPECT_EQ(client.pixel(x - 1, top), colors::MidGrey) << "left of the name";
         if (y > 0) {
-            EXPECT_EQ(client.pixel(x, y - 1), kGrey) << "above the name";
+            EXPECT_EQ(client.pixel(x, y - 1), colors::MidGrey) << "above the name";
         }
         int ink = 0;
         for (int row = top; row < y + 12; ++row)
             for (int column = x; column < x + 30; ++column)
-                ink += client.pixel(column, row) == kBlack;
+                ink += client.pixel(column, row) == colors::Black;
         EXPECT_GT(ink, 0) << "no text in the name's box";
     }
 };
@@ -164,8 +164,8 @@ class CityLabelsTools : public CityLabelsTest, public ::testing::WithParamInterf
 TEST_P(CityLabelsTools, EmptyTableStillSetsUpTheLabelText) {
     if (GetParam().expanded) Expand();
     SetBkMode(dc, TRANSPARENT);
-    SetBkColor(dc, kGrey);
-    SetTextColor(dc, kGrey);
+    SetBkColor(dc, colors::MidGrey);
+    SetTextColor(dc, colors::MidGrey);
     SetTextAlign(dc, TA_RIGHT | TA_BOTTOM);
     const gdi::Bitmap before = client;
     DrawCityLabels(dc, state);
@@ -173,8 +173,8 @@ TEST_P(CityLabelsTools, EmptyTableStillSetsUpTheLabelText) {
     // Black on an opaque white box, hung from the top-left corner (the fixture checks that the
     // pen, brush and font made here are gone again).
     EXPECT_EQ(SetBkMode(dc, TRANSPARENT), OPAQUE);
-    EXPECT_EQ(SetBkColor(dc, kGrey), kWhite);
-    EXPECT_EQ(SetTextColor(dc, kGrey), kBlack);
+    EXPECT_EQ(SetBkColor(dc, colors::MidGrey), colors::White);
+    EXPECT_EQ(SetTextColor(dc, colors::MidGrey), colors::Black);
     EXPECT_EQ(SetTextAlign(dc, TA_RIGHT | TA_BOTTOM), TA_LEFT | TA_TOP);
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "TestColors.h"
 #include "gdi/Surface.h"
 #include "render/OverviewImage.h"
 #include "render/TopoView.h"
@@ -47,7 +48,7 @@ void ExpectOnlyOutlineInverted(const gdi::Bitmap& before, const gdi::Bitmap& aft
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
             const COLORREF was = before.pixel(x, y);
-            const COLORREF expected = OnOutline(box, width, x, y) ? (was ^ kWhite) : was;
+            const COLORREF expected = OnOutline(box, width, x, y) ? (was ^ colors::White) : was;
             if (after.pixel(x, y) != expected && ++wrong <= 5)
                 ADD_FAILURE() << "pixel " << x << ", " << y;
         }
@@ -99,14 +100,14 @@ protected:
 std::vector<int> WhiteColumns(const gdi::Bitmap& bitmap, const Rect16& panel, int y) {
     std::vector<int> found;
     for (int x = panel.left + 1; x < panel.right - 1; ++x)
-        if (bitmap.pixel(x, y) == kWhite) found.push_back(x);
+        if (bitmap.pixel(x, y) == colors::White) found.push_back(x);
     return found;
 }
 
 std::vector<int> WhiteRows(const gdi::Bitmap& bitmap, const Rect16& panel, int x) {
     std::vector<int> found;
     for (int y = panel.top + 1; y < panel.bottom - 1; ++y)
-        if (bitmap.pixel(x, y) == kWhite) found.push_back(y);
+        if (bitmap.pixel(x, y) == colors::White) found.push_back(y);
     return found;
 }
 
@@ -148,7 +149,7 @@ TEST_P(TopoMainPanel, HoldsOnlyMapLinesAndFrame) {
                                     y == panel.bottom - 1;
                 const bool line = std::count(c.longitudes.begin(), c.longitudes.end(), x) > 0 ||
                                   std::count(c.latitudes.begin(), c.latitudes.end(), y) > 0;
-                expected = border ? kBlack : (line ? kWhite : kMap);
+                expected = border ? colors::Black : (line ? colors::White : kMap);
             }
             if (client.pixel(x, y) != expected && ++wrong <= 5)
                 ADD_FAILURE() << "pixel " << x << ", " << y;
@@ -181,7 +182,7 @@ TEST_F(TopoViewTest, ExpandedViewLinesStandAtEachWholeDegree) {
     // Row 200 and column 115 cross no label.
     EXPECT_EQ(WhiteColumns(client, kExpandedPanel, 200), kExpandedLongitudes);
     EXPECT_EQ(WhiteRows(client, kExpandedPanel, 115), kExpandedLatitudes);
-    EXPECT_EQ(client.pixel(586, 200), kBlack) << "the frame covers the panel's last column";
+    EXPECT_EQ(client.pixel(586, 200), colors::Black) << "the frame covers the panel's last column";
 }
 
 // The text as the labels write it (white on black, "System" 12, left end and base line at the
@@ -192,8 +193,8 @@ gdi::Bitmap ReferenceLabel(const char* text, int x, int baseline) {
     const HFONT font = CreateFont(-12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "System");
     const HFONT oldFont = SelectObject(referenceDc, font);
     SetBkMode(referenceDc, OPAQUE);
-    SetBkColor(referenceDc, kBlack);
-    SetTextColor(referenceDc, kWhite);
+    SetBkColor(referenceDc, colors::Black);
+    SetTextColor(referenceDc, colors::White);
     SetTextAlign(referenceDc, TA_LEFT | TA_BASELINE);
     TextOut(referenceDc, x, baseline, std::string_view(text));
     SelectObject(referenceDc, oldFont);
@@ -391,8 +392,8 @@ TEST_F(TopoViewTest, ExpandedViewDrawsTheCellMarkerOnTheWindowsOwnSurface) {
     // The painted surface shows the map and the frame only.
     EXPECT_EQ(client.pixel(239, 74), kMap);
     EXPECT_EQ(client.pixel(287, 147), kMap);
-    EXPECT_EQ(client.pixel(91, 100), kBlack);
-    EXPECT_EQ(client.pixel(300, 373), kBlack);
+    EXPECT_EQ(client.pixel(91, 100), colors::Black);
+    EXPECT_EQ(client.pixel(300, 373), colors::Black);
     const HDC screen = GetDC(HWND{});
     DrawCellMarker(screen, state);  // leave the screen as it was
     ReleaseDC(HWND{}, screen);
@@ -406,9 +407,9 @@ TEST_F(TopoViewTest, ExpandedViewCarriesTheCityLabelsWhenAsked) {
     EXPECT_EQ(client.pixel(347, 179), kMap) << "cities option off";
     state.ShowCities = 1;
     Draw();
-    EXPECT_EQ(client.pixel(347, 179), kWhite);
-    EXPECT_EQ(client.pixel(336, 187), kBlack) << "the city's disc";
-    EXPECT_EQ(client.pixel(339, 187), kWhite);
+    EXPECT_EQ(client.pixel(347, 179), colors::White);
+    EXPECT_EQ(client.pixel(336, 187), colors::Black) << "the city's disc";
+    EXPECT_EQ(client.pixel(339, 187), colors::White);
 }
 
 }  // namespace
