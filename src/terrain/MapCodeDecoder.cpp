@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "terrain/GridArithmetic.h"
+
 using mapcodes::CodeFamily;
 
 namespace {
-constexpr int CellsPerDegree = 60;
 
 std::uint8_t ByteAt(std::span<const std::uint8_t> code, std::size_t index) {
     return index < code.size() ? code[index] : std::uint8_t{0};

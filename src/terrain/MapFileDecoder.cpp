@@ -6,12 +6,11 @@
 
 #include "fileio/OpenFile.h"
 #include "terrain/ElevationGrid.h"
+#include "terrain/GridArithmetic.h"
 #include "terrain/MapCodeDecoder.h"
 #include "terrain/MapStreamReader.h"
 
 namespace {
-
-constexpr int CellsPerDegree = 60;
 
 class FileSource : public ByteSource {
 public:

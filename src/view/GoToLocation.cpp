@@ -17,19 +17,14 @@
 #include "dialogs/LatLongDialog.h"
 #include "mainwin/MainWindow.h"
 #include "terrain/CityTable.h"
+#include "terrain/GridArithmetic.h"
 #include "terrain/MapLoading.h"
 #include "terrain/SheetChoice.h"
 #include "view/FocusArea.h"
 #include "win/Application.h"
 #include "win/MessageBox.h"
 
-namespace {
-
-std::int16_t Trunc16(double value) {
-    return static_cast<std::int16_t>(static_cast<int>(value));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 double ParseDecimal(const char* text) {
     // Only what a decimal number can hold: no hexadecimal, infinities or NaNs, which the C
@@ -66,12 +61,12 @@ bool InMapRange(float latitude, float longitude) {
 }
 
 std::int16_t GridOffsetOf(std::int16_t sheetEdge, float degrees) {
-    return Trunc16((sheetEdge - static_cast<double>(degrees)) * 60.0);
+    return Truncate16((sheetEdge - static_cast<double>(degrees)) * CellsPerDegree);
 }
 
 void TMainWindow::GoToLocation(float latitude, float longitude) {
-    if (ChooseSheet(Trunc16(latitude), Trunc16(longitude), CandidateLatitude, CandidateLongitude,
-                    Slots) == NoSheet) {
+    if (ChooseSheet(Truncate16(latitude), Truncate16(longitude), CandidateLatitude,
+                    CandidateLongitude, Slots) == NoSheet) {
         CandidateLatitude = SheetLatitude;
         CandidateLongitude = SheetLongitude;
         return;

@@ -156,8 +156,8 @@ protected:
         const auto frame = perspective::FrameOf(panel.right - panel.left, panel.bottom - panel.top);
         const auto steps =
             perspective::StepsOf(*frame, state.FocusWidthCells, state.FocusHeightCells);
-        const auto scale100 = perspective::Truncate(state.VerticalScale * 100.0);
-        const int shift = panel.left - perspective::Truncate(frame->width / 10.0);
+        const auto scale100 = Truncate(state.VerticalScale * 100.0);
+        const int shift = panel.left - Truncate(frame->width / 10.0);
         const std::vector<perspective::Row> rows =
             perspective::RowsOf(*frame, *steps, state.FocusWidthCells);
         const int reachRows = std::max<int>(Reach, steps->rowStep);
