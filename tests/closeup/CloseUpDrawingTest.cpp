@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr COLORREF kBackdrop = 0x00336699;  // the surface before the picture is drawn
+constexpr COLORREF Backdrop = 0x00336699;  // the surface before the picture is drawn
 
 class CloseUpDrawing : public ::testing::Test {
 protected:
@@ -54,7 +54,7 @@ protected:
     COLORREF Square(int r, int c) const { return picture.pixel(5 * c + 1, 5 * r + 1); }
 
     CloseUpState cell;
-    gdi::Bitmap picture{300, 300, kBackdrop};
+    gdi::Bitmap picture{300, 300, Backdrop};
     HDC dc;
     gdi::LiveObjects liveBefore;
     int misusesBefore = 0;
@@ -275,14 +275,14 @@ TEST_F(CloseUpDrawing, MarkingsOnlyDrawsNothingElse) {
     };
     for (const MarkingsOnlyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        picture = gdi::Bitmap(300, 300, kBackdrop);
+        picture = gdi::Bitmap(300, 300, Backdrop);
         cell.ContourMode = c.contourMode;
         cell.ShowMarkings = c.showMarkings;
         Draw(true);
-        EXPECT_EQ(picture.pixel(50, 150), c.drawsLines ? colors::White : kBackdrop);
-        EXPECT_EQ(picture.pixel(2, 2), kBackdrop);
-        EXPECT_EQ(picture.pixel(4, 152), kBackdrop) << "no grid";
-        EXPECT_EQ(picture.pixel(152, 5), kBackdrop) << "no profile";
+        EXPECT_EQ(picture.pixel(50, 150), c.drawsLines ? colors::White : Backdrop);
+        EXPECT_EQ(picture.pixel(2, 2), Backdrop);
+        EXPECT_EQ(picture.pixel(4, 152), Backdrop) << "no grid";
+        EXPECT_EQ(picture.pixel(152, 5), Backdrop) << "no profile";
     }
 }
 

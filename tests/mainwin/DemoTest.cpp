@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr COLORREF kUnset = 0x00FFFFFF;
+constexpr COLORREF Unset = 0x00FFFFFF;
 
 class Demo : public MainWindowTest {
 protected:
@@ -141,11 +141,11 @@ TEST_F(Demo, ShowsTheRedRampOnlyWhenNoCustomPaletteWasSet) {
     EXPECT_EQ(CustomPalette[5], 50u) << "red 50";
     EXPECT_EQ(CustomPalette[23], 230u);
 
-    CustomPalette.fill(kUnset);
+    CustomPalette.fill(Unset);
     CustomPalette[3] = 0x00123456;
     Run(IDOK);
     EXPECT_EQ(CustomPalette[3], 0x00123456u);
-    EXPECT_EQ(CustomPalette[5], kUnset) << "a palette loaded or edited is kept";
+    EXPECT_EQ(CustomPalette[5], Unset) << "a palette loaded or edited is kept";
 }
 
 }  // namespace

@@ -199,7 +199,7 @@ TEST_F(Mouse, ExitWritesTheViewTheNextStartReads) {
     window->Exaggeration = 9;
     win::test::SendCommand(window->HWindow, cmd::Exit);
     EXPECT_EQ(app->MainWindow->HWindow, HWND{}) << "closed";
-    app = std::make_unique<TReliefApp>(TReliefApp::kName, HINSTANCE{1}, HINSTANCE{}, "",
+    app = std::make_unique<TReliefApp>(TReliefApp::AppName, HINSTANCE{1}, HINSTANCE{}, "",
                                        SW_SHOWNORMAL);
     ASSERT_TRUE(app->Start());
     win::test::ProcessMessages();

@@ -73,7 +73,7 @@ TEST_F(Location, FocusAreaPastTheGridIsPulledBackInside) {
 TEST_F(Location, AnotherSheetLoadsItsFiles) {
     window->GoToLocation(36.3f, 117.0f);
     for (const MapFileSlot& slot : window->Slots)
-        EXPECT_FALSE(slot.isEmpty());
+        EXPECT_FALSE(slot.IsEmpty());
     EXPECT_EQ(window->FocusRow, 162);
     EXPECT_EQ(window->FocusColumn, 300);
     EXPECT_EQ(window->CloseUpRow, 180) << "the cell holding the new focus";

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr COLORREF kBefore = 0x00ABCDEF;
+constexpr COLORREF Before = 0x00ABCDEF;
 
 const TextStyle Values{"System", -16, colors::DarkRed, colors::LightGrey};
 const TextStyle Labels{"System", -16, colors::Black, colors::LightGrey};
@@ -18,7 +18,7 @@ class ReadoutsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         live = gdi::CountLiveObjects();
-        strip = gdi::Bitmap(91, 300, kBefore);
+        strip = gdi::Bitmap(91, 300, Before);
         dc = gdi::CreateSurfaceDC(&strip);
     }
     void TearDown() override {
@@ -78,8 +78,8 @@ TEST_F(ReadoutsTest, BlankStatusLinesClearToLightGrey) {
     for (int y = 248; y < 282; ++y)
         for (int x = 7; x < 84; ++x)
             ASSERT_EQ(strip.pixel(x, y), colors::LightGrey) << x << "," << y;
-    EXPECT_EQ(strip.pixel(6, 260), kBefore);
-    EXPECT_EQ(strip.pixel(84, 260), kBefore);
+    EXPECT_EQ(strip.pixel(6, 260), Before);
+    EXPECT_EQ(strip.pixel(84, 260), Before);
 }
 
 TEST_F(ReadoutsTest, StatusLinesInDarkRed) {
@@ -92,8 +92,8 @@ TEST_F(ReadoutsTest, BoxWithoutFillIsAFrameOnly) {
     DrawBox(dc, colors::Black, 0, 10, 10, 20, 15);
     EXPECT_EQ(strip.pixel(10, 10), colors::Black);
     EXPECT_EQ(strip.pixel(19, 14), colors::Black);
-    EXPECT_EQ(strip.pixel(15, 12), kBefore) << "hollow";
-    EXPECT_EQ(strip.pixel(20, 12), kBefore) << "right edge excluded";
+    EXPECT_EQ(strip.pixel(15, 12), Before) << "hollow";
+    EXPECT_EQ(strip.pixel(20, 12), Before) << "right edge excluded";
     DrawBox(dc, colors::Black, colors::White, 30, 30, 40, 40);
     EXPECT_EQ(strip.pixel(35, 35), colors::White);
     EXPECT_EQ(strip.pixel(30, 35), colors::Black);

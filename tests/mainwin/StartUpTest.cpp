@@ -44,7 +44,7 @@ TEST_F(StartOn39North122West, OpensOnTheSheetOfFourFiles) {
     EXPECT_EQ(window->FocusRow, 170);
     EXPECT_EQ(window->FocusWidthMiles, 65);
     for (const MapFileSlot& slot : window->Slots)
-        EXPECT_FALSE(slot.isEmpty());
+        EXPECT_FALSE(slot.IsEmpty());
     // The grid's south-east corner comes from 35115.dat, shifted 4 degrees north and 7 west.
     const std::vector<std::uint8_t> file = DecodeMapFileBytes(FileBytes("35115.dat"));
     for (const auto& [row, column] :
@@ -74,7 +74,7 @@ TEST_P(StartWithSettings, StartsOnASheetTheMapCovers) {
     EXPECT_LE(window->SheetLatitude, 50);
     EXPECT_GE(window->SheetLongitude, 115);
     EXPECT_LE(window->SheetLongitude, 125);
-    EXPECT_FALSE(window->Slots[0].isEmpty());
+    EXPECT_FALSE(window->Slots[0].IsEmpty());
     EXPECT_GE(window->FocusRect.left, 0);
     EXPECT_LE(window->FocusRect.right, 599);
     EXPECT_GE(window->FocusRect.top, 0);

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr COLORREF kMarker = 0x00ABCDEF;  // what the strip held before
+constexpr COLORREF Marker = 0x00ABCDEF;  // what the strip held before
 
 class ColorLegendTest : public ::testing::Test {
 protected:
@@ -26,7 +26,7 @@ protected:
         for (int i = 0; i < PaletteSize; ++i)
             CurrentPalette[static_cast<std::size_t>(i)] =
                 0x00010000u * static_cast<COLORREF>(i + 1);
-        strip = gdi::Bitmap(91, 374, kMarker);
+        strip = gdi::Bitmap(91, 374, Marker);
         dc = gdi::CreateSurfaceDC(&strip);
     }
     void TearDown() override {
@@ -52,8 +52,8 @@ TEST_F(ColorLegendTest, SwatchesRunFromIndexZeroAtTheBottom) {
         // The tick from x 45 to 49 one row above the swatch's bottom edge.
         EXPECT_EQ(strip.pixel(46, top + 14), colors::Black) << "tick of swatch " << i;
     }
-    EXPECT_EQ(strip.pixel(80, 100), kMarker) << "nothing right of the swatches";
-    EXPECT_EQ(strip.pixel(65, 9), kMarker) << "nothing above the top swatch";
+    EXPECT_EQ(strip.pixel(80, 100), Marker) << "nothing right of the swatches";
+    EXPECT_EQ(strip.pixel(65, 9), Marker) << "nothing above the top swatch";
 }
 
 TEST_F(ColorLegendTest, LabelsStandRightAlignedBesideTheTicks) {
@@ -77,14 +77,14 @@ TEST_F(ColorLegendTest, LabelsStandRightAlignedBesideTheTicks) {
 TEST_F(ColorLegendTest, ShadingOnlyShowsThePlainTextureInstead) {
     ShadingOnlyMode = true;
     DrawColorLegend(dc, 300);
-    EXPECT_EQ(strip.pixel(0, 0), kMarker) << "the texture starts at row 1";
+    EXPECT_EQ(strip.pixel(0, 0), Marker) << "the texture starts at row 1";
     // Even rows from the top of the 8 x 8 tile (rows 0, 2, 4, 6) alternate grey and white.
     EXPECT_EQ(strip.pixel(0, 8), colors::LightGrey);
     EXPECT_EQ(strip.pixel(1, 8), colors::White);
     EXPECT_EQ(strip.pixel(1, 9), colors::LightGrey);
     EXPECT_EQ(strip.pixel(65, 201), colors::LightGrey) << "no swatch";
     EXPECT_EQ(strip.pixel(10, 299), colors::LightGrey);
-    EXPECT_EQ(strip.pixel(10, 300), kMarker) << "down to the client height";
+    EXPECT_EQ(strip.pixel(10, 300), Marker) << "down to the client height";
 }
 
 }  // namespace

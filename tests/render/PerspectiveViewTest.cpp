@@ -19,12 +19,12 @@ namespace {
 
 // The default main view's panel is (91, 125, 587, 374): 496 x 249, a surface 620 wide, of which
 // columns 62 on show, so surface (x, y) lands on client (x + 29, y + 125).
-constexpr int kPanelTop = 125;
+constexpr int PanelTop = 125;
 int ClientX(int surfaceX) {
     return surfaceX + 29;
 }
 int ClientY(int surfaceY) {
-    return surfaceY + kPanelTop;
+    return surfaceY + PanelTop;
 }
 
 void FillGrid(std::int16_t code) {
@@ -303,17 +303,17 @@ TEST_P(PerspectiveRealTerrain, WhiteAboveTheFirstProfileAndBelowTheLast) {
         // Inside the frame, from the top down and from the bottom up, the first pixel that is not
         // background belongs to a black line (a fill pixel may show at a step of a steep line):
         // no fill above the block or below its front edge.
-        int y = kPanelTop + 1;
+        int y = PanelTop + 1;
         while (y < 373 && At(x, y) == colors::White)
             ++y;
         ASSERT_TRUE(OnALine(x, y)) << "from the top, x " << x << " y " << y;
-        ASSERT_GT(y, kPanelTop + 1) << "white under the frame, x " << x;
+        ASSERT_GT(y, PanelTop + 1) << "white under the frame, x " << x;
         y = 372;
-        while (y > kPanelTop && At(x, y) == colors::White)
+        while (y > PanelTop && At(x, y) == colors::White)
             --y;
         ASSERT_TRUE(OnALine(x, y)) << "from the bottom, x " << x << " y " << y;
         ASSERT_LT(y, 372) << "white above the frame, x " << x;
-        for (int row = kPanelTop + 1; row < 373; ++row)
+        for (int row = PanelTop + 1; row < 373; ++row)
             inked += At(x, row) != colors::White && At(x, row) != colors::Black;
     }
     EXPECT_GT(inked, 20000) << "the block is filled";

@@ -43,7 +43,7 @@ protected:
         ResetProgram();
         TempDirectory::CopyBundledData();
         BeforeStart();
-        app = std::make_unique<TReliefApp>(TReliefApp::kName, HINSTANCE{1}, HINSTANCE{}, "",
+        app = std::make_unique<TReliefApp>(TReliefApp::AppName, HINSTANCE{1}, HINSTANCE{}, "",
                                            SW_SHOWNORMAL);
         ASSERT_TRUE(app->Start());
         win::test::ProcessMessages();
