@@ -11,7 +11,7 @@ namespace {
 class Bytes : public ByteSource {
 public:
     Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    std::size_t read(std::span<std::uint8_t> into) override {
+    std::size_t Read(std::span<std::uint8_t> into) override {
         std::size_t count = 0;
         for (; count < into.size() && offset_ < size_; ++count)
             into[count] = data_[offset_++];

@@ -27,7 +27,7 @@ public:
     RunningProgram() {
         TempDirectory::CopyBundledData();
         win::InstallResources(ProgramResources());
-        app_ = std::make_unique<TReliefApp>(TReliefApp::kName, HINSTANCE{1}, HINSTANCE{}, "",
+        app_ = std::make_unique<TReliefApp>(TReliefApp::AppName, HINSTANCE{1}, HINSTANCE{}, "",
                                             SW_SHOWNORMAL);
         app_->Start();
         win::test::ProcessMessages();

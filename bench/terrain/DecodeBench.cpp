@@ -55,7 +55,7 @@ void BM_DecodeSheetFiles(benchmark::State& state) {
     SheetDirectory directory;
     for (auto _ : state) {
         DecodeSheetFiles(FourFileSheet);
-        benchmark::DoNotOptimize(ProgramElevationGrid().codes().data());
+        benchmark::DoNotOptimize(ProgramElevationGrid().Codes().data());
     }
     state.SetItemsProcessed(state.iterations() * GridSamples);
 }
@@ -66,7 +66,7 @@ void BM_DecodeSheetFilesOneOversized(benchmark::State& state) {
     SheetDirectory directory(std::uintmax_t{2} << 30);
     for (auto _ : state) {
         DecodeSheetFiles(FourFileSheet);
-        benchmark::DoNotOptimize(ProgramElevationGrid().codes().data());
+        benchmark::DoNotOptimize(ProgramElevationGrid().Codes().data());
     }
     state.SetItemsProcessed(state.iterations() * GridSamples);
 }

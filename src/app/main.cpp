@@ -12,7 +12,7 @@ app::StartOptions startOptions;
 
 int ProgramEntry(HINSTANCE instance, HINSTANCE prevInstance, const char* commandLine, int cmdShow) {
     if (!app::PrepareStart(startOptions)) return 1;
-    TReliefApp app(TReliefApp::kName, instance, prevInstance, commandLine, cmdShow);
+    TReliefApp app(TReliefApp::AppName, instance, prevInstance, commandLine, cmdShow);
     app.Run();
     return app.Status;
 }

@@ -8,16 +8,13 @@
 #include "render/MarkingStyle.h"
 #include "render/Readouts.h"
 #include "terrain/ElevationGrid.h"
+#include "terrain/GridArithmetic.h"
 
 namespace {
 
 constexpr float MarkingStep = 50.0f;  // pixels between lines: 10 minutes
 constexpr int FirstLabel = 50;        // minutes at the first line
 constexpr int LabelStep = 10;
-
-int Trunc(double value) {
-    return static_cast<int>(value);
-}
 
 // Sample (r, c) of the cell, r north to south and c west to east, read as ground. The
 // grid position wraps as 16-bit, as the window's fields do.
@@ -70,16 +67,16 @@ void WriteLabel(HDC dc, int x, int y, int label) {
 void DrawMarkingLines(HDC dc) {
     int label = FirstLabel;
     for (float x = MarkingStep; x < static_cast<float>(CloseUpPicture); x += MarkingStep) {
-        MoveTo(dc, Trunc(x), 0);
-        LineTo(dc, Trunc(x), CloseUpPicture);
-        WriteLabel(dc, Trunc(x + 4.0), 16, label);
+        MoveTo(dc, Truncate(x), 0);
+        LineTo(dc, Truncate(x), CloseUpPicture);
+        WriteLabel(dc, Truncate(x + 4.0), 16, label);
         label -= LabelStep;
     }
     label = FirstLabel;
     for (float y = MarkingStep; y < static_cast<float>(CloseUpPicture); y += MarkingStep) {
-        MoveTo(dc, 0, Trunc(y));
-        LineTo(dc, CloseUpPicture, Trunc(y));
-        WriteLabel(dc, 285, Trunc(y + 16.0), label);
+        MoveTo(dc, 0, Truncate(y));
+        LineTo(dc, CloseUpPicture, Truncate(y));
+        WriteLabel(dc, 285, Truncate(y + 16.0), label);
         label -= LabelStep;
     }
 }

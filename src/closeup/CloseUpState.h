@@ -6,9 +6,11 @@
 
 #include <cstdint>
 
-constexpr int CloseUpSamples = 60;   // samples of a cell, each side
-constexpr int CloseUpSquare = 5;     // pixels per sample, each side
-constexpr int CloseUpPicture = 300;  // pixels of the picture, each side
+#include "terrain/GridArithmetic.h"
+
+constexpr int CloseUpSamples = CellsPerDegree;  // samples of a cell (one degree), each side
+constexpr int CloseUpSquare = 5;                // pixels per sample, each side
+constexpr int CloseUpPicture = 300;             // pixels of the picture, each side
 
 struct CloseUpState {
     std::int16_t RowEnd = 0;        // the cell covers rows RowEnd - 60 to RowEnd - 1

@@ -24,7 +24,7 @@ public:
     }
     TextureBrush(const TextureBrush&) = delete;
     TextureBrush& operator=(const TextureBrush&) = delete;
-    HBRUSH brush() const { return brush_; }
+    HBRUSH Brush() const { return brush_; }
 
 private:
     HBITMAP bitmap_;
@@ -33,7 +33,7 @@ private:
 
 void FillRectangle(HDC dc, int bitmapId, int left, int top, int right, int bottom) {
     const TextureBrush texture(bitmapId);
-    const HBRUSH old = SelectObject(dc, texture.brush());
+    const HBRUSH old = SelectObject(dc, texture.Brush());
     Rectangle(dc, left, top, right, bottom);
     SelectObject(dc, old);
 }
@@ -102,7 +102,7 @@ void DrawControlPanel(HDC dc, std::int16_t driftDirection) {
     const HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
     {
         const TextureBrush checked(CheckedTexture);
-        const HBRUSH old = SelectObject(dc, checked.brush());
+        const HBRUSH old = SelectObject(dc, checked.Brush());
         const POINT diamond[] = {{45, 305}, {70, 330}, {45, 355}, {20, 330}};
         Polygon(dc, diamond, 4);
         SelectObject(dc, old);

@@ -5,20 +5,13 @@
 
 #include "mainwin/MainWindow.h"
 #include "mainwin/MapLoading.h"
+#include "terrain/GridArithmetic.h"
 #include "terrain/SheetChoice.h"
 #include "view/FocusArea.h"
 
-namespace {
-
-std::int16_t Trunc16(double value) {
-    return static_cast<std::int16_t>(static_cast<int>(value));
-}
-
-}  // namespace
-
 void TMainWindow::GoToLocation(float latitude, float longitude) {
-    if (ChooseSheet(Trunc16(latitude), Trunc16(longitude), CandidateLatitude, CandidateLongitude,
-                    Slots) == NoSheet) {
+    if (ChooseSheet(Truncate16(latitude), Truncate16(longitude), CandidateLatitude,
+                    CandidateLongitude, Slots) == NoSheet) {
         CandidateLatitude = SheetLatitude;
         CandidateLongitude = SheetLongitude;
         return;

@@ -10,6 +10,7 @@
 #include "dialogs/ColorEditDialog.h"
 #include "mainwin/MapLoading.h"
 #include "palette/Palettes.h"
+#include "terrain/GridArithmetic.h"
 #include "terrain/SheetChoice.h"
 #include "win/Application.h"
 #include "win/DeviceContext.h"
@@ -51,10 +52,6 @@ constexpr OptionRow OptionRows[] = {
 // The legend's swatches, 15 pixels a band from 0 at the bottom to 23 at the top.
 constexpr Zone LegendSwatch{50, 10, 80, 370};
 
-int Trunc(double value) {
-    return static_cast<int>(value);
-}
-
 }  // namespace
 
 void TMainWindow::ButtonPressed(TMessage& msg) {
@@ -94,8 +91,8 @@ void TMainWindow::PressInControlStrip(int x, int y) {
 
 void TMainWindow::PressOnTopoView(int x, int y) {
     // The main view's panel has a fixed size.
-    FocusColumn = static_cast<std::int16_t>(Trunc((x - TopoRect.left) * 600.0 / 275.0));
-    FocusRow = static_cast<std::int16_t>(Trunc((y - TopoRect.top) * 300.0 / 125.0));
+    FocusColumn = Truncate16((x - TopoRect.left) * 600.0 / 275.0);
+    FocusRow = Truncate16((y - TopoRect.top) * 300.0 / 125.0);
     Redraw(RedrawFocusFrame);
     UpdateFocusArea();
     Redraw(RedrawFocusFrame);
@@ -105,8 +102,8 @@ void TMainWindow::PressOnTopoView(int x, int y) {
 void TMainWindow::PressOnLocatorMap(int x, int y) {
     const int px = x - LocatorRect.left;
     const int py = y - LocatorRect.top;
-    const auto longitude = static_cast<std::int16_t>(Trunc(125.0 - px * 60.0 / 225.0));
-    const auto latitude = static_cast<std::int16_t>(Trunc(50.0 - py * 25.0 / 125.0));
+    const auto longitude = Truncate16(125.0 - px * 60.0 / 225.0);
+    const auto latitude = Truncate16(50.0 - py * 25.0 / 125.0);
     const auto keepLoadedSheet = [this] {
         CandidateLatitude = SheetLatitude;
         CandidateLongitude = SheetLongitude;
@@ -151,12 +148,12 @@ void TMainWindow::PressInExpandedMap(int x, int y) {
     const int height = TopoRect.bottom - TopoRect.top;
     if (width <= 0 || height <= 0) return;  // no map shows: no cell under the pointer
     if (CloseUpRow != 0 || CloseUpColumn != 0) Redraw(RedrawCellMarker);
-    const int row = Trunc((y - TopoRect.top) * 300.0 / height);
+    const int row = Truncate((y - TopoRect.top) * 300.0 / height);
     // A press in the strip beside the map lies left of it: the first column of cells, not a
     // column 0 that names no cell.
-    const int column = std::max(Trunc((x - TopoRect.left) * 600.0 / width), 0);
-    CloseUpRow = static_cast<std::int16_t>((row / 60) * 60 + 60);
-    CloseUpColumn = static_cast<std::int16_t>((column / 60) * 60 + 60);
+    const int column = std::max(Truncate((x - TopoRect.left) * 600.0 / width), 0);
+    CloseUpRow = Wrap16((row / CellsPerDegree) * CellsPerDegree + CellsPerDegree);
+    CloseUpColumn = Wrap16((column / CellsPerDegree) * CellsPerDegree + CellsPerDegree);
     FocusColumn = static_cast<std::int16_t>(CloseUpColumn - 30);
     FocusRow = static_cast<std::int16_t>(CloseUpRow - 30);
     UpdateFocusArea();

@@ -5,7 +5,7 @@
 
 class TReliefApp : public TApplication {
 public:
-    static constexpr const char* kName = "Orovia: Western U.S.";
+    static constexpr const char* AppName = "Orovia: Western U.S.";
 
     TReliefApp(const char* name, HINSTANCE instance, HINSTANCE prevInstance,
                const char* commandLine, int cmdShow);

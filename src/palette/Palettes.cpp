@@ -43,11 +43,15 @@ const Palette& NaturalPalette() {
 }
 
 void InitPalettes(PaletteSelection& selection) {
-    CurrentPalette = HighContrastPalette();
-    CustomPalette.fill(Unset);
+    ResetPalettes();
     selection.UseHighContrast = 1;
     selection.UseNatural = 0;
     selection.UseCustom = 0;
+}
+
+void ResetPalettes() {
+    CurrentPalette = HighContrastPalette();
+    CustomPalette.fill(Unset);
     ShadingOnlyMode = false;
 }
 

@@ -34,5 +34,8 @@ const Palette& NaturalPalette();
 // choice selected, shading-only off.
 void InitPalettes(PaletteSelection& selection);
 
+// The program-wide part of that: the current, custom and shading-only state as a run starts.
+void ResetPalettes();
+
 // Sets CurrentPalette for a kind; ShadingOnly leaves it as it is.
 void FillCurrentPalette(PaletteKind kind);

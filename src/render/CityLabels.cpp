@@ -7,16 +7,13 @@
 #include "palette/Colors.h"
 #include "terrain/CityTable.h"
 #include "terrain/ElevationGrid.h"
+#include "terrain/GridArithmetic.h"
 
 namespace {
 
 // How far above its point an entry's name stands: on the map, and on the 3D view's terrain.
 constexpr int TopoLabelOffset = 8;
 constexpr int TerrainLabelOffset = 10;
-
-int Trunc(double value) {
-    return static_cast<int>(value);
-}
 
 // An area in hundredths of a degree N and W, edges included.
 struct Bounds {
@@ -34,8 +31,8 @@ struct Bounds {
 
 // Grid cells (60 to the degree) from an edge to a position, counted in whole hundredths.
 int CellsFrom(float edge, std::int16_t position) {
-    const int hundredths = Trunc(static_cast<double>(edge) - position);
-    return Trunc(hundredths / 100.0 * 60.0);
+    const int hundredths = Truncate(static_cast<double>(edge) - position);
+    return Truncate(hundredths / 100.0 * CellsPerDegree);
 }
 
 // A city gets its disc; every entry gets its name, black on a white box, 8 pixels to the right
@@ -58,8 +55,8 @@ void DrawOnTopoView(HDC dc, const MainWindowState& state) {
         if (!sheet.Holds(entry)) continue;
         const int column = CellsFrom(west, entry.longitude);
         const int row = CellsFrom(north, entry.latitude);
-        const int x = Trunc(column / 600.0 * (t.right - t.left) + t.left);
-        const int y = Trunc(row / 300.0 * (t.bottom - t.top) + t.top);
+        const int x = Truncate(column / 600.0 * (t.right - t.left) + t.left);
+        const int y = Truncate(row / 300.0 * (t.bottom - t.top) + t.top);
         DrawEntry(dc, entry, x, y, TopoLabelOffset);
     }
 }
@@ -74,26 +71,26 @@ struct Trapezoid {
 
     // The base line of the row drow cells south of the focus area's top row.
     int BaseLine(int drow) const {
-        return Trunc(static_cast<double>(drow) / fh * 0.66 * h3 + h3 * 0.33);
+        return Truncate(static_cast<double>(drow) / fh * 0.66 * h3 + h3 * 0.33);
     }
     // The surface column of a point dcol cells east of the left column on base line yb.
     int Column(int yb, int dcol) const {
         const double t = static_cast<float>((yb - h3 * 0.33) * 1.5 / h3);
-        const int xL = Trunc(q * (1 - t));
-        const int xR = Trunc(wf3 * (1 - (1 - t) * 0.1));
-        return Trunc(static_cast<double>(dcol) / fw * (xR - xL) + xL);
+        const int xL = Truncate(q * (1 - t));
+        const int xR = Truncate(wf3 * (1 - (1 - t) * 0.1));
+        return Truncate(static_cast<double>(dcol) / fw * (xR - xL) + xL);
     }
 };
 
 float FocusEdge(std::int16_t sheetEdge, std::int16_t cells) {
-    return static_cast<float>((sheetEdge - cells / 60.0) * 100.0);
+    return static_cast<float>((sheetEdge - cells / double{CellsPerDegree}) * 100.0);
 }
 
 // The entries inside the focus area, standing on the 3D view's terrain at their own elevation.
 void DrawOn3DView(HDC dc, const MainWindowState& state) {
     const Rect16& v = state.View3DRect;
     const Rect16& focus = state.FocusRect;
-    const int wf3 = Trunc((v.right - v.left) * 1.25);
+    const int wf3 = Truncate((v.right - v.left) * 1.25);
     const Trapezoid shape{v.bottom - v.top, wf3, wf3 / 10, state.FocusWidthCells,
                           state.FocusHeightCells};
     // A panel or focus area with no extent has no terrain to stand on.
@@ -107,12 +104,10 @@ void DrawOn3DView(HDC dc, const MainWindowState& state) {
         const int yb = shape.BaseLine(CellsFrom(area.north, entry.latitude));
         const int x = shape.Column(yb, CellsFrom(area.west, entry.longitude));
         if (x <= shape.q) continue;  // left of the panel
-        const auto row =
-            static_cast<std::int16_t>(Trunc((state.SheetLatitude * 100 - entry.latitude) * 0.6));
-        const auto column =
-            static_cast<std::int16_t>(Trunc((state.SheetLongitude * 100 - entry.longitude) * 0.6));
+        const auto row = Truncate16((state.SheetLatitude * 100 - entry.latitude) * 0.6);
+        const auto column = Truncate16((state.SheetLongitude * 100 - entry.longitude) * 0.6);
         const std::int16_t e = GetGroundElevation(row, column);
-        const int y = Trunc(yb - e * static_cast<double>(state.VerticalScale)) + v.top;
+        const int y = Truncate(yb - e * static_cast<double>(state.VerticalScale)) + v.top;
         DrawEntry(dc, entry, x - shape.q + v.left, y, TerrainLabelOffset);
     }
 }

@@ -8,7 +8,7 @@
 OverviewImage CreateOverviewImage(HDC screen) {
     OverviewImage image;
     image.surface = CreateCompatibleDC(screen);
-    image.bitmap = CreateCompatibleBitmap(screen, OverviewImage::kSize, OverviewImage::kSize);
+    image.bitmap = CreateCompatibleBitmap(screen, OverviewImage::Side, OverviewImage::Side);
     image.previousBitmap = SelectObject(image.surface, image.bitmap);
     return image;
 }

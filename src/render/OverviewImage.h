@@ -8,7 +8,7 @@
 #include "gdi/Handles.h"
 
 struct OverviewImage {
-    static constexpr int kSize = 303;  // pixels, each side
+    static constexpr int Side = 303;  // pixels, each side
 
     HDC surface;             // memory surface compatible with the screen
     HBITMAP bitmap;          // the 303 x 303 picture, selected into `surface`

@@ -14,13 +14,6 @@ constexpr int MaximumAutoExaggeration = 20;
 
 }  // namespace
 
-std::int32_t Truncate(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
-    if (value <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
-}
-
 std::optional<Frame> FrameOf(int panelWidth, int panelHeight) {
     if (panelWidth <= 0 || panelHeight <= 0) return std::nullopt;
     const auto height = static_cast<float>(panelHeight);

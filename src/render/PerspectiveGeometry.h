@@ -9,11 +9,10 @@
 #include <optional>
 #include <vector>
 
-namespace perspective {
+// Truncate saturates, so a zero divisor from a negative carry value never converts out of range.
+#include "terrain/GridArithmetic.h"
 
-// Truncation toward zero into 32 bits; values beyond the range saturate and NaN gives 0, so a
-// degenerate input (a zero divisor from a negative carry value) never converts out of range.
-std::int32_t Truncate(double value);
+namespace perspective {
 
 // The off-screen surface of a panel, in pixels.
 struct Frame {

@@ -19,12 +19,6 @@ namespace {
 using perspective::Frame;
 using perspective::Row;
 using perspective::Steps;
-using perspective::Truncate;
-
-// Point coordinates are 16-bit: a value beyond the range wraps.
-int Coordinate(std::int32_t value) {
-    return static_cast<std::int16_t>(value);
-}
 
 // A pen or brush made for one drawing step: selected for the step, then deselected and deleted.
 template <class Handle>
@@ -72,8 +66,8 @@ void ReadRow(const Row& row, std::int16_t gridRow, const Rect16& focus, std::int
     std::int16_t column = focus.left;
     for (int k = 0; k < row.samples; ++k) {
         const std::int16_t e = GetGroundElevation(gridRow, column);
-        out.points.push_back(POINT{Coordinate(perspective::SampleX(row, k)),
-                                   Coordinate(perspective::SampleY(row, scale100, e))});
+        out.points.push_back(POINT{Wrap16(perspective::SampleX(row, k)),
+                                   Wrap16(perspective::SampleY(row, scale100, e))});
         if (colors) {
             // A lake reads as 42 and keeps the water colour an ordinary 42 would not have.
             const bool lake = e == 42 && GetElevation(gridRow, column, 0) == LakeCode;
@@ -85,8 +79,8 @@ void ReadRow(const Row& row, std::int16_t gridRow, const Rect16& focus, std::int
         column = static_cast<std::int16_t>(column + columnStep);
     }
     out.samples = row.samples;
-    out.points.push_back(POINT{Coordinate(Truncate(row.right)), Coordinate(row.nextBase)});
-    out.points.push_back(POINT{Coordinate(Truncate(row.left)), Coordinate(row.nextBase)});
+    out.points.push_back(POINT{Wrap16(Truncate(row.right)), Wrap16(row.nextBase)});
+    out.points.push_back(POINT{Wrap16(Truncate(row.left)), Wrap16(row.nextBase)});
 }
 
 // Joins each sample to the one of the same column behind it, in one path that zig-zags along
@@ -115,7 +109,7 @@ void FillPlainStrip(HDC surface, const MainWindowState& state, const RowPoints& 
         Polygon(surface, row.points.data(), row.samples + 2);
     }
     const int half = Truncate(geometry.spacing / 2.0 + 1.0);
-    const int bottom = Coordinate(geometry.nextBase);
+    const int bottom = Wrap16(geometry.nextBase);
     const auto water = SolidBrush(surface, WaterColor);  // with the surface's own pen
     for (int i = 0; i + 1 < row.samples; ++i) {
         const std::int16_t code = row.codes[static_cast<std::size_t>(i)];
@@ -128,7 +122,7 @@ void FillPlainStrip(HDC surface, const MainWindowState& state, const RowPoints& 
 // With colours: each segment filled down to the next base line in its western sample's colour,
 // without outline; the last sample's colour is not used.
 void FillColoredStrip(HDC surface, const RowPoints& row, const Row& geometry) {
-    const int bottom = Coordinate(geometry.nextBase);
+    const int bottom = Wrap16(geometry.nextBase);
     const HPEN previousPen = SelectObject(surface, HPEN{GetStockObject(NULL_PEN)});
     for (int i = 0; i + 1 < row.samples; ++i) {
         const POINT a = row.points[static_cast<std::size_t>(i)];

@@ -8,6 +8,7 @@
 #include "Readouts.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
+#include "terrain/GridArithmetic.h"
 #include "win/DeviceContext.h"
 
 namespace {
@@ -18,12 +19,6 @@ constexpr int OverviewShown = 300;  // pixels of the overview image in use, each
 // 125 pixels for 300 rows.
 constexpr double FocusColumnScale = 0.4583333333333333;
 constexpr double FocusRowScale = 0.4166666666666667;
-
-constexpr int CellSide = 60;  // grid cells of a close-up cell, each side
-
-int Trunc(double value) {
-    return static_cast<int>(value);
-}
 
 void WriteLabel(HDC dc, int x, int y, const char* format, int value) {
     char text[16];
@@ -38,10 +33,10 @@ void DrawLongitudeLines(HDC dc, const MainWindowState& state) {
     const float step = static_cast<float>((t.right - t.left) / 10.0);
     float x = static_cast<float>(t.left + static_cast<double>(step));
     for (int i = 1; static_cast<float>(t.right) > x; ++i) {
-        MoveTo(dc, Trunc(x), t.top);
-        LineTo(dc, Trunc(x), t.bottom);
+        MoveTo(dc, Truncate(x), t.top);
+        LineTo(dc, Truncate(x), t.bottom);
         if (state.ExpandedTopo)
-            WriteLabel(dc, Trunc(x + 4.0), t.top + 16, "%3d", state.SheetLongitude - i);
+            WriteLabel(dc, Truncate(x + 4.0), t.top + 16, "%3d", state.SheetLongitude - i);
         x = static_cast<float>(static_cast<double>(x) + step);
     }
 }
@@ -51,10 +46,10 @@ void DrawLatitudeLines(HDC dc, const MainWindowState& state) {
     const float step = static_cast<float>((t.bottom - t.top) / 5.0);
     float y = static_cast<float>(t.top + static_cast<double>(step));
     for (int i = 1; static_cast<float>(t.bottom) > y; ++i) {
-        MoveTo(dc, t.left, Trunc(y));
-        LineTo(dc, t.right, Trunc(y));
+        MoveTo(dc, t.left, Truncate(y));
+        LineTo(dc, t.right, Truncate(y));
         if (state.ExpandedTopo)
-            WriteLabel(dc, t.right - 15, Trunc(y + 16.0), "%2d", state.SheetLatitude - i);
+            WriteLabel(dc, t.right - 15, Truncate(y + 16.0), "%2d", state.SheetLatitude - i);
         y = static_cast<float>(static_cast<double>(y) + step);
     }
 }
@@ -108,10 +103,10 @@ void DrawTopoView(HDC dc, const MainWindowState& state, HDC overview, HWND windo
 void DrawFocusFrame(HDC dc, const MainWindowState& state) {
     const Rect16& t = state.TopoRect;
     const Rect16& focus = state.FocusRect;
-    const int x = Trunc(t.left + focus.left * FocusColumnScale + 1.0);
-    const int y = Trunc(t.top + focus.top * FocusRowScale);
-    const int w = Trunc(state.FocusWidthCells * FocusColumnScale);
-    const int h = Trunc(state.FocusHeightCells * FocusRowScale);
+    const int x = Truncate(t.left + focus.left * FocusColumnScale + 1.0);
+    const int y = Truncate(t.top + focus.top * FocusRowScale);
+    const int w = Truncate(state.FocusWidthCells * FocusColumnScale);
+    const int h = Truncate(state.FocusHeightCells * FocusRowScale);
     DrawXorOutline(dc, 2, x, y, x + w, y + h);
 }
 
@@ -121,9 +116,10 @@ void DrawCellMarker(HDC dc, const MainWindowState& state) {
     const double a = static_cast<float>((t.right - t.left) / 600.0);
     const double b = static_cast<float>((t.bottom - t.top) / 300.0);
     // The stored row and column lie just past the cell: its north-west corner is one cell back.
-    const int x = Trunc((state.CloseUpColumn - CellSide) * a + t.left);
-    const int y = Trunc((state.CloseUpRow - CellSide) * b + t.top);
-    const int w = Trunc(a * CellSide);
-    const int h = Trunc(b * CellSide);
+    // A close-up cell is one degree each side.
+    const int x = Truncate((state.CloseUpColumn - CellsPerDegree) * a + t.left);
+    const int y = Truncate((state.CloseUpRow - CellsPerDegree) * b + t.top);
+    const int w = Truncate(a * CellsPerDegree);
+    const int h = Truncate(b * CellsPerDegree);
     DrawXorOutline(dc, 1, x, y, x + w, y + h);
 }

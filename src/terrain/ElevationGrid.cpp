@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-void ElevationGrid::putRun(int column, int row, std::int16_t value, int count) {
+void ElevationGrid::PutRun(int column, int row, std::int16_t value, int count) {
     if (count <= 0) return;
     carry_ = value;
     if (row < 0 || row >= GridRows) return;
@@ -10,7 +10,7 @@ void ElevationGrid::putRun(int column, int row, std::int16_t value, int count) {
     const int end = std::min(column + count, GridColumns);
     const auto code = static_cast<ElevationCode>(value);
     for (int c = first; c < end; ++c)
-        samples_[index(c, row)] = code;
+        samples_[Index(c, row)] = code;
 }
 
 std::int16_t ElevationGrid::SubstituteOf(ElevationCode code, std::int16_t carry) {
@@ -28,28 +28,28 @@ std::int16_t ElevationGrid::SubstituteOf(ElevationCode code, std::int16_t carry)
     }
 }
 
-std::int16_t ElevationGrid::substituted(int row, int column) {
-    carry_ = SubstituteOf(raw(row, column), carry_);
+std::int16_t ElevationGrid::Substituted(int row, int column) {
+    carry_ = SubstituteOf(Raw(row, column), carry_);
     return carry_;
 }
 
-std::int16_t ElevationGrid::ground(int row, int column) {
-    if (raw(row, column) != MarkerCode) return substituted(row, column);
+std::int16_t ElevationGrid::Ground(int row, int column) {
+    if (Raw(row, column) != MarkerCode) return Substituted(row, column);
     // Nearest first; at each distance west, east, north, south. Outside the grid counts as no
     // sample, so a marker at the edge looks inward only.
     for (int d = 1; d <= GroundReach; ++d) {
         const int sides[4][2] = {
             {row, column - d}, {row, column + d}, {row - d, column}, {row + d, column}};
         for (const auto& [r, c] : sides) {
-            if (!contains(c, r) || raw(r, c) == MarkerCode) continue;
-            carry_ = SubstituteOf(raw(r, c), carry_);
+            if (!Contains(c, r) || Raw(r, c) == MarkerCode) continue;
+            carry_ = SubstituteOf(Raw(r, c), carry_);
             return carry_;
         }
     }
     return carry_;
 }
 
-void ElevationGrid::clear() {
+void ElevationGrid::Clear() {
     samples_.fill(0);
     carry_ = 0;
 }
@@ -60,23 +60,23 @@ ElevationGrid& ProgramElevationGrid() {
 }
 
 void PutElevation(std::int16_t column, std::int16_t row, std::int16_t value) {
-    ProgramElevationGrid().put(column, row, value);
+    ProgramElevationGrid().Put(column, row, value);
 }
 
 std::int16_t GetElevation(std::int16_t row, std::int16_t column, std::int16_t substitute) {
     ElevationGrid& grid = ProgramElevationGrid();
-    if (substitute == 0) return grid.raw(row, column);
-    return grid.substituted(row, column);
+    if (substitute == 0) return grid.Raw(row, column);
+    return grid.Substituted(row, column);
 }
 
 std::int16_t GetGroundElevation(std::int16_t row, std::int16_t column) {
-    return ProgramElevationGrid().ground(row, column);
+    return ProgramElevationGrid().Ground(row, column);
 }
 
 std::int16_t ElevationCarry() {
-    return ProgramElevationGrid().carry();
+    return ProgramElevationGrid().Carry();
 }
 
 void ResetElevationGrid() {
-    ProgramElevationGrid().clear();
+    ProgramElevationGrid().Clear();
 }

@@ -10,55 +10,55 @@ class ElevationGrid {
 public:
     // Sets the carry value to value, then stores its low eight bits when (column, row) lies in
     // the grid. Positions are plain ints so that decoders far past the grid never wrap back in.
-    void put(int column, int row, std::int16_t value) {
+    void Put(int column, int row, std::int16_t value) {
         carry_ = value;
-        if (contains(column, row)) samples_[index(column, row)] = static_cast<ElevationCode>(value);
+        if (Contains(column, row)) samples_[Index(column, row)] = static_cast<ElevationCode>(value);
     }
 
     // Two samples side by side in a row, as two calls of put.
-    void putPair(int column, int row, std::int16_t first, std::int16_t second) {
-        if (contains(column, row)) samples_[index(column, row)] = static_cast<ElevationCode>(first);
-        if (contains(column + 1, row))
-            samples_[index(column + 1, row)] = static_cast<ElevationCode>(second);
+    void PutPair(int column, int row, std::int16_t first, std::int16_t second) {
+        if (Contains(column, row)) samples_[Index(column, row)] = static_cast<ElevationCode>(first);
+        if (Contains(column + 1, row))
+            samples_[Index(column + 1, row)] = static_cast<ElevationCode>(second);
         carry_ = second;
     }
 
     // Stores count samples of one value along a row from column on; the carry value becomes
     // value when count > 0. Same result as count calls of put, bounds tested once.
-    void putRun(int column, int row, std::int16_t value, int count);
+    void PutRun(int column, int row, std::int16_t value, int count);
 
     // The stored code, or 0 outside the grid. Row first, as GetElevation takes it.
-    ElevationCode raw(int row, int column) const {
-        return contains(column, row) ? samples_[index(column, row)] : ElevationCode{0};
+    ElevationCode Raw(int row, int column) const {
+        return Contains(column, row) ? samples_[Index(column, row)] : ElevationCode{0};
     }
 
     // The stored code with special codes read as elevations; moves the carry value.
-    std::int16_t substituted(int row, int column);
+    std::int16_t Substituted(int row, int column);
 
     // The height a drawing shows at (row, column): as substituted, except that a marker takes the
     // height of the nearest sample that is not one, looked for along its row and its column up to
     // GroundReach samples away, and the carry value only where there is none. A marker has no
     // height of its own, and the carry value may hold a sample from far away (the end of the row
     // before), which drawn as ground would raise walls that do not exist. Moves the carry value.
-    std::int16_t ground(int row, int column);
+    std::int16_t Ground(int row, int column);
     static constexpr int GroundReach = 3;
 
-    std::int16_t carry() const { return carry_; }
+    std::int16_t Carry() const { return carry_; }
 
     // Every stored code, for comparing whole grids.
-    const std::array<ElevationCode, GridSamples>& codes() const { return samples_; }
+    const std::array<ElevationCode, GridSamples>& Codes() const { return samples_; }
 
     // All samples 0 and carry 0, as at program start.
-    void clear();
+    void Clear();
 
-    static bool contains(int column, int row) {
+    static bool Contains(int column, int row) {
         return column >= 0 && column < GridColumns && row >= 0 && row < GridRows;
     }
 
 private:
     // The elevation a code reads as, a marker reading as `carry`.
     static std::int16_t SubstituteOf(ElevationCode code, std::int16_t carry);
-    static int index(int column, int row) { return column * GridRows + row; }
+    static int Index(int column, int row) { return column * GridRows + row; }
 
     std::array<ElevationCode, GridSamples> samples_{};
     std::int16_t carry_ = 0;
@@ -71,7 +71,7 @@ ElevationGrid& ProgramElevationGrid();
 void PutElevation(std::int16_t column, std::int16_t row, std::int16_t value);
 std::int16_t GetElevation(std::int16_t row, std::int16_t column, std::int16_t substitute);
 std::int16_t ElevationCarry();
-// ElevationGrid::ground on the program-wide grid, for the views that draw heights.
+// ElevationGrid::Ground on the program-wide grid, for the views that draw heights.
 std::int16_t GetGroundElevation(std::int16_t row, std::int16_t column);
 
 // Returns the program-wide grid to its start-up state (tests).

@@ -6,17 +6,16 @@
 
 #include "fileio/OpenFile.h"
 #include "terrain/ElevationGrid.h"
+#include "terrain/GridArithmetic.h"
 #include "terrain/MapCodeDecoder.h"
 #include "terrain/MapStreamReader.h"
 
 namespace {
 
-constexpr int CellsPerDegree = 60;
-
 class FileSource : public ByteSource {
 public:
     explicit FileSource(std::FILE* file) : file_(file) {}
-    std::size_t read(std::span<std::uint8_t> into) override {
+    std::size_t Read(std::span<std::uint8_t> into) override {
         // A read error ends the stream like the end of the file does.
         return std::fread(into.data(), 1, into.size(), file_);
     }
@@ -28,7 +27,7 @@ private:
 class MemorySource : public ByteSource {
 public:
     explicit MemorySource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-    std::size_t read(std::span<std::uint8_t> into) override {
+    std::size_t Read(std::span<std::uint8_t> into) override {
         const std::size_t count = std::min(into.size(), bytes_.size() - offset_);
         std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset_), count, into.begin());
         offset_ += count;
@@ -44,7 +43,7 @@ private:
 void FillWithSea(ElevationGrid& grid, const MapFileSlot& slot) {
     const int firstColumn = -CellsPerDegree * slot.columnShift;
     for (int fileRow = 0; fileRow < GridRows; ++fileRow)
-        grid.putRun(firstColumn, fileRow - CellsPerDegree * slot.rowShift, SeaCode, GridColumns);
+        grid.PutRun(firstColumn, fileRow - CellsPerDegree * slot.rowShift, SeaCode, GridColumns);
 }
 
 void DecodeSlot(ElevationGrid& grid, const MapFileSlot& slot, MapReadBuffer& buffer) {
@@ -70,7 +69,7 @@ std::string MapFileName(const MapFileSlot& slot) {
 void DecodeSheetFiles(const MapFileSlots& slots) {
     MapReadBuffer buffer{};
     for (const MapFileSlot& slot : slots) {
-        if (slot.isEmpty()) continue;
+        if (slot.IsEmpty()) continue;
         DecodeSlot(ProgramElevationGrid(), slot, buffer);
     }
 }
@@ -85,6 +84,6 @@ std::vector<std::uint8_t> DecodeMapFileBytes(std::span<const std::uint8_t> bytes
     std::vector<std::uint8_t> samples(GridSamples);
     for (int row = 0; row < GridRows; ++row)
         for (int column = 0; column < GridColumns; ++column)
-            samples[static_cast<std::size_t>(row * GridColumns + column)] = grid->raw(row, column);
+            samples[static_cast<std::size_t>(row * GridColumns + column)] = grid->Raw(row, column);
     return samples;
 }

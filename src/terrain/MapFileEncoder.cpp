@@ -54,19 +54,19 @@ int NibbleFor(std::uint8_t from, std::uint8_t to) {
 class Planner {
 public:
     explicit Planner(std::span<const std::uint8_t> samples);
-    std::vector<std::uint8_t> encode();
+    std::vector<std::uint8_t> Encode();
 
 private:
-    void relaxModeSwitches(std::size_t p);
-    void offerLiteral(std::size_t p);
-    void offerRuns(std::size_t p);
-    void offerDeltaTriple(std::size_t p);
-    void offerNibblePair(std::size_t p);
-    void offer(std::size_t p, Mode from, Mode to, int samples, Code code);
-    std::vector<std::uint8_t> trace() const;
+    void RelaxModeSwitches(std::size_t p);
+    void OfferLiteral(std::size_t p);
+    void OfferRuns(std::size_t p);
+    void OfferDeltaTriple(std::size_t p);
+    void OfferNibblePair(std::size_t p);
+    void Offer(std::size_t p, Mode from, Mode to, int samples, Code code);
+    std::vector<std::uint8_t> Trace() const;
 
     // Samples left in the row of position p, p included.
-    int roomInRow(std::size_t p) const { return GridColumns - static_cast<int>(p % GridColumns); }
+    int RoomInRow(std::size_t p) const { return GridColumns - static_cast<int>(p % GridColumns); }
 
     std::span<const std::uint8_t> samples_;
     std::vector<std::array<Choice, 2>> states_;  // by position 0..GridSamples, then mode
@@ -76,25 +76,25 @@ private:
 Planner::Planner(std::span<const std::uint8_t> samples)
     : samples_(samples), states_(samples.size() + 1), runLength_(samples.size()) {
     for (std::size_t p = samples.size(); p-- > 0;) {
-        const bool continues = roomInRow(p) > 1 && samples[p + 1] == samples[p];
+        const bool continues = RoomInRow(p) > 1 && samples[p + 1] == samples[p];
         runLength_[p] =
             static_cast<std::uint8_t>(continues ? std::min(runLength_[p + 1] + 1, MaxRunCount) : 1);
     }
 }
 
-std::vector<std::uint8_t> Planner::encode() {
+std::vector<std::uint8_t> Planner::Encode() {
     states_[0][Off].cost = 0;
     for (std::size_t p = 0; p < samples_.size(); ++p) {
-        relaxModeSwitches(p);
-        offerLiteral(p);
-        offerRuns(p);
-        offerDeltaTriple(p);
-        offerNibblePair(p);
+        RelaxModeSwitches(p);
+        OfferLiteral(p);
+        OfferRuns(p);
+        OfferDeltaTriple(p);
+        OfferNibblePair(p);
     }
-    return trace();
+    return Trace();
 }
 
-void Planner::relaxModeSwitches(std::size_t p) {
+void Planner::RelaxModeSwitches(std::size_t p) {
     // At position 0 the carry is unknown, so nibble mode would have nothing to step from.
     if (p == 0) return;
     auto& here = states_[p];
@@ -104,18 +104,18 @@ void Planner::relaxModeSwitches(std::size_t p) {
         here[Off] = {here[On].cost + 1, 0, On, {{mapcodes::NibbleModeOff}, 1}};
 }
 
-void Planner::offer(std::size_t p, Mode from, Mode to, int samples, Code code) {
+void Planner::Offer(std::size_t p, Mode from, Mode to, int samples, Code code) {
     const std::int32_t cost = states_[p][from].cost + code.size;
     Choice& target = states_[p + static_cast<std::size_t>(samples)][to];
     if (cost < target.cost) target = {cost, static_cast<std::uint8_t>(samples), from, code};
 }
 
-void Planner::offerLiteral(std::size_t p) {
+void Planner::OfferLiteral(std::size_t p) {
     if (states_[p][Off].cost == Unreached || !IsLiteral(samples_[p])) return;
-    offer(p, Off, Off, 1, {{samples_[p]}, 1});
+    Offer(p, Off, Off, 1, {{samples_[p]}, 1});
 }
 
-void Planner::offerRuns(std::size_t p) {
+void Planner::OfferRuns(std::size_t p) {
     if (states_[p][Off].cost == Unreached) return;
     const std::uint8_t value = samples_[p];
     const int longest = runLength_[p];
@@ -127,15 +127,15 @@ void Planner::offerRuns(std::size_t p) {
         const auto n = static_cast<std::uint8_t>(count);
         if (fixed >= 0) {
             const auto lead = static_cast<std::uint8_t>(mapcodes::FirstFixedRun + fixed);
-            offer(p, Off, Off, count, {{lead, n}, 2});
+            Offer(p, Off, Off, count, {{lead, n}, 2});
         } else {
-            offer(p, Off, Off, count, {{mapcodes::ValueRunCode, value, n}, 3});
+            Offer(p, Off, Off, count, {{mapcodes::ValueRunCode, value, n}, 3});
         }
     }
 }
 
-void Planner::offerDeltaTriple(std::size_t p) {
-    if (states_[p][Off].cost == Unreached || roomInRow(p) < 3) return;
+void Planner::OfferDeltaTriple(std::size_t p) {
+    if (states_[p][Off].cost == Unreached || RoomInRow(p) < 3) return;
     const std::uint8_t first = samples_[p];
     for (int k = 0; k < mapcodes::DeltaTripleCodes; ++k) {
         const mapcodes::DeltaSteps steps = mapcodes::DeltaTable[k];
@@ -143,23 +143,23 @@ void Planner::offerDeltaTriple(std::size_t p) {
             samples_[p + 2] != static_cast<std::uint8_t>(first + steps.third))
             continue;
         const auto lead = static_cast<std::uint8_t>(mapcodes::FirstDeltaTriple + k);
-        offer(p, Off, Off, 3, {{lead, first}, 2});
+        Offer(p, Off, Off, 3, {{lead, first}, 2});
         return;
     }
 }
 
-void Planner::offerNibblePair(std::size_t p) {
-    if (p == 0 || states_[p][On].cost == Unreached || roomInRow(p) < 2) return;
+void Planner::OfferNibblePair(std::size_t p) {
+    if (p == 0 || states_[p][On].cost == Unreached || RoomInRow(p) < 2) return;
     const int high = NibbleFor(samples_[p - 1], samples_[p]);
     const int low = NibbleFor(samples_[p], samples_[p + 1]);
     if (high < 0 || low < 0) return;
     const auto pair = static_cast<std::uint8_t>(high << 4 | low);
     // Two step combinations spell the mode switches and cannot be pairs.
     if (mapcodes::FamilyOf(pair, true) != CodeFamily::NibblePair) return;
-    offer(p, On, On, 2, {{pair}, 1});
+    Offer(p, On, On, 2, {{pair}, 1});
 }
 
-std::vector<std::uint8_t> Planner::trace() const {
+std::vector<std::uint8_t> Planner::Trace() const {
     const std::size_t end = samples_.size();
     Mode mode = states_[end][Off].cost <= states_[end][On].cost ? Off : On;
     const auto total = static_cast<std::size_t>(states_[end][mode].cost);
@@ -184,5 +184,5 @@ std::vector<std::uint8_t> EncodeMapFile(std::span<const std::uint8_t> samples) {
     assert(samples.size() == static_cast<std::size_t>(GridSamples));
     std::vector<std::uint8_t> sheet(GridSamples, 0);
     std::copy_n(samples.begin(), std::min(samples.size(), sheet.size()), sheet.begin());
-    return Planner(sheet).encode();
+    return Planner(sheet).Encode();
 }

@@ -10,7 +10,7 @@ struct MapFileSlot {
     std::int16_t rowShift = 0;     // whole degrees from the file's north edge south to the sheet's
     std::int16_t columnShift = 0;  // whole degrees from the file's west edge east to the sheet's
 
-    bool isEmpty() const { return fileLatitude == 0 || fileLongitude == 0; }
+    bool IsEmpty() const { return fileLatitude == 0 || fileLongitude == 0; }
     bool operator==(const MapFileSlot&) const = default;
 };
 

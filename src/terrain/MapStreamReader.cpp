@@ -11,7 +11,7 @@ namespace {
 void ReadLookAhead(ByteSource& source, std::span<std::uint8_t> lookAhead) {
     for (std::uint8_t& byte : lookAhead) {
         byte = 0;
-        source.read(std::span<std::uint8_t>(&byte, 1));
+        source.Read(std::span<std::uint8_t>(&byte, 1));
     }
 }
 
@@ -20,16 +20,16 @@ void ReadLookAhead(ByteSource& source, std::span<std::uint8_t> lookAhead) {
 bool DecodeChunk(ByteSource& source, MapCodeDecoder& decoder, MapReadBuffer& buffer,
                  std::size_t chunkBytes) {
     const std::span<std::uint8_t> chunk = std::span<std::uint8_t>(buffer).first(chunkBytes);
-    const std::size_t pos = decoder.decodeCodes(chunk);
-    if (decoder.exhausted()) return false;
+    const std::size_t pos = decoder.DecodeCodes(chunk);
+    if (decoder.Exhausted()) return false;
     if (pos == chunkBytes) return true;
     // The chunk ends inside a code: it takes its following bytes from the stream, and the next
     // chunk starts after them.
-    const auto codeBytes = static_cast<std::size_t>(decoder.codeBytes(buffer[pos]));
+    const auto codeBytes = static_cast<std::size_t>(decoder.CodeBytes(buffer[pos]));
     const std::size_t left = chunkBytes - pos;
     ReadLookAhead(source, std::span<std::uint8_t>(buffer).subspan(chunkBytes, codeBytes - left));
-    decoder.decode(std::span<const std::uint8_t>(buffer).subspan(pos, codeBytes));
-    return !decoder.exhausted();
+    decoder.Decode(std::span<const std::uint8_t>(buffer).subspan(pos, codeBytes));
+    return !decoder.Exhausted();
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ bool DecodeChunk(ByteSource& source, MapCodeDecoder& decoder, MapReadBuffer& buf
 void DecodeMapStream(ByteSource& source, MapCodeDecoder& decoder, MapReadBuffer& buffer) {
     for (;;) {
         const std::size_t chunkBytes =
-            source.read(std::span<std::uint8_t>(buffer).first(MapChunkBytes));
+            source.Read(std::span<std::uint8_t>(buffer).first(MapChunkBytes));
         if (chunkBytes == 0 || !DecodeChunk(source, decoder, buffer, chunkBytes)) return;
     }
 }

@@ -13,7 +13,7 @@ class ByteSource {
 public:
     virtual ~ByteSource() = default;
     // Fills the start of into with the next bytes; returns how many, 0 at the end.
-    virtual std::size_t read(std::span<std::uint8_t> into) = 0;
+    virtual std::size_t Read(std::span<std::uint8_t> into) = 0;
 };
 
 constexpr std::size_t MapChunkBytes = 12000;

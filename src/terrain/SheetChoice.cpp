@@ -1,5 +1,7 @@
 #include "SheetChoice.h"
 
+#include "terrain/GridArithmetic.h"
+
 namespace {
 
 constexpr int NorthmostSheet = 50;
@@ -13,17 +15,13 @@ constexpr int EastmostServed = 109;
 constexpr int FileHeightDegrees = 5;
 constexpr int FileWidthDegrees = 10;
 
-std::int16_t I16(int value) {
-    return static_cast<std::int16_t>(value);
-}
-
 }  // namespace
 
 SheetChoiceResult ChooseSheet(std::int16_t latitude, std::int16_t longitude,
                               std::int16_t& candidateLatitude, std::int16_t& candidateLongitude,
                               MapFileSlots& slots) {
-    candidateLatitude = I16(latitude + 3);
-    candidateLongitude = I16(longitude + 5);
+    candidateLatitude = Wrap16(latitude + 3);
+    candidateLongitude = Wrap16(longitude + 5);
     if (candidateLongitude > WestmostSheet) candidateLongitude = WestmostSheet;
     if (candidateLongitude < EastmostServed) return NoSheet;
     if (candidateLongitude < EastmostSheet) candidateLongitude = EastmostSheet;
@@ -40,10 +38,10 @@ SheetChoiceResult ChooseSheet(std::int16_t latitude, std::int16_t longitude,
     const int fileLon = lon + cs;
     const int eastLon = a == 0 ? 0 : fileLon - FileWidthDegrees;
     const int southLat = b == 0 ? 0 : fileLat - FileHeightDegrees;
-    slots[0] = {I16(fileLat), I16(fileLon), I16(rs), I16(cs)};
-    slots[1] = {I16(fileLat), I16(eastLon), I16(rs), I16(cs - FileWidthDegrees)};
-    slots[2] = {I16(southLat), I16(fileLon), I16(rs - FileHeightDegrees), I16(cs)};
-    slots[3] = {I16(southLat), I16(eastLon), I16(rs - FileHeightDegrees),
-                I16(cs - FileWidthDegrees)};
+    slots[0] = {Wrap16(fileLat), Wrap16(fileLon), Wrap16(rs), Wrap16(cs)};
+    slots[1] = {Wrap16(fileLat), Wrap16(eastLon), Wrap16(rs), Wrap16(cs - FileWidthDegrees)};
+    slots[2] = {Wrap16(southLat), Wrap16(fileLon), Wrap16(rs - FileHeightDegrees), Wrap16(cs)};
+    slots[3] = {Wrap16(southLat), Wrap16(eastLon), Wrap16(rs - FileHeightDegrees),
+                Wrap16(cs - FileWidthDegrees)};
     return SheetFound;
 }

@@ -6,13 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace {
-
-std::int16_t Trunc16(double value) {
-    return static_cast<std::int16_t>(static_cast<int>(value));
-}
-
-}  // namespace
+#include "terrain/GridArithmetic.h"
 
 double ParseDecimal(const char* text) {
     // Only what a decimal number can hold: no hexadecimal, infinities or NaNs, which the C
@@ -49,5 +43,5 @@ bool InMapRange(float latitude, float longitude) {
 }
 
 std::int16_t GridOffsetOf(std::int16_t sheetEdge, float degrees) {
-    return Trunc16((sheetEdge - static_cast<double>(degrees)) * 60.0);
+    return Truncate16((sheetEdge - static_cast<double>(degrees)) * CellsPerDegree);
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "ProgramReset.h"
+#include "TestColors.h"
 #include "closeup/CloseUpDrawing.h"
 #include "gdi/Bitmap.h"
 #include "gdi/Diagnostics.h"
@@ -17,30 +19,21 @@
 
 namespace {
 
-constexpr COLORREF kBackdrop = 0x00336699;  // the surface before the picture is drawn
-constexpr COLORREF kBlack = 0x00000000;
-constexpr COLORREF kWhite = 0x00FFFFFF;
-constexpr COLORREF kWater = 0x00800000;
-constexpr COLORREF kGrey = 0x00808080;
-constexpr COLORREF kLightGrey = 0x00C0C0C0;
+constexpr COLORREF Backdrop = 0x00336699;  // the surface before the picture is drawn
 
 class CloseUpDrawing : public ::testing::Test {
 protected:
     void SetUp() override {
         liveBefore = gdi::CountLiveObjects();
         misusesBefore = gdi::MisuseCount();
-        ResetElevationGrid();
-        ResetShadingPrevious();
-        PaletteSelection selection;
-        InitPalettes(selection);
+        ResetProgram();
         dc = gdi::CreateSurfaceDC(&picture);
         cell.RowEnd = 120;
         cell.ColumnEnd = 360;
     }
     void TearDown() override {
         gdi::ReleaseSurfaceDC(dc);
-        ShadingOnlyMode = false;
-        ResetElevationGrid();
+        ResetProgram();
         EXPECT_EQ(gdi::CountLiveObjects(), liveBefore) << "drawing objects left behind";
         EXPECT_EQ(gdi::MisuseCount(), misusesBefore) << "a drawing handle was misused";
     }
@@ -61,7 +54,7 @@ protected:
     COLORREF Square(int r, int c) const { return picture.pixel(5 * c + 1, 5 * r + 1); }
 
     CloseUpState cell;
-    gdi::Bitmap picture{300, 300, kBackdrop};
+    gdi::Bitmap picture{300, 300, Backdrop};
     HDC dc;
     gdi::LiveObjects liveBefore;
     int misusesBefore = 0;
@@ -76,7 +69,7 @@ void ExpectSquaresOnGrid(const gdi::Bitmap& picture, COLORREF inside) {
     int wrong = 0;
     for (int y = 0; y < 300; ++y) {
         for (int x = 0; x < 300; ++x) {
-            const COLORREF expected = OnGridLine(x, y) ? kBlack : inside;
+            const COLORREF expected = OnGridLine(x, y) ? colors::Black : inside;
             if (picture.pixel(x, y) != expected && ++wrong <= 5)
                 ADD_FAILURE() << "pixel " << x << ", " << y;
         }
@@ -88,7 +81,7 @@ void ExpectSquaresOnGrid(const gdi::Bitmap& picture, COLORREF inside) {
 
 TEST_F(CloseUpDrawing, CellOfZeroIsWaterSquaresOnABlackGrid) {
     Draw();
-    ExpectSquaresOnGrid(picture, kWater);
+    ExpectSquaresOnGrid(picture, colors::DarkBlue);
 }
 
 struct OutsideCase {
@@ -117,7 +110,7 @@ TEST_F(CloseUpDrawing, SamplesOutsideTheGridAreWater) {
         for (const auto& [r, col] : {std::pair{0, 0}, std::pair{29, 44}, std::pair{30, 45},
                                      std::pair{59, 59}, std::pair{0, 59}, std::pair{59, 0}}) {
             const bool outside = r < c.waterRows || col < c.waterColumns;
-            EXPECT_EQ(Square(r, col), outside ? kWater : land) << r << "," << col;
+            EXPECT_EQ(Square(r, col), outside ? colors::DarkBlue : land) << r << "," << col;
         }
     }
 }
@@ -133,7 +126,7 @@ TEST_F(CloseUpDrawing, SpecialCodesAreColouredAsTheElevationsTheyReadAs) {
     EXPECT_EQ(Square(10, 1), Square(10, 0)) << "GreyCode as 1, not grey";
     EXPECT_EQ(Square(10, 2), CurrentPalette[16]);
     EXPECT_EQ(Square(10, 3), Square(10, 2)) << "LakeCode as 42";
-    EXPECT_EQ(Square(10, 5), kWater) << "SeaCode as 0";
+    EXPECT_EQ(Square(10, 5), colors::DarkBlue) << "SeaCode as 0";
     EXPECT_EQ(Square(10, 7), Square(10, 6)) << "a marker takes the ground beside it";
     EXPECT_EQ(Square(10, 8), Square(10, 6));
 }
@@ -163,12 +156,12 @@ TEST_F(CloseUpDrawing, ShadingOnlyColoursInRowOrder) {
     PutSample(0, 59, 50);
     PutSample(1, 0, 30);  // below 50 (the row before's last), above 10 (the sample north of it)
     Draw();
-    EXPECT_EQ(Square(0, 0), kGrey) << "rising from 0";
-    EXPECT_EQ(Square(0, 1), kGrey);
-    EXPECT_EQ(Square(0, 2), kLightGrey);
-    EXPECT_EQ(Square(0, 3), kWhite);
-    EXPECT_EQ(Square(0, 4), kWater);
-    EXPECT_EQ(Square(1, 0), kWhite) << "compared with the end of the row above";
+    EXPECT_EQ(Square(0, 0), colors::MidGrey) << "rising from 0";
+    EXPECT_EQ(Square(0, 1), colors::MidGrey);
+    EXPECT_EQ(Square(0, 2), colors::LightGrey);
+    EXPECT_EQ(Square(0, 3), colors::White);
+    EXPECT_EQ(Square(0, 4), colors::DarkBlue);
+    EXPECT_EQ(Square(1, 0), colors::White) << "compared with the end of the row above";
     EXPECT_EQ(ShadingPrevious(), 0) << "the last square, south-east, is 0";
 }
 
@@ -184,7 +177,7 @@ TEST_F(CloseUpDrawing, CellOfZeroIsHorizontalLinesEveryFivePixels) {
         for (int x = 0; x < 300; ++x) {
             const bool frame = x == 0 || x == 299 || y == 0 || y == 299;
             const bool line = y % 5 == 0 && x <= 294;
-            const COLORREF expected = frame || line ? kBlack : kGrey;
+            const COLORREF expected = frame || line ? colors::Black : colors::MidGrey;
             if (picture.pixel(x, y) != expected && ++wrong <= 5)
                 ADD_FAILURE() << "pixel " << x << ", " << y;
         }
@@ -195,7 +188,7 @@ TEST_F(CloseUpDrawing, CellOfZeroIsHorizontalLinesEveryFivePixels) {
 // The topmost black pixel of column x inside the frame, 300 when there is none.
 int TopmostBlack(const gdi::Bitmap& picture, int x) {
     for (int y = 1; y < 299; ++y)
-        if (picture.pixel(x, y) == kBlack) return y;
+        if (picture.pixel(x, y) == colors::Black) return y;
     return 300;
 }
 
@@ -243,8 +236,8 @@ TEST_F(CloseUpDrawing, MarkingsAreWhiteLinesEveryFiftyPixelsWithLabelsInBlackBox
     Draw();
     for (const int at : {50, 100, 150, 200, 250}) {
         for (int i = 0; i < 300; ++i) {
-            ASSERT_EQ(picture.pixel(at, i), kWhite) << "x = " << at << ", y = " << i;
-            ASSERT_EQ(picture.pixel(i, at), kWhite) << "y = " << at << ", x = " << i;
+            ASSERT_EQ(picture.pixel(at, i), colors::White) << "x = " << at << ", y = " << i;
+            ASSERT_EQ(picture.pixel(i, at), colors::White) << "y = " << at << ", x = " << i;
         }
     }
     // A longitude label hangs right of its line with its base line at y = 16; a latitude label
@@ -253,8 +246,8 @@ TEST_F(CloseUpDrawing, MarkingsAreWhiteLinesEveryFiftyPixelsWithLabelsInBlackBox
         int white = 0, black = 0;
         for (int y = top; y < bottom; ++y)
             for (int x = left; x < right; ++x) {
-                white += picture.pixel(x, y) == kWhite;
-                black += picture.pixel(x, y) == kBlack && !OnGridLine(x, y);
+                white += picture.pixel(x, y) == colors::White;
+                black += picture.pixel(x, y) == colors::Black && !OnGridLine(x, y);
             }
         return white > 0 && black > 0;
     };
@@ -282,14 +275,14 @@ TEST_F(CloseUpDrawing, MarkingsOnlyDrawsNothingElse) {
     };
     for (const MarkingsOnlyCase& c : cases) {
         SCOPED_TRACE(c.name);
-        picture = gdi::Bitmap(300, 300, kBackdrop);
+        picture = gdi::Bitmap(300, 300, Backdrop);
         cell.ContourMode = c.contourMode;
         cell.ShowMarkings = c.showMarkings;
         Draw(true);
-        EXPECT_EQ(picture.pixel(50, 150), c.drawsLines ? kWhite : kBackdrop);
-        EXPECT_EQ(picture.pixel(2, 2), kBackdrop);
-        EXPECT_EQ(picture.pixel(4, 152), kBackdrop) << "no grid";
-        EXPECT_EQ(picture.pixel(152, 5), kBackdrop) << "no profile";
+        EXPECT_EQ(picture.pixel(50, 150), c.drawsLines ? colors::White : Backdrop);
+        EXPECT_EQ(picture.pixel(2, 2), Backdrop);
+        EXPECT_EQ(picture.pixel(4, 152), Backdrop) << "no grid";
+        EXPECT_EQ(picture.pixel(152, 5), Backdrop) << "no profile";
     }
 }
 

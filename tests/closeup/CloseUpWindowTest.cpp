@@ -15,6 +15,7 @@
 
 #include "CommandIds.h"
 #include "MainWindowFixture.h"
+#include "TestColors.h"
 #include "closeup/CloseUpWindow.h"
 #include "win/Messages.h"
 
@@ -22,17 +23,8 @@ namespace {
 
 using win::ModalQuestion;
 
-constexpr COLORREF kBlack = 0x00000000;
-constexpr COLORREF kWhite = 0x00FFFFFF;
-constexpr COLORREF kGrey = 0x00808080;
-
 class CloseUpWindows : public MainWindowTest {
 protected:
-    void SetUp() override {
-        ResetCloseUpCascade();
-        MainWindowTest::SetUp();
-    }
-
     // Made and shown by the module as the double click does, on the default sheet 50 N 125 W.
     TCloseUpWindow* Open(int latitude, int longitude, int rowEnd, int columnEnd) {
         TWindowsObject* made = app->MakeWindow(
@@ -65,8 +57,9 @@ std::map<std::string, bool> CheckMarks(HWND window) {
 
 bool SameSquaresOnBlackGrid(const gdi::Bitmap& picture) {
     for (int i = 4; i < 300; i += 5)
-        if (picture.pixel(i, 152) != kBlack || picture.pixel(152, i) != kBlack) return false;
-    return picture.pixel(0, 0) != kBlack;
+        if (picture.pixel(i, 152) != colors::Black || picture.pixel(152, i) != colors::Black)
+            return false;
+    return picture.pixel(0, 0) != colors::Black;
 }
 
 // --- Opening and placement.
@@ -169,7 +162,7 @@ TEST_F(CloseUpWindows, ChoosingTheModeShownDoesNotRedraw) {
 
     win::test::SendCommand(hwnd, cmd::ContourLines);
     EXPECT_EQ(closeUp->ContourMode, 1);
-    EXPECT_EQ(Picture(closeUp).pixel(297, 150), kGrey) << "profiles on grey";
+    EXPECT_EQ(Picture(closeUp).pixel(297, 150), colors::MidGrey) << "profiles on grey";
     EXPECT_EQ(CheckMarks(hwnd), (std::map<std::string, bool>{{"&Elevation Colors", false},
                                                              {"&Contour Lines", true},
                                                              {"&Lat / Long Markings", false},
@@ -183,7 +176,7 @@ TEST_F(CloseUpWindows, ChoosingTheModeShownDoesNotRedraw) {
 
     win::test::SendCommand(hwnd, cmd::ElevationColors);
     EXPECT_EQ(closeUp->ContourMode, 0);
-    EXPECT_EQ(Picture(closeUp).pixel(1, 1), 0x00800000u) << "colours of the grid as it is now";
+    EXPECT_EQ(Picture(closeUp).pixel(1, 1), colors::DarkBlue) << "colours of the grid as it is now";
     EXPECT_TRUE(CheckMarks(hwnd).at("&Elevation Colors"));
     EXPECT_FALSE(CheckMarks(hwnd).at("&Contour Lines"));
 }
@@ -200,8 +193,9 @@ TEST_F(CloseUpWindows, MarkingsInProfilesWaitForTheColours) {
 
     win::test::SendCommand(hwnd, cmd::ElevationColors);
     for (int y = 0; y < 300; ++y)
-        ASSERT_EQ(Picture(closeUp).pixel(100, y), kWhite) << "a line of longitude, y = " << y;
-    EXPECT_EQ(Picture(closeUp).pixel(4, 152), kBlack) << "the squares' grid";
+        ASSERT_EQ(Picture(closeUp).pixel(100, y), colors::White)
+            << "a line of longitude, y = " << y;
+    EXPECT_EQ(Picture(closeUp).pixel(4, 152), colors::Black) << "the squares' grid";
 }
 
 TEST_F(CloseUpWindows, MarkingsOnDrawOverThePictureAndOffDrawItAgain) {
@@ -209,17 +203,17 @@ TEST_F(CloseUpWindows, MarkingsOnDrawOverThePictureAndOffDrawItAgain) {
     const HWND hwnd = closeUp->HWindow;
     const COLORREF before = Picture(closeUp).pixel(1, 1);
     RaiseCell(*closeUp, 0);
-    ASSERT_NE(before, 0x00800000u);
+    ASSERT_NE(before, colors::DarkBlue);
 
     win::test::SendCommand(hwnd, cmd::LatLongMarkings);
-    EXPECT_EQ(Picture(closeUp).pixel(50, 152), kWhite);
+    EXPECT_EQ(Picture(closeUp).pixel(50, 152), colors::White);
     EXPECT_EQ(Picture(closeUp).pixel(1, 1), before) << "the squares were not drawn again";
 
     win::test::SendCommand(hwnd, cmd::LatLongMarkings);
     EXPECT_EQ(closeUp->ShowMarkings, 0);
     EXPECT_FALSE(CheckMarks(hwnd).at("&Lat / Long Markings"));
-    EXPECT_EQ(Picture(closeUp).pixel(50, 152), 0x00800000u) << "the line is gone";
-    EXPECT_EQ(Picture(closeUp).pixel(1, 1), 0x00800000u) << "the whole picture drawn again";
+    EXPECT_EQ(Picture(closeUp).pixel(50, 152), colors::DarkBlue) << "the line is gone";
+    EXPECT_EQ(Picture(closeUp).pixel(1, 1), colors::DarkBlue) << "the whole picture drawn again";
 }
 
 TEST_F(CloseUpWindows, CopyToClipboardTakesThePictureFromTheTopLeft) {
@@ -231,8 +225,8 @@ TEST_F(CloseUpWindows, CopyToClipboardTakesThePictureFromTheTopLeft) {
     ASSERT_EQ(copied.width(), 300);
     ASSERT_EQ(copied.height(), 300);
     EXPECT_EQ(copied, Picture(closeUp));
-    EXPECT_EQ(copied.pixel(50, 0), kWhite);
-    EXPECT_EQ(copied.pixel(4, 4), kBlack);
+    EXPECT_EQ(copied.pixel(50, 0), colors::White);
+    EXPECT_EQ(copied.pixel(4, 4), colors::Black);
     EXPECT_EQ(gdi::CountLiveObjects(), live) << "the clipboard took the bitmap";
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ProgramReset.h"
 #include "TempDirectory.h"
 #include "closeup/ElevationText.h"
 #include "terrain/ElevationGrid.h"
@@ -39,13 +40,13 @@ std::string Repeat(const std::string& piece, int times) {
 class ElevationTextTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetElevationGrid();
+        ResetProgram();
         cell.Latitude = 36;
         cell.Longitude = 117;
         cell.RowEnd = 190;
         cell.ColumnEnd = 310;
     }
-    void TearDown() override { ResetElevationGrid(); }
+    void TearDown() override { ResetProgram(); }
 
     // Sample (r, k) of the cell, r north to south and k west to east.
     void PutSample(int r, int k, int value) {

@@ -6,6 +6,7 @@
 
 #include "GdiTestSupport.h"
 #include "MemorySurface.h"
+#include "TestColors.h"
 #include "gdi/internal/Stretch.h"
 
 namespace gdi::testing {
@@ -43,7 +44,7 @@ TEST_P(BitBltTest, CopiesWhatBothSidesHaveAndLeavesTheRest) {
             const int sy = y - c.y + c.srcY;
             const bool inBlock = x >= c.x && x < c.x + c.width && y >= c.y && y < c.y + c.height;
             const bool sourceExists = sx >= 0 && sx < 6 && sy >= 0 && sy < 5;
-            ASSERT_EQ(bitmap_.pixel(x, y), inBlock && sourceExists ? Marker(sx, sy) : kWhite)
+            ASSERT_EQ(bitmap_.pixel(x, y), inBlock && sourceExists ? Marker(sx, sy) : colors::White)
                 << "at " << x << ", " << y;
         }
     }
@@ -68,7 +69,8 @@ TEST_F(BlitTest, ClipRectangleOfTheDestinationApplies) {
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
             const bool clipped = x >= 2 && x < 4 && y >= 3;
-            ASSERT_EQ(bitmap_.pixel(x, y), clipped ? Marker(x, y) : kWhite) << x << ", " << y;
+            ASSERT_EQ(bitmap_.pixel(x, y), clipped ? Marker(x, y) : colors::White)
+                << x << ", " << y;
         }
     }
 }
@@ -76,9 +78,9 @@ TEST_F(BlitTest, ClipRectangleOfTheDestinationApplies) {
 TEST_F(BlitTest, BlacknessNeedsNoSource) {
     // The start-up picture blackens its new bitmap before drawing on it.
     MemorySurface picture(dc_, 5, 4);
-    picture.bitmap() = Bitmap(5, 4, kRed);
+    picture.bitmap() = Bitmap(5, 4, colors::Red);
     EXPECT_TRUE(BitBlt(picture.dc(), 0, 0, 5, 4, HDC{}, 0, 0, BLACKNESS));
-    EXPECT_EQ(picture.bitmap(), Bitmap(5, 4, kBlack));
+    EXPECT_EQ(picture.bitmap(), Bitmap(5, 4, colors::Black));
 }
 
 TEST_F(BlitTest, OverlappingCopyWithinOneSurfaceReadsBeforeWriting) {
@@ -95,31 +97,31 @@ TEST_F(BlitTest, UnknownOperationsAreRefused) {
     MemorySurface source(dc_, 2, 2);
     EXPECT_FALSE(BitBlt(dc_, 0, 0, 2, 2, source.dc(), 0, 0, 0x00123456));
     EXPECT_FALSE(StretchBlt(dc_, 0, 0, 2, 2, source.dc(), 0, 0, 2, 2, 0x00123456));
-    EXPECT_EQ(bitmap_, Bitmap(8, 8, kWhite));
+    EXPECT_EQ(bitmap_, Bitmap(8, 8, colors::White));
 }
 
 TEST_F(BlitTest, ShrinkingKeepsEveryOnePixelBlackLine) {
     // The overview image, 300 x 300, shrunk into the main view's 275 x 125 panel.
-    open(366, 125, kGrey);
+    open(366, 125, colors::LightGrey);
     MemorySurface overview(dc_, 303, 303);
     for (const int line : {0, 1, 77, 150, 298, 299}) {
         Bitmap& image = overview.bitmap();
-        image = Bitmap(303, 303, kWhite);
+        image = Bitmap(303, 303, colors::White);
         for (int i = 0; i < 300; ++i) {
-            image.setPixel(line, i, kBlack);  // a column
-            image.setPixel(i, line, kBlack);  // and a row
+            image.setPixel(line, i, colors::Black);  // a column
+            image.setPixel(i, line, colors::Black);  // and a row
         }
         EXPECT_TRUE(StretchBlt(dc_, 91, 0, 275, 125, overview.dc(), 0, 0, 300, 300, SRCCOPY));
         const int column = 91 + line * 275 / 300;
         const int row = line * 125 / 300;
         for (int y = 0; y < 125; ++y) {
             for (int x = 91; x < 366; ++x) {
-                const COLORREF expected = (x == column || y == row) ? kBlack : kWhite;
+                const COLORREF expected = (x == column || y == row) ? colors::Black : colors::White;
                 ASSERT_EQ(bitmap_.pixel(x, y), expected)
                     << "line " << line << " at " << x << ", " << y;
             }
         }
-        EXPECT_EQ(bitmap_.pixel(90, 10), kGrey);
+        EXPECT_EQ(bitmap_.pixel(90, 10), colors::LightGrey);
     }
 }
 
@@ -137,10 +139,10 @@ TEST_F(BlitTest, ShrinkingCombinesDroppedPixelsByAnd) {
 TEST_F(BlitTest, EnlargingRepeatsPixels) {
     MemorySurface source(dc_, 2, 2);
     Bitmap& s = source.bitmap();
-    s.setPixel(0, 0, kRed);
-    s.setPixel(1, 0, kBlue);
-    s.setPixel(0, 1, kGrey);
-    s.setPixel(1, 1, kBlack);
+    s.setPixel(0, 0, colors::Red);
+    s.setPixel(1, 0, colors::Blue);
+    s.setPixel(0, 1, colors::LightGrey);
+    s.setPixel(1, 1, colors::Black);
     open(5, 6);
     StretchBlt(dc_, 0, 0, 4, 6, source.dc(), 0, 0, 2, 2, SRCCOPY);
     EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{

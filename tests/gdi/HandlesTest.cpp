@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "GdiTestSupport.h"
+#include "TestColors.h"
 
 namespace gdi::testing {
 namespace {
@@ -24,8 +25,8 @@ namespace {
 using HandlesTest = SurfaceTest;
 
 TEST_F(HandlesTest, NewContextHasTheDefaultObjectsSelected) {
-    const HPEN pen = CreatePen(PS_SOLID, 1, kRed);
-    const HBRUSH brush = CreateSolidBrush(kRed);
+    const HPEN pen = CreatePen(PS_SOLID, 1, colors::Red);
+    const HBRUSH brush = CreateSolidBrush(colors::Red);
     const HFONT font = CreateFont(-16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "System");
     EXPECT_EQ(HGDIOBJ(SelectObject(dc_, pen)), GetStockObject(BLACK_PEN));
     EXPECT_EQ(HGDIOBJ(SelectObject(dc_, brush)), GetStockObject(WHITE_BRUSH));
@@ -60,8 +61,8 @@ TEST_F(HandlesTest, StockObjectsSurviveDeletion) {
 
 TEST_F(HandlesTest, LiveCountsFollowCreationAndDeletion) {
     const LiveObjects start = CountLiveObjects();
-    const HPEN pen = CreatePen(PS_SOLID, 1, kRed);
-    const HBRUSH brush = CreateSolidBrush(kRed);
+    const HPEN pen = CreatePen(PS_SOLID, 1, colors::Red);
+    const HBRUSH brush = CreateSolidBrush(colors::Red);
     const HFONT font = CreateFont(-12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
     const HDC memory = CreateCompatibleDC(dc_);
     const HBITMAP bitmap = CreateCompatibleBitmap(dc_, 4, 4);
@@ -81,22 +82,22 @@ TEST_F(HandlesTest, LiveCountsFollowCreationAndDeletion) {
 }
 
 TEST_F(HandlesTest, DeletingASelectedObjectIsRefused) {
-    const HPEN pen = CreatePen(PS_SOLID, 1, kRed);
+    const HPEN pen = CreatePen(PS_SOLID, 1, colors::Red);
     const HPEN old = SelectObject(dc_, pen);
     EXPECT_MISUSE(EXPECT_FALSE(DeleteObject(pen)));
     // The pen is still there and still draws.
     Rectangle(dc_, 0, 0, 2, 2);
-    EXPECT_EQ(bitmap_.pixel(0, 0), kRed);
+    EXPECT_EQ(bitmap_.pixel(0, 0), colors::Red);
     SelectObject(dc_, old);
     EXPECT_TRUE(DeleteObject(pen));
 }
 
 TEST_F(HandlesTest, DeletedObjectsNameNothingEvenWhenTheirSlotIsReused) {
-    const HPEN first = CreatePen(PS_SOLID, 1, kRed);
+    const HPEN first = CreatePen(PS_SOLID, 1, colors::Red);
     DeleteObject(first);
     std::vector<HPEN> later;
     for (int i = 0; i < 4; ++i)
-        later.push_back(CreatePen(PS_SOLID, 1, kBlue));
+        later.push_back(CreatePen(PS_SOLID, 1, colors::Blue));
     for (const HPEN pen : later)
         EXPECT_NE(pen, first);
     EXPECT_MISUSE(EXPECT_FALSE(SelectObject(dc_, first)));
@@ -110,7 +111,7 @@ TEST_F(HandlesTest, DeletedDeviceContextsAreRefused) {
     ASSERT_TRUE(memory);
     EXPECT_TRUE(DeleteDC(memory));
     EXPECT_MISUSE(EXPECT_FALSE(Rectangle(memory, 0, 0, 1, 1)));
-    EXPECT_MISUSE(EXPECT_EQ(SetPixel(memory, 0, 0, kRed), CLR_INVALID));
+    EXPECT_MISUSE(EXPECT_EQ(SetPixel(memory, 0, 0, colors::Red), CLR_INVALID));
     EXPECT_MISUSE(EXPECT_FALSE(DeleteDC(memory)));
     EXPECT_EQ(TargetOf(memory), nullptr);  // asks, does not use: no misuse
 }
@@ -135,11 +136,11 @@ TEST_F(HandlesTest, MemoryContextDrawsOnItsSelectedBitmap) {
     const HBITMAP bitmap = CreateCompatibleBitmap(dc_, 4, 3);
     ASSERT_NE(BitmapOf(bitmap), nullptr);
     EXPECT_EQ(BitmapOf(bitmap)->width(), 4);
-    EXPECT_EQ(BitmapOf(bitmap)->pixel(3, 2), kBlack);  // new bitmaps are black
+    EXPECT_EQ(BitmapOf(bitmap)->pixel(3, 2), colors::Black);  // new bitmaps are black
     const HBITMAP old = SelectObject(memory, bitmap);
     EXPECT_EQ(TargetOf(memory), BitmapOf(bitmap));
-    SetPixel(memory, 1, 1, kRed);
-    EXPECT_EQ(BitmapOf(bitmap)->pixel(1, 1), kRed);
+    SetPixel(memory, 1, 1, colors::Red);
+    EXPECT_EQ(BitmapOf(bitmap)->pixel(1, 1), colors::Red);
     SelectObject(memory, old);
     EXPECT_NE(TargetOf(memory), BitmapOf(bitmap));
     DeleteObject(bitmap);
@@ -159,7 +160,7 @@ TEST_F(HandlesTest, BitmapsMadeAfterDeletedOnesStartBlack) {
         const HBITMAP bitmap = CreateCompatibleBitmap(dc_, width, height);
         ASSERT_NE(BitmapOf(bitmap), nullptr);
         EXPECT_EQ(*BitmapOf(bitmap), Bitmap(width, height)) << width << " x " << height;
-        *BitmapOf(bitmap) = Bitmap(width, height, kWhite);
+        *BitmapOf(bitmap) = Bitmap(width, height, colors::White);
         DeleteObject(bitmap);
     }
 }
@@ -167,9 +168,9 @@ TEST_F(HandlesTest, BitmapsMadeAfterDeletedOnesStartBlack) {
 TEST_F(HandlesTest, SurfaceContextsDrawOnTheCallersBitmap) {
     EXPECT_FALSE(CreateSurfaceDC(nullptr));
     EXPECT_EQ(TargetOf(dc_), &bitmap_);
-    const HBITMAP adopted = AdoptBitmap(Bitmap(2, 2, kBlue));
+    const HBITMAP adopted = AdoptBitmap(Bitmap(2, 2, colors::Blue));
     ASSERT_NE(BitmapOf(adopted), nullptr);
-    EXPECT_EQ(BitmapOf(adopted)->pixel(1, 1), kBlue);
+    EXPECT_EQ(BitmapOf(adopted)->pixel(1, 1), colors::Blue);
     EXPECT_EQ(BitmapOf(HBITMAP{}), nullptr);
     DeleteObject(adopted);
 }
@@ -178,7 +179,7 @@ TEST_F(HandlesTest, ClipRectangleLimitsDrawingUntilReset) {
     SetClipRect(dc_, RECT{2, 2, 5, 4});
     const HBRUSH old = SelectObject(dc_, HBRUSH{GetStockObject(BLACK_BRUSH)});
     Rectangle(dc_, 0, 0, 8, 8);
-    EXPECT_EQ(SetPixel(dc_, 1, 1, kRed), CLR_INVALID);
+    EXPECT_EQ(SetPixel(dc_, 1, 1, colors::Red), CLR_INVALID);
     EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{
                                     "........",
                                     "........",
@@ -190,14 +191,14 @@ TEST_F(HandlesTest, ClipRectangleLimitsDrawingUntilReset) {
                                     "........",
                                 }));
     ResetClipRect(dc_);
-    EXPECT_EQ(SetPixel(dc_, 1, 1, kRed), kRed);
+    EXPECT_EQ(SetPixel(dc_, 1, 1, colors::Red), colors::Red);
     SelectObject(dc_, old);
 }
 
 TEST_F(HandlesTest, TextNeedsARunningGuiApplication) {
     // This test program starts none: text fails and draws nothing, not even its background.
     EXPECT_FALSE(TextOut(dc_, 1, 1, "lat.", 4));
-    EXPECT_EQ(bitmap_, Bitmap(8, 8, kWhite));
+    EXPECT_EQ(bitmap_, Bitmap(8, 8, colors::White));
 }
 
 TEST_F(HandlesTest, StateSettersReturnThePreviousValue) {
@@ -205,8 +206,8 @@ TEST_F(HandlesTest, StateSettersReturnThePreviousValue) {
     EXPECT_EQ(SetROP2(dc_, 99), 0);  // unknown modes are refused and change nothing
     EXPECT_EQ(SetROP2(dc_, R2_COPYPEN), R2_XORPEN);
     EXPECT_EQ(SetBkMode(dc_, TRANSPARENT), OPAQUE);
-    EXPECT_EQ(SetBkColor(dc_, kRed), kWhite);
-    EXPECT_EQ(SetTextColor(dc_, kRed), kBlack);
+    EXPECT_EQ(SetBkColor(dc_, colors::Red), colors::White);
+    EXPECT_EQ(SetTextColor(dc_, colors::Red), colors::Black);
     EXPECT_EQ(SetTextAlign(dc_, TA_CENTER | TA_BASELINE), TA_LEFT | TA_TOP);
     EXPECT_EQ(SetTextAlign(dc_, 0), 30u);
     EXPECT_EQ(MoveTo(dc_, 3, 4), 0u);

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "GdiTestSupport.h"
+#include "TestColors.h"
 
 namespace gdi::testing {
 namespace {
@@ -30,8 +31,8 @@ class RectangleTest : public SurfaceTest, public ::testing::WithParamInterface<R
 TEST_P(RectangleTest, DrawsExactPixels) {
     const RectangleCase& c = GetParam();
     open(8, 6);
-    withTools(c.penWidth > 0 ? CreatePen(PS_SOLID, c.penWidth, kBlack) : NullPen(),
-              c.brush ? CreateSolidBrush(kRed) : NullBrush(), [&] {
+    withTools(c.penWidth > 0 ? CreatePen(PS_SOLID, c.penWidth, colors::Black) : NullPen(),
+              c.brush ? CreateSolidBrush(colors::Red) : NullBrush(), [&] {
                   EXPECT_TRUE(Rectangle(dc_, c.rect.left, c.rect.top, c.rect.right, c.rect.bottom));
               });
     EXPECT_EQ(Picture(bitmap_), c.expected);
@@ -87,12 +88,12 @@ using ShapesTest = SurfaceTest;
 TEST_F(ShapesTest, CloseUpSquaresShareTheirFrames) {
     // Squares of 5 pixels drawn from one pixel up and left: 4 x 4 colour blocks on a black grid
     // of lines at 4, 9, 14.
-    open(15, 15, kGrey);
-    const HPEN pen = CreatePen(PS_SOLID, 1, kBlack);
+    open(15, 15, colors::LightGrey);
+    const HPEN pen = CreatePen(PS_SOLID, 1, colors::Black);
     const HPEN oldPen = SelectObject(dc_, pen);
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
-            const HBRUSH brush = CreateSolidBrush((r + c) % 2 == 0 ? kRed : kBlue);
+            const HBRUSH brush = CreateSolidBrush((r + c) % 2 == 0 ? colors::Red : colors::Blue);
             const HBRUSH oldBrush = SelectObject(dc_, brush);
             Rectangle(dc_, 5 * c - 1, 5 * r - 1, 5 * c + 5, 5 * r + 5);
             SelectObject(dc_, oldBrush);
@@ -104,30 +105,30 @@ TEST_F(ShapesTest, CloseUpSquaresShareTheirFrames) {
     for (int y = 0; y < 15; ++y) {
         for (int x = 0; x < 15; ++x) {
             const bool line = x % 5 == 4 || y % 5 == 4;
-            const COLORREF block = (x / 5 + y / 5) % 2 == 0 ? kRed : kBlue;
-            ASSERT_EQ(bitmap_.pixel(x, y), line ? kBlack : block) << x << ", " << y;
+            const COLORREF block = (x / 5 + y / 5) % 2 == 0 ? colors::Red : colors::Blue;
+            ASSERT_EQ(bitmap_.pixel(x, y), line ? colors::Black : block) << x << ", " << y;
         }
     }
 }
 
 TEST_F(ShapesTest, PatternBrushTilesFromTheSurfaceOriginNotTheShape) {
     // The strip texture: even rows alternate grey and white starting with grey, odd rows grey.
-    Bitmap texture(8, 8, kGrey);
+    Bitmap texture(8, 8, colors::LightGrey);
     for (int y = 0; y < 8; y += 2) {
         for (int x = 1; x < 8; x += 2)
-            texture.setPixel(x, y, kWhite);
+            texture.setPixel(x, y, colors::White);
     }
     const HBITMAP pattern = AdoptBitmap(std::move(texture));
     const HBRUSH brush = CreatePatternBrush(pattern);
     DeleteObject(pattern);  // the brush keeps its own copy
-    open(20, 12, kBlack);
+    open(20, 12, colors::Black);
     withTools(NullPen(), brush, [&] { Rectangle(dc_, 3, 1, 19, 11); });
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 20; ++x) {
             const bool inside = x >= 3 && x < 19 && y >= 1 && y < 11;
-            const COLORREF expected = !inside                      ? kBlack
-                                      : (y % 2 == 0 && x % 2 == 1) ? kWhite
-                                                                   : kGrey;
+            const COLORREF expected = !inside                      ? colors::Black
+                                      : (y % 2 == 0 && x % 2 == 1) ? colors::White
+                                                                   : colors::LightGrey;
             ASSERT_EQ(bitmap_.pixel(x, y), expected) << "at " << x << ", " << y;
         }
     }
@@ -136,12 +137,12 @@ TEST_F(ShapesTest, PatternBrushTilesFromTheSurfaceOriginNotTheShape) {
 TEST_F(ShapesTest, PatternBrushFromLogBrushAndSolidFromLogBrush) {
     LOGBRUSH solid;
     solid.lbStyle = BS_SOLID;
-    solid.lbColor = kBlue;
+    solid.lbColor = colors::Blue;
     open(4, 3);
     withTools(NullPen(), CreateBrushIndirect(&solid), [&] { Rectangle(dc_, 0, 0, 2, 3); });
     LOGBRUSH hollow;
     hollow.lbStyle = BS_NULL;
-    withTools(CreatePen(PS_SOLID, 1, kBlack), CreateBrushIndirect(&hollow),
+    withTools(CreatePen(PS_SOLID, 1, colors::Black), CreateBrushIndirect(&hollow),
               [&] { Rectangle(dc_, 1, 0, 4, 3); });
     EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{"b###", "b#.#", "b###"}));
 }
@@ -151,7 +152,8 @@ TEST_F(ShapesTest, PolygonFillsEvenOddLeavingTheHole) {
     const POINT ring[] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}, {0, 0},
                           {2, 2}, {2, 6}, {6, 6}, {6, 2}, {2, 2}};
     open(10, 9);
-    withTools(NullPen(), CreateSolidBrush(kRed), [&] { EXPECT_TRUE(Polygon(dc_, ring, 10)); });
+    withTools(NullPen(), CreateSolidBrush(colors::Red),
+              [&] { EXPECT_TRUE(Polygon(dc_, ring, 10)); });
     EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{
                                     "rrrrrrrr..",
                                     "rrrrrrrr..",
@@ -169,7 +171,7 @@ TEST_F(ShapesTest, PolygonOutlineRunsThroughEveryVertex) {
     // Unlike Rectangle, the pen reaches the right and bottom vertices.
     const POINT square[] = {{1, 1}, {5, 1}, {5, 4}, {1, 4}};
     open(8, 6);
-    withTools(CreatePen(PS_SOLID, 1, kBlack), CreateSolidBrush(kRed),
+    withTools(CreatePen(PS_SOLID, 1, colors::Black), CreateSolidBrush(colors::Red),
               [&] { Polygon(dc_, square, 4); });
     EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{
                                     "........",
@@ -186,8 +188,8 @@ TEST_F(ShapesTest, PolygonsSharingAnEdgeTileWithoutOverlap) {
     const POINT left[] = {{0, 1}, {4, 3}, {4, 6}, {0, 6}};
     const POINT right[] = {{4, 3}, {8, 0}, {8, 6}, {4, 6}};
     open(8, 6);
-    withTools(NullPen(), CreateSolidBrush(kRed), [&] { Polygon(dc_, left, 4); });
-    withTools(NullPen(), CreateSolidBrush(kBlue), [&] { Polygon(dc_, right, 4); });
+    withTools(NullPen(), CreateSolidBrush(colors::Red), [&] { Polygon(dc_, left, 4); });
+    withTools(NullPen(), CreateSolidBrush(colors::Blue), [&] { Polygon(dc_, right, 4); });
     EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{
                                     ".......b",
                                     "r.....bb",
@@ -209,7 +211,7 @@ class LineTest : public SurfaceTest, public ::testing::WithParamInterface<LineCa
 TEST_P(LineTest, LeavesOutTheEndPoint) {
     const LineCase& c = GetParam();
     open(6, 6);
-    withTools(CreatePen(PS_SOLID, 1, kBlack), NullBrush(), [&] {
+    withTools(CreatePen(PS_SOLID, 1, colors::Black), NullBrush(), [&] {
         MoveTo(dc_, c.path[0].x, c.path[0].y);
         for (std::size_t i = 1; i < c.path.size(); ++i)
             LineTo(dc_, c.path[i].x, c.path[i].y);
@@ -245,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShapesTest, PolylineLeavesOutOnlyItsLastPoint) {
     const POINT path[] = {{1, 1}, {4, 1}, {4, 4}, {1, 4}};
     open(6, 6);
-    withTools(CreatePen(PS_SOLID, 1, kBlack), NullBrush(), [&] { Polyline(dc_, path, 4); });
+    withTools(CreatePen(PS_SOLID, 1, colors::Black), NullBrush(), [&] { Polyline(dc_, path, 4); });
     EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{
                                     "......",
                                     ".####.",
@@ -257,8 +259,8 @@ TEST_F(ShapesTest, PolylineLeavesOutOnlyItsLastPoint) {
 }
 
 TEST_F(ShapesTest, CityMarkerEllipseIsARoundedSixBySix) {
-    open(8, 8, kGrey);
-    withTools(CreatePen(PS_SOLID, 1, kBlack), CreateSolidBrush(kWhite),
+    open(8, 8, colors::LightGrey);
+    withTools(CreatePen(PS_SOLID, 1, colors::Black), CreateSolidBrush(colors::White),
               [&] { Ellipse(dc_, 4 - 3, 4 - 3, 4 + 3, 4 + 3); });
     EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{
                                     "gggggggg",
@@ -273,28 +275,29 @@ TEST_F(ShapesTest, CityMarkerEllipseIsARoundedSixBySix) {
 }
 
 TEST_F(ShapesTest, LargerEllipseIsSymmetricAndInsideItsRectangle) {
-    open(23, 15, kGrey);
-    withTools(NullPen(), CreateSolidBrush(kRed), [&] { Ellipse(dc_, 1, 1, 22, 14); });
+    open(23, 15, colors::LightGrey);
+    withTools(NullPen(), CreateSolidBrush(colors::Red), [&] { Ellipse(dc_, 1, 1, 22, 14); });
     for (int y = 0; y < 15; ++y) {
         for (int x = 0; x < 23; ++x) {
-            const bool filled = bitmap_.pixel(x, y) == kRed;
+            const bool filled = bitmap_.pixel(x, y) == colors::Red;
             if (x == 0 || y == 0 || x == 22 || y == 14) {
                 EXPECT_FALSE(filled);
             }
-            EXPECT_EQ(filled, bitmap_.pixel(22 - x, y) == kRed) << x << ", " << y;
-            EXPECT_EQ(filled, bitmap_.pixel(x, 14 - y) == kRed) << x << ", " << y;
+            EXPECT_EQ(filled, bitmap_.pixel(22 - x, y) == colors::Red) << x << ", " << y;
+            EXPECT_EQ(filled, bitmap_.pixel(x, 14 - y) == colors::Red) << x << ", " << y;
         }
     }
-    EXPECT_EQ(bitmap_.pixel(1, 7), kRed);  // the ends of the long axis touch the rectangle
-    EXPECT_EQ(bitmap_.pixel(11, 1), kRed);
-    EXPECT_EQ(bitmap_.pixel(1, 1), kGrey);
+    EXPECT_EQ(bitmap_.pixel(1, 7), colors::Red);  // the ends of the long axis touch the rectangle
+    EXPECT_EQ(bitmap_.pixel(11, 1), colors::Red);
+    EXPECT_EQ(bitmap_.pixel(1, 1), colors::LightGrey);
 }
 
 TEST_F(ShapesTest, DottedPenFillsItsGapsOnlyWhenOpaque) {
     for (const int mode : {OPAQUE, TRANSPARENT}) {
-        open(10, 3, kGrey);
+        open(10, 3, colors::LightGrey);
         SetBkMode(dc_, mode);
-        withTools(CreatePen(PS_DOT, 1, kRed), NullBrush(), [&] { Rectangle(dc_, 0, 0, 10, 3); });
+        withTools(CreatePen(PS_DOT, 1, colors::Red), NullBrush(),
+                  [&] { Rectangle(dc_, 0, 0, 10, 3); });
         EXPECT_EQ(Picture(bitmap_)[0], mode == OPAQUE ? "rr..rr..rr" : "rrggrrggrr");
         EXPECT_EQ(Picture(bitmap_)[1][1], 'g');  // the inside is untouched
     }
@@ -305,8 +308,8 @@ TEST_F(ShapesTest, SetPixelIgnoresTheDrawingModeAndReportsOutsidePoints) {
     EXPECT_EQ(SetPixel(dc_, 2, 3, 0x01000080), 0x00000080u);  // the flag byte is dropped
     EXPECT_EQ(SetPixel(dc_, 2, 3, 0x00000080), 0x00000080u);
     EXPECT_EQ(GetPixel(dc_, 2, 3), 0x00000080u);
-    EXPECT_EQ(SetPixel(dc_, 8, 0, kRed), CLR_INVALID);
-    EXPECT_EQ(SetPixel(dc_, -1, 0, kRed), CLR_INVALID);
+    EXPECT_EQ(SetPixel(dc_, 8, 0, colors::Red), CLR_INVALID);
+    EXPECT_EQ(SetPixel(dc_, -1, 0, colors::Red), CLR_INVALID);
 }
 
 // Exclusive-or drawing: one call changes exactly the pixels that copy mode would paint, each by
@@ -332,15 +335,13 @@ Bitmap Noise(int width, int height) {
 
 TEST_P(XorTest, OneCallTouchesEachPixelOnceAndTwoRestore) {
     const XorCase& c = GetParam();
-    constexpr COLORREF kPen = 0x00FFFFFF;
-    constexpr COLORREF kFill = 0x0000FF00;
     const auto drawWith = [&](int mode) {
         SetROP2(dc_, mode);
-        withTools(CreatePen(PS_SOLID, c.penWidth, kPen),
-                  c.brush ? CreateSolidBrush(kFill) : NullBrush(), [&] { c.draw(dc_); });
+        withTools(CreatePen(PS_SOLID, c.penWidth, colors::White),
+                  c.brush ? CreateSolidBrush(colors::Green) : NullBrush(), [&] { c.draw(dc_); });
     };
     // What copy mode paints, on black.
-    open(40, 30, kBlack);
+    open(40, 30, colors::Black);
     drawWith(R2_COPYPEN);
     const Bitmap painted = bitmap_;
 
@@ -452,15 +453,16 @@ TEST_F(ShapesTest, RandomShapesStayInsideTheClipAndUndoUnderExclusiveOr) {
 }
 
 TEST_F(ShapesTest, FocusFrameOfTheDefaultViewChangesOnlyItsTwoPixelBorder) {
-    open(366, 125, kBlue);
+    open(366, 125, colors::Blue);
     SetROP2(dc_, R2_XORPEN);
-    withTools(CreatePen(PS_SOLID, 2, kWhite), NullBrush(),
+    withTools(CreatePen(PS_SOLID, 2, colors::White), NullBrush(),
               [&] { Rectangle(dc_, 200, 44, 258, 79); });
     for (int y = 0; y < 125; ++y) {
         for (int x = 0; x < 366; ++x) {
             const bool inFrame = x >= 200 && x < 258 && y >= 44 && y < 79;
             const bool border = inFrame && (x < 202 || x >= 256 || y < 46 || y >= 77);
-            ASSERT_EQ(bitmap_.pixel(x, y), border ? kBlue ^ kWhite : kBlue) << x << ", " << y;
+            ASSERT_EQ(bitmap_.pixel(x, y), border ? colors::Blue ^ colors::White : colors::Blue)
+                << x << ", " << y;
         }
     }
 }
@@ -471,8 +473,8 @@ TEST_F(ShapesTest, RectanglesOverTheWholeTargetMatchTheSameRectangleOnALargerOne
     // span.
     std::mt19937 random(20240614);
     const int styles[] = {PS_SOLID, PS_DASH, PS_INSIDEFRAME, PS_NULL};
-    Bitmap pattern(2, 2, kRed);
-    pattern.setPixel(1, 0, kBlue);
+    Bitmap pattern(2, 2, colors::Red);
+    pattern.setPixel(1, 0, colors::Blue);
     const HBITMAP patternBitmap = AdoptBitmap(std::move(pattern));
     for (int round = 0; round < 400; ++round) {
         const int width = 1 + static_cast<int>(random() % 9);
@@ -487,8 +489,8 @@ TEST_F(ShapesTest, RectanglesOverTheWholeTargetMatchTheSameRectangleOnALargerOne
         const int background = random() % 2 == 0 ? OPAQUE : TRANSPARENT;
         const auto draw = [&](Bitmap& target, int shift) {
             const HDC dc = CreateSurfaceDC(&target);
-            const HPEN pen = CreatePen(style, penWidth, kBlack);
-            const HBRUSH brush = brushKind == 0   ? CreateSolidBrush(kRed)
+            const HPEN pen = CreatePen(style, penWidth, colors::Black);
+            const HBRUSH brush = brushKind == 0   ? CreateSolidBrush(colors::Red)
                                  : brushKind == 1 ? NullBrush()
                                                   : CreatePatternBrush(patternBitmap);
             const HPEN oldPen = SelectObject(dc, pen);
@@ -503,8 +505,8 @@ TEST_F(ShapesTest, RectanglesOverTheWholeTargetMatchTheSameRectangleOnALargerOne
             ReleaseSurfaceDC(dc);
         };
         Bitmap whole(width, height);
-        whole.fill(kGrey);  // a fill still pending, as a reused bitmap's is
-        Bitmap larger(width + 4, height + 4, kGrey);
+        whole.fill(colors::LightGrey);  // a fill still pending, as a reused bitmap's is
+        Bitmap larger(width + 4, height + 4, colors::LightGrey);
         draw(whole, 0);
         draw(larger, 2);
         int differ = 0;
@@ -535,10 +537,10 @@ TEST_F(ShapesTest, ThinLinesInCopyModeTouchThePixelsExclusiveOrModeTouches) {
         }
         Bitmap results[2];
         for (const int rop : {R2_COPYPEN, R2_XORPEN}) {
-            open(32, 24, kBlack);
+            open(32, 24, colors::Black);
             SetClipRect(dc_, clip);
             SetROP2(dc_, rop);
-            withTools(CreatePen(PS_SOLID, 1, kRed), NullBrush(),
+            withTools(CreatePen(PS_SOLID, 1, colors::Red), NullBrush(),
                       [&] { Polyline(dc_, points.data(), static_cast<int>(points.size())); });
             results[rop == R2_XORPEN] = bitmap_;
         }
@@ -547,17 +549,17 @@ TEST_F(ShapesTest, ThinLinesInCopyModeTouchThePixelsExclusiveOrModeTouches) {
 }
 
 TEST(BitmapFillTest, APendingFillReadsAsFilledEverywhere) {
-    Bitmap bitmap(5, 3, kBlue);
-    bitmap.fill(kRed);
+    Bitmap bitmap(5, 3, colors::Blue);
+    bitmap.fill(colors::Red);
     const Bitmap copy = bitmap;
-    EXPECT_EQ(copy, Bitmap(5, 3, kRed));
-    bitmap.setPixel(4, 2, kBlack);
-    EXPECT_EQ(bitmap.pixel(0, 0), kRed);
-    EXPECT_EQ(bitmap.pixel(4, 2), kBlack);
-    bitmap.fill(kWhite);
-    bitmap.resize(6, 3, kBlue);
-    EXPECT_EQ(bitmap.pixel(4, 2), kWhite);
-    EXPECT_EQ(bitmap.pixel(5, 0), kBlue);
+    EXPECT_EQ(copy, Bitmap(5, 3, colors::Red));
+    bitmap.setPixel(4, 2, colors::Black);
+    EXPECT_EQ(bitmap.pixel(0, 0), colors::Red);
+    EXPECT_EQ(bitmap.pixel(4, 2), colors::Black);
+    bitmap.fill(colors::White);
+    bitmap.resize(6, 3, colors::Blue);
+    EXPECT_EQ(bitmap.pixel(4, 2), colors::White);
+    EXPECT_EQ(bitmap.pixel(5, 0), colors::Blue);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "CaseName.h"
 #include "GdiTestSupport.h"
+#include "TestColors.h"
 #include "gdi/internal/FontMapping.h"
 #include "gdi/internal/TextLayout.h"
 
@@ -58,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FaceCase{"Helv", -12, FW_BOLD, "DejaVuSansCondensed-Bold.ttf", 11},
                       FaceCase{"Courier", 0, 0, "DejaVuSansMono.ttf", 11},
                       FaceCase{"", -16, 0, "DejaVuSansCondensed.ttf", 15}),
-    [](const auto& param) { return CaseName(param.param.face, param.param.height, param.param.weight); });
+    [](const auto& param) {
+        return CaseName(param.param.face, param.param.height, param.param.weight);
+    });
 
 class TextTest : public SurfaceTest {
 protected:
@@ -104,7 +107,7 @@ TEST_P(TextAlignTest, CellStandsWhereTheAlignmentPutsTheReferencePoint) {
     int width = 0;
     const TextMetrics m = measure(-16, "System", "Hg 42", width);
     SetTextAlign(dc_, align);
-    SetBkColor(dc_, kRed);
+    SetBkColor(dc_, colors::Red);
     draw(-16, "System", 100, 30, "Hg 42");
     int left = 100;
     if ((align & TA_CENTER) == TA_CENTER) {
@@ -118,9 +121,9 @@ TEST_P(TextAlignTest, CellStandsWhereTheAlignmentPutsTheReferencePoint) {
     } else if ((align & TA_BOTTOM) == TA_BOTTOM) {
         top -= m.height();
     }
-    EXPECT_EQ(BoundsOf(bitmap_, kRed), (RECT{left, top, left + width, top + m.height()}));
+    EXPECT_EQ(BoundsOf(bitmap_, colors::Red), (RECT{left, top, left + width, top + m.height()}));
     // The glyphs stand inside the cell: "H" reaches up from the baseline, "g" below it.
-    const RECT ink = BoundsOf(bitmap_, kBlack);
+    const RECT ink = BoundsOf(bitmap_, colors::Black);
     EXPECT_GE(ink.left, left);
     EXPECT_LE(ink.right, left + width);
     EXPECT_GE(ink.top, top);
@@ -139,40 +142,40 @@ INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignTest,
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(TextTest, OpaqueFillsTheCellTransparentKeepsTheBackground) {
-    SetBkColor(dc_, kRed);
-    SetTextColor(dc_, kBlue);
+    SetBkColor(dc_, colors::Red);
+    SetTextColor(dc_, colors::Blue);
     draw(-12, "MS Sans Serif", 10, 10, "Mount Shasta");
     const Bitmap opaque = bitmap_;
-    bitmap_ = Bitmap(200, 60, kWhite);
+    bitmap_ = Bitmap(200, 60, colors::White);
     SetBkMode(dc_, TRANSPARENT);
     draw(-12, "MS Sans Serif", 10, 10, "Mount Shasta");
-    const RECT cell = BoundsOf(opaque, kRed);
+    const RECT cell = BoundsOf(opaque, colors::Red);
     ASSERT_GT(cell.Width(), 0);
     for (int y = 0; y < 60; ++y) {
         for (int x = 0; x < 200; ++x) {
             const COLORREF o = opaque.pixel(x, y);
             const COLORREF t = bitmap_.pixel(x, y);
             // Glyph pixels are the same in both modes and have exactly the text colour.
-            ASSERT_EQ(o == kBlue, t == kBlue) << x << ", " << y;
-            if (t != kBlue) {
-                ASSERT_EQ(t, kWhite) << x << ", " << y;
+            ASSERT_EQ(o == colors::Blue, t == colors::Blue) << x << ", " << y;
+            if (t != colors::Blue) {
+                ASSERT_EQ(t, colors::White) << x << ", " << y;
             }
             const bool inCell =
                 x >= cell.left && x < cell.right && y >= cell.top && y < cell.bottom;
-            if (o != kBlue) {
-                ASSERT_EQ(o, inCell ? kRed : kWhite) << x << ", " << y;
+            if (o != colors::Blue) {
+                ASSERT_EQ(o, inCell ? colors::Red : colors::White) << x << ", " << y;
             }
         }
     }
 }
 
 TEST_F(TextTest, CountLimitsTheTextDrawn) {
-    SetBkColor(dc_, kRed);
+    SetBkColor(dc_, colors::Red);
     const HFONT font = MakeFont(-16, "System");
     const HFONT old = SelectObject(dc_, font);
     EXPECT_TRUE(TextOut(dc_, 0, 0, "lat.xyz", 4));
     const Bitmap partial = bitmap_;
-    bitmap_ = Bitmap(200, 60, kWhite);
+    bitmap_ = Bitmap(200, 60, colors::White);
     EXPECT_TRUE(TextOut(dc_, 0, 0, "lat.", 4));
     EXPECT_EQ(bitmap_, partial);
     EXPECT_FALSE(TextOut(dc_, 0, 0, "lat.", -1));
@@ -182,15 +185,15 @@ TEST_F(TextTest, CountLimitsTheTextDrawn) {
 
 TEST_F(TextTest, TextIsClippedToThePaintArea) {
     SetClipRect(dc_, RECT{0, 0, 30, 60});
-    SetBkColor(dc_, kRed);
+    SetBkColor(dc_, colors::Red);
     draw(-16, "System", 10, 10, "reading in new map...");
-    EXPECT_EQ(BoundsOf(bitmap_, kRed).right, 30);
-    EXPECT_LE(BoundsOf(bitmap_, kBlack).right, 30);
+    EXPECT_EQ(BoundsOf(bitmap_, colors::Red).right, 30);
+    EXPECT_LE(BoundsOf(bitmap_, colors::Black).right, 30);
 }
 
 TEST_F(TextTest, OpaqueCellBesideTheSurfaceDrawsNothing) {
     // The cell meets the surface's rows but lies wholly right of (or left of) its columns.
-    SetBkColor(dc_, kRed);
+    SetBkColor(dc_, colors::Red);
     const Bitmap before = bitmap_;
     draw(-12, "MS Sans Serif", bitmap_.width() + 5, 2, "Mountain Home, ID");
     draw(-12, "MS Sans Serif", -400, 2, "Mountain Home, ID");
@@ -210,11 +213,11 @@ class StripFitTest : public TextTest, public ::testing::WithParamInterface<Strip
 
 TEST_P(StripFitTest, FitsItsBoxInTheControlStrip) {
     const StripText& t = GetParam();
-    open(200, 400, kGrey);
-    SetBkColor(dc_, kWhite);
+    open(200, 400, colors::LightGrey);
+    SetBkColor(dc_, colors::White);
     draw(-16, "System", t.x, t.y, t.text);
-    const RECT cell = BoundsOf(bitmap_, kWhite);
-    const RECT ink = BoundsOf(bitmap_, kBlack);
+    const RECT cell = BoundsOf(bitmap_, colors::White);
+    const RECT ink = BoundsOf(bitmap_, colors::Black);
     EXPECT_EQ(cell.left, t.x);
     EXPECT_EQ(cell.top, t.y);
     EXPECT_LE(cell.right, t.right) << '"' << t.text << '"';
@@ -242,14 +245,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return CaseName(param.param.text, param.param.x, param.param.y); });
 
 TEST_F(TextTest, LegendLabelsFitTheStripAndTheirSwatches) {
-    open(91, 400, kGrey);
+    open(91, 400, colors::LightGrey);
     SetBkMode(dc_, TRANSPARENT);
     SetTextAlign(dc_, TA_RIGHT | TA_BASELINE);
     int width = 0;
     const TextMetrics m = measure(-12, "MS Sans Serif", "11000", width);
     EXPECT_LE(m.height(), 15);  // labels stand 15 pixels apart
     draw(-12, "MS Sans Serif", 45, 13, "11000");
-    const RECT ink = BoundsOf(bitmap_, kBlack);
+    const RECT ink = BoundsOf(bitmap_, colors::Black);
     EXPECT_GE(ink.left, 0);
     EXPECT_LE(ink.right, 45);
 }

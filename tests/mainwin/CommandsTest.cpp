@@ -12,13 +12,11 @@
 
 #include "CommandIds.h"
 #include "MainWindowFixture.h"
+#include "TestColors.h"
 #include "palette/Palettes.h"
 #include "win/HelpViewer.h"
 
 namespace {
-
-constexpr COLORREF kLight = 0x00C0C0C0;
-constexpr COLORREF kWater = 0x00800000;
 
 using Commands = MainWindowTest;
 
@@ -49,11 +47,12 @@ TEST_P(DisplayCommands, SetTheModeAndGrayItsItem) {
         EXPECT_EQ(window->CloseUpRow, 0) << "no close-up cell when the map is expanded";
         EXPECT_EQ(window->TopoRect, (Rect16{91, 0, 587, 374}));
         EXPECT_EQ(Client().pixel(65, 200), CurrentPalette[11]) << "the legend";
-        EXPECT_EQ(Client().pixel(93, 200), kWater) << "the map over the whole display area";
+        EXPECT_EQ(Client().pixel(93, 200), colors::DarkBlue)
+            << "the map over the whole display area";
     } else {
-        EXPECT_EQ(Client().pixel(45, 330), kLight) << "the control panel";
+        EXPECT_EQ(Client().pixel(45, 330), colors::LightGrey) << "the control panel";
         EXPECT_EQ(window->View3DRect.top, c.expanded3D ? 0 : 125);
-        EXPECT_EQ(Client().pixel(300, c.expanded3D ? 0 : 125), 0x00000000u) << "3D view's frame";
+        EXPECT_EQ(Client().pixel(300, c.expanded3D ? 0 : 125), colors::Black) << "3D view's frame";
     }
 }
 
@@ -172,8 +171,8 @@ TEST_F(Commands, PaletteChoicesMoveTheirCheckMarksAndRecolour) {
 
     win::test::SendCommand(window->HWindow, cmd::CustomPalette);
     ExpectPalette(*window, {0, 0, 1, false});
-    EXPECT_EQ(Client().pixel(300, 30), 0x00FFFFFFu) << "an unset custom palette is white land";
-    EXPECT_EQ(Client().pixel(93, 60), kWater) << "water keeps its colour";
+    EXPECT_EQ(Client().pixel(300, 30), colors::White) << "an unset custom palette is white land";
+    EXPECT_EQ(Client().pixel(93, 60), colors::DarkBlue) << "water keeps its colour";
 
     win::test::SendCommand(window->HWindow, cmd::HighContrastPalette);
     ExpectPalette(*window, {1, 0, 0, false});

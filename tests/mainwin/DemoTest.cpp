@@ -7,21 +7,17 @@
 
 #include "CommandIds.h"
 #include "MainWindowFixture.h"
+#include "TestColors.h"
 #include "closeup/CloseUpWindow.h"
 #include "palette/Palettes.h"
 #include "win/Timers.h"
 
 namespace {
 
-constexpr COLORREF kCaptionRed = 0x00000080;
-constexpr COLORREF kUnset = 0x00FFFFFF;
+constexpr COLORREF Unset = 0x00FFFFFF;
 
 class Demo : public MainWindowTest {
 protected:
-    void SetUp() override {
-        ResetCloseUpCascade();
-        MainWindowTest::SetUp();
-    }
     // Runs the demo from the menu with its question answered `answer`; the milliseconds it took.
     std::uint32_t Run(int answer) {
         answers.Push(answer);
@@ -33,7 +29,7 @@ protected:
         const int baseline = window->ClientHeight - 40;
         for (int y = baseline - 16; y <= baseline; ++y)
             for (int x = 110; x < 300; ++x)
-                if (Client().pixel(x, y) == kCaptionRed) return true;
+                if (Client().pixel(x, y) == colors::DarkRed) return true;
         return false;
     }
 
@@ -145,11 +141,11 @@ TEST_F(Demo, ShowsTheRedRampOnlyWhenNoCustomPaletteWasSet) {
     EXPECT_EQ(CustomPalette[5], 50u) << "red 50";
     EXPECT_EQ(CustomPalette[23], 230u);
 
-    CustomPalette.fill(kUnset);
+    CustomPalette.fill(Unset);
     CustomPalette[3] = 0x00123456;
     Run(IDOK);
     EXPECT_EQ(CustomPalette[3], 0x00123456u);
-    EXPECT_EQ(CustomPalette[5], kUnset) << "a palette loaded or edited is kept";
+    EXPECT_EQ(CustomPalette[5], Unset) << "a palette loaded or edited is kept";
 }
 
 }  // namespace

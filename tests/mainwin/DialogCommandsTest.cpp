@@ -11,6 +11,7 @@
 #include "CommandIds.h"
 #include "DialogIds.h"
 #include "MainWindowFixture.h"
+#include "TestColors.h"
 #include "dialogs/ScrollInputDialog.h"
 #include "palette/PaletteFile.h"
 #include "palette/Palettes.h"
@@ -99,14 +100,14 @@ void ClickCancel(HWND dialog) {
     ASSERT_TRUE(win::test::PressButton(dialog, IDCANCEL));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ways, LeavingTheNumericInput,
-    ::testing::Values(LeaveCase{"LettersThenEscape", "abc", PressEscape},
-                      LeaveCase{"TooLargeThenEscape", "30000", PressEscape},
-                      LeaveCase{"LettersThenCloseBox", "abc", CloseItsWindow},
-                      LeaveCase{"TooLargeThenCloseBox", "30000", CloseItsWindow},
-                      LeaveCase{"TooLargeThenCancel", "30000", ClickCancel}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ways, LeavingTheNumericInput,
+                         ::testing::Values(LeaveCase{"LettersThenEscape", "abc", PressEscape},
+                                           LeaveCase{"TooLargeThenEscape", "30000", PressEscape},
+                                           LeaveCase{"LettersThenCloseBox", "abc", CloseItsWindow},
+                                           LeaveCase{"TooLargeThenCloseBox", "30000",
+                                                     CloseItsWindow},
+                                           LeaveCase{"TooLargeThenCancel", "30000", ClickCancel}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(DialogCommands, CancelAfterMovingTheBarKeepsTheMovedValue) {
     const gdi::Bitmap before = Client();
@@ -185,7 +186,7 @@ TEST_F(LegendEdit, OpensOnTheSwatchColour) {
         EXPECT_NE(large, nullptr);
         if (large) {
             EXPECT_EQ(large->pixel(5, 5), RGB(153, 102, 51));
-            EXPECT_EQ(large->pixel(0, 0), 0x00000000u) << "black frame";
+            EXPECT_EQ(large->pixel(0, 0), colors::Black) << "black frame";
         }
         return IDCANCEL;
     });
@@ -241,7 +242,7 @@ TEST_F(LegendEdit, DoubleClickedSwatchEndsAtOnce) {
         return IDCANCEL;  // not reached: the double click ended the dialog with OK
     });
     PressSwatch11();
-    EXPECT_EQ(CurrentPalette[11], 0x000000FFu);
+    EXPECT_EQ(CurrentPalette[11], colors::Red);
 }
 
 TEST_F(LegendEdit, BarEndOfScrollSetsTheLargeSwatch) {

@@ -5,13 +5,11 @@
 
 #include "CommandIds.h"
 #include "MainWindowFixture.h"
+#include "TestColors.h"
 #include "view/SettingsFile.h"
 #include "win/Timers.h"
 
 namespace {
-
-constexpr COLORREF kLight = 0x00C0C0C0;
-constexpr COLORREF kMid = 0x00808080;
 
 class Drift : public MainWindowTest {
 protected:
@@ -25,7 +23,7 @@ TEST_F(Drift, NorthMovesATenthOfTheHeightEachTick) {
     Press(45, 312);
     EXPECT_EQ(window->Drifting, 1);
     EXPECT_EQ(window->DriftDirection, 0);
-    EXPECT_EQ(Client().pixel(45, 310), kLight) << "north sunken and filled";
+    EXPECT_EQ(Client().pixel(45, 310), colors::LightGrey) << "north sunken and filled";
     clock.Advance(1100);
     EXPECT_EQ(window->FocusRow, 150) << "not before the period";
     clock.Advance(100);
@@ -46,7 +44,7 @@ TEST_F(Drift, StopsAtTheEdgeOnTheTickThatReachesIt) {
     EXPECT_EQ(window->DriftDirection, 4);
     EXPECT_EQ(window->FocusRect.top, 0);
     EXPECT_EQ(ticks, 14) << "107 rows above the area, 8 a step";
-    EXPECT_EQ(Client().pixel(45, 330), kLight) << "stop sunken again";
+    EXPECT_EQ(Client().pixel(45, 330), colors::LightGrey) << "stop sunken again";
     const std::int16_t row = window->FocusRow;
     Tick();
     EXPECT_EQ(window->FocusRow, row) << "no timer any more";
@@ -157,9 +155,9 @@ TEST_F(Mouse, LocatorPressAnsweredYesLoadsTheSheet) {
     EXPECT_EQ(window->SheetLongitude, 119);
     EXPECT_EQ(window->FocusColumn, 300);
     EXPECT_EQ(window->FocusRow, 150);
-    const int x = 366 + (125 - 119) * 225 / 60;
-    const int y = (50 - 42) * 125 / 25;
-    EXPECT_EQ(Client().pixel(x, y), 0x000000FFu) << "the new sheet's solid frame";
+    // 42 N 119 W on the locator map: 6 of its 60 degrees across 225 pixels is 22.5, so
+    // x = 366 + 22; 8 of its 25 degrees down 125 pixels is y = 40.
+    EXPECT_EQ(Client().pixel(388, 40), colors::Red) << "the new sheet's solid frame";
 }
 
 TEST_F(Mouse, LocatorPressOnTheLoadedSheetAsksNothing) {
@@ -201,7 +199,7 @@ TEST_F(Mouse, ExitWritesTheViewTheNextStartReads) {
     window->Exaggeration = 9;
     win::test::SendCommand(window->HWindow, cmd::Exit);
     EXPECT_EQ(app->MainWindow->HWindow, HWND{}) << "closed";
-    app = std::make_unique<TReliefApp>(TReliefApp::kName, HINSTANCE{1}, HINSTANCE{}, "",
+    app = std::make_unique<TReliefApp>(TReliefApp::AppName, HINSTANCE{1}, HINSTANCE{}, "",
                                        SW_SHOWNORMAL);
     ASSERT_TRUE(app->Start());
     win::test::ProcessMessages();

@@ -11,6 +11,7 @@
 #include "CommandIds.h"
 #include "DialogIds.h"
 #include "MainWindowFixture.h"
+#include "TestColors.h"
 #include "view/GoToLocation.h"
 #include "win/DialogSeam.h"
 
@@ -72,13 +73,15 @@ TEST_F(Location, FocusAreaPastTheGridIsPulledBackInside) {
 TEST_F(Location, AnotherSheetLoadsItsFiles) {
     window->GoToLocation(36.3f, 117.0f);
     for (const MapFileSlot& slot : window->Slots)
-        EXPECT_FALSE(slot.isEmpty());
+        EXPECT_FALSE(slot.IsEmpty());
     EXPECT_EQ(window->FocusRow, 162);
     EXPECT_EQ(window->FocusColumn, 300);
     EXPECT_EQ(window->CloseUpRow, 180) << "the cell holding the new focus";
     EXPECT_EQ(window->CloseUpColumn, 360);
-    EXPECT_EQ(Client().pixel(366 + (125 - 122) * 225 / 60, (50 - 39) * 125 / 25), 0x000000FFu)
-        << "the locator frames the new sheet";
+    // The sheet's north-west corner, 39 N 122 W, on the locator map: 3 of its 60 degrees of
+    // longitude across 225 pixels is 11.25, so x = 366 + 11; 11 of its 25 degrees of latitude
+    // down 125 pixels is y = 55.
+    EXPECT_EQ(Client().pixel(377, 55), colors::Red) << "the locator frames the new sheet";
 }
 
 TEST_F(Location, TheLoadedSheetOnlyMovesTheFocus) {

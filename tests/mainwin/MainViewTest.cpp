@@ -6,19 +6,12 @@
 #include <set>
 
 #include "MainWindowFixture.h"
+#include "TestColors.h"
 #include "TextPicture.h"
 #include "palette/Palettes.h"
 #include "win/Messages.h"
 
 namespace {
-
-constexpr COLORREF kBlack = 0x00000000;
-constexpr COLORREF kWhite = 0x00FFFFFF;
-constexpr COLORREF kLight = 0x00C0C0C0;
-constexpr COLORREF kMid = 0x00808080;
-constexpr COLORREF kRed = 0x000000FF;
-constexpr COLORREF kDarkRed = 0x00000080;
-constexpr COLORREF kWater = 0x00800000;
 
 using MainView = MainWindowTest;
 
@@ -43,7 +36,7 @@ std::set<std::pair<int, int>> Outline(const RECT& r, int width) {
 }
 
 TEST_F(MainView, ReadoutsShowTheDefaultFocus) {
-    const TextStyle values{"System", -16, kDarkRed, kLight};
+    const TextStyle values{"System", -16, colors::DarkRed, colors::LightGrey};
     for (const auto& [text, x, y] : {std::tuple{" 47.5 ", 42, 8}, std::tuple{"120.0 ", 42, 26},
                                      std::tuple{" 100 x 100", 7, 88}}) {
         const gdi::Bitmap expected = TextPicture(text, values, x, y, 91, 120);
@@ -54,36 +47,36 @@ TEST_F(MainView, ReadoutsShowTheDefaultFocus) {
 TEST_F(MainView, ControlPanelStandsOnItsPictureWithTheStopButtonSunken) {
     const gdi::Bitmap& c = Client();
     // The sunken boxes of the picture: mid grey along the top, white along the bottom.
-    EXPECT_EQ(c.pixel(30, 6), kMid);
-    EXPECT_EQ(c.pixel(30, 46), kWhite);
+    EXPECT_EQ(c.pixel(30, 6), colors::MidGrey);
+    EXPECT_EQ(c.pixel(30, 46), colors::White);
     // Stop pressed: filled light grey, mid grey along its left and top, white right and bottom.
-    EXPECT_EQ(c.pixel(45, 330), kLight);
-    EXPECT_EQ(c.pixel(38, 330), kMid);
-    EXPECT_EQ(c.pixel(45, 322), kMid);
-    EXPECT_EQ(c.pixel(52, 330), kWhite);
-    EXPECT_EQ(c.pixel(45, 337), kWhite);
+    EXPECT_EQ(c.pixel(45, 330), colors::LightGrey);
+    EXPECT_EQ(c.pixel(38, 330), colors::MidGrey);
+    EXPECT_EQ(c.pixel(45, 322), colors::MidGrey);
+    EXPECT_EQ(c.pixel(52, 330), colors::White);
+    EXPECT_EQ(c.pixel(45, 337), colors::White);
     // North raised: white on its two upper edges, mid grey along its base.
-    EXPECT_EQ(c.pixel(40, 310), kWhite);
-    EXPECT_EQ(c.pixel(50, 310), kWhite);
-    EXPECT_EQ(c.pixel(45, 316), kMid);
+    EXPECT_EQ(c.pixel(40, 310), colors::White);
+    EXPECT_EQ(c.pixel(50, 310), colors::White);
+    EXPECT_EQ(c.pixel(45, 316), colors::MidGrey);
     // South raised: mid grey on its two lower edges, white along its top.
-    EXPECT_EQ(c.pixel(39, 349), kMid);
-    EXPECT_EQ(c.pixel(51, 349), kMid);
-    EXPECT_EQ(c.pixel(45, 344), kWhite);
+    EXPECT_EQ(c.pixel(39, 349), colors::MidGrey);
+    EXPECT_EQ(c.pixel(51, 349), colors::MidGrey);
+    EXPECT_EQ(c.pixel(45, 344), colors::White);
 }
 
 TEST_F(MainView, TopographicPanelShowsTheSheetInItsFrame) {
     const gdi::Bitmap& c = Client();
     for (int y = 0; y < 125; y += 31) {
-        EXPECT_EQ(c.pixel(91, y), kBlack) << y;
-        EXPECT_EQ(c.pixel(365, y), kBlack) << y;
+        EXPECT_EQ(c.pixel(91, y), colors::Black) << y;
+        EXPECT_EQ(c.pixel(365, y), colors::Black) << y;
     }
-    EXPECT_EQ(c.pixel(200, 0), kBlack);
-    EXPECT_EQ(c.pixel(200, 124), kBlack);
+    EXPECT_EQ(c.pixel(200, 0), colors::Black);
+    EXPECT_EQ(c.pixel(200, 124), colors::Black);
     // The Pacific at 125 W, and land in eastern Washington.
-    EXPECT_EQ(c.pixel(93, 60), kWater);
-    EXPECT_NE(c.pixel(300, 30), kWater);
-    EXPECT_NE(c.pixel(300, 30), kWhite);
+    EXPECT_EQ(c.pixel(93, 60), colors::DarkBlue);
+    EXPECT_NE(c.pixel(300, 30), colors::DarkBlue);
+    EXPECT_NE(c.pixel(300, 30), colors::White);
 }
 
 TEST_F(MainView, FocusFrameIsTheDefaultRectangleByExclusiveOr) {
@@ -97,27 +90,27 @@ TEST_F(MainView, FocusFrameIsTheDefaultRectangleByExclusiveOr) {
 
 TEST_F(MainView, LocatorMapFramesTheLoadedSheetAtItsCorner) {
     const gdi::Bitmap& c = Client();
-    EXPECT_EQ(c.pixel(366, 0), kRed);
-    EXPECT_EQ(c.pixel(402, 12), kRed);
-    EXPECT_EQ(c.pixel(380, 24), kRed);
-    EXPECT_NE(c.pixel(380, 12), kRed) << "hollow frame";
-    EXPECT_NE(c.pixel(403, 12), kRed) << "37 pixels wide";
+    EXPECT_EQ(c.pixel(366, 0), colors::Red);
+    EXPECT_EQ(c.pixel(402, 12), colors::Red);
+    EXPECT_EQ(c.pixel(380, 24), colors::Red);
+    EXPECT_NE(c.pixel(380, 12), colors::Red) << "hollow frame";
+    EXPECT_NE(c.pixel(403, 12), colors::Red) << "37 pixels wide";
 }
 
 TEST_F(MainView, View3DFramedBelowTheMaps) {
     const gdi::Bitmap& c = Client();
-    EXPECT_EQ(c.pixel(91, 200), kBlack);
-    EXPECT_EQ(c.pixel(586, 200), kBlack);
-    EXPECT_EQ(c.pixel(300, 125), kBlack);
-    EXPECT_EQ(c.pixel(300, 373), kBlack);
+    EXPECT_EQ(c.pixel(91, 200), colors::Black);
+    EXPECT_EQ(c.pixel(586, 200), colors::Black);
+    EXPECT_EQ(c.pixel(300, 125), colors::Black);
+    EXPECT_EQ(c.pixel(300, 373), colors::Black);
     // Above the first profile line (one third down the panel) the view is white.
-    EXPECT_EQ(c.pixel(300, 140), kWhite);
+    EXPECT_EQ(c.pixel(300, 140), colors::White);
 }
 
 TEST_F(MainView, StatusLinesAreBlankAfterTheFirstPaint) {
     for (int y = 248; y < 282; y += 3)
         for (int x = 7; x < 84; x += 3)
-            ASSERT_EQ(Client().pixel(x, y), kLight) << x << "," << y;
+            ASSERT_EQ(Client().pixel(x, y), colors::LightGrey) << x << "," << y;
 }
 
 struct ModeCase {
@@ -139,14 +132,14 @@ TEST_P(DisplayModes, PaintAfterAResize) {
     const gdi::Bitmap& c = Client();
     ASSERT_EQ(c.width(), 700);
     // Every mode frames its last panel against the new right and bottom edges.
-    EXPECT_EQ(c.pixel(699, 300), kBlack);
-    EXPECT_EQ(c.pixel(400, 449), kBlack);
-    EXPECT_EQ(c.pixel(91, 300), kBlack);
+    EXPECT_EQ(c.pixel(699, 300), colors::Black);
+    EXPECT_EQ(c.pixel(400, 449), colors::Black);
+    EXPECT_EQ(c.pixel(91, 300), colors::Black);
     if (window->ExpandedTopo) {
         EXPECT_EQ(c.pixel(65, 200), CurrentPalette[11]) << "the legend in the strip";
-        EXPECT_EQ(c.pixel(93, 200), kWater) << "the Pacific at the map's west edge";
+        EXPECT_EQ(c.pixel(93, 200), colors::DarkBlue) << "the Pacific at the map's west edge";
     } else {
-        EXPECT_EQ(c.pixel(45, 330), kLight) << "the control panel in the strip";
+        EXPECT_EQ(c.pixel(45, 330), colors::LightGrey) << "the control panel in the strip";
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "CommandIds.h"
 #include "MainWindowFixture.h"
+#include "TestColors.h"
 #include "gdi/Surface.h"
 #include "win/Menu.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 TEST(MainWindowDefaults, ConstructorSetsEveryDefault) {
     TempDirectory empty;  // no settings file
-    TMainWindow w(nullptr, TReliefApp::kName);
+    TMainWindow w(nullptr, TReliefApp::AppName);
     EXPECT_EQ(w.Title, "Orovia: Western U.S.");
     EXPECT_EQ(w.ClientWidth, 587);
     EXPECT_EQ(w.ClientHeight, 374);
@@ -29,9 +30,9 @@ TEST(MainWindowDefaults, ConstructorSetsEveryDefault) {
     EXPECT_EQ(w.HelpOpened, 0);
     EXPECT_EQ(std::memcmp(w.LatitudeText, "0\0\0\0\0\0\0", 7), 0);
     EXPECT_EQ(std::memcmp(w.LongitudeText, "0\0\0\0\0\0\0", 7), 0);
-    EXPECT_EQ(w.LandFillColor, 0x00C0C0C0u);
-    EXPECT_EQ(w.LineColor, 0x00000000u);
-    EXPECT_EQ(w.BackgroundColor, 0x00FFFFFFu);
+    EXPECT_EQ(w.LandFillColor, colors::LightGrey);
+    EXPECT_EQ(w.LineColor, colors::Black);
+    EXPECT_EQ(w.BackgroundColor, colors::White);
     // The view a missing settings file leaves.
     EXPECT_EQ(w.SheetLatitude, 50);
     EXPECT_EQ(w.SheetLongitude, 125);
@@ -50,7 +51,7 @@ TEST(MainWindowDefaults, ConstructorSetsEveryDefault) {
 }
 
 TEST(MainWindowDefaults, AttributesAndWindowClass) {
-    TMainWindow w(nullptr, TReliefApp::kName);
+    TMainWindow w(nullptr, TReliefApp::AppName);
     EXPECT_EQ(w.Attr.X, 10);
     EXPECT_EQ(w.Attr.Y, 50);
     EXPECT_EQ(w.Attr.W, 595);
@@ -67,7 +68,7 @@ TEST(MainWindowDefaults, AttributesAndWindowClass) {
 TEST(MainWindowDefaults, OverviewImageIsA303SquareAndIsReleased) {
     const gdi::LiveObjects before = gdi::CountLiveObjects();
     {
-        TMainWindow w(nullptr, TReliefApp::kName);
+        TMainWindow w(nullptr, TReliefApp::AppName);
         const gdi::Bitmap* picture = gdi::TargetOf(w.Overview.surface);
         ASSERT_NE(picture, nullptr);
         EXPECT_EQ(picture->width(), 303);
@@ -108,7 +109,7 @@ TEST_F(MainWindowTest, ExitClosesTheWindowAndEndsTheRun) {
     // Run again from the start with the loop, and choose Exit once it runs.
     app.reset();
     win::test::ProcessMessages();
-    app = std::make_unique<TReliefApp>(TReliefApp::kName, HINSTANCE{1}, HINSTANCE{}, "",
+    app = std::make_unique<TReliefApp>(TReliefApp::AppName, HINSTANCE{1}, HINSTANCE{}, "",
                                        SW_SHOWNORMAL);
     bool chosen = false;
     win::test::RunWithWatchdog(

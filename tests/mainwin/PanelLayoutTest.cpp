@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr Rect16 kUntouched{-1, -2, -3, -4};
+constexpr Rect16 Untouched{-1, -2, -3, -4};
 
 struct LayoutCase {
     const char* name;
@@ -25,12 +25,12 @@ class LayoutPanelsTest : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(LayoutPanelsTest, SetsTheRectanglesOfTheMode) {
     const LayoutCase& c = GetParam();
-    TMainWindow w(nullptr, TReliefApp::kName);
+    TMainWindow w(nullptr, TReliefApp::AppName);
     w.Expanded3D = c.expanded3D;
     w.ExpandedTopo = c.expandedTopo;
     w.ClientWidth = c.width;
     w.ClientHeight = c.height;
-    w.TopoRect = w.LocatorRect = w.View3DRect = kUntouched;
+    w.TopoRect = w.LocatorRect = w.View3DRect = Untouched;
     w.LayoutPanels();
     EXPECT_EQ(w.TopoRect, c.topo);
     EXPECT_EQ(w.LocatorRect, c.locator);
@@ -54,10 +54,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Smaller than the fixed panels: they keep their rectangles and are clipped.
         LayoutCase{
             "MainTiny", 0, 0, 300, 100, {91, 0, 366, 125}, {366, 0, 591, 125}, {91, 125, 300, 100}},
-        LayoutCase{"Expanded3D", 1, 0, 587, 374, kUntouched, kUntouched, {91, 0, 587, 374}},
-        LayoutCase{"ExpandedTopo", 0, 1, 700, 500, {91, 0, 700, 500}, kUntouched, kUntouched},
+        LayoutCase{"Expanded3D", 1, 0, 587, 374, Untouched, Untouched, {91, 0, 587, 374}},
+        LayoutCase{"ExpandedTopo", 0, 1, 700, 500, {91, 0, 700, 500}, Untouched, Untouched},
         // The topographic flag is tested first.
-        LayoutCase{"BothFlagsTopoWins", 1, 1, 587, 374, {91, 0, 587, 374}, kUntouched, kUntouched}),
+        LayoutCase{"BothFlagsTopoWins", 1, 1, 587, 374, {91, 0, 587, 374}, Untouched, Untouched}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(MainWindowTest, SizeMessageInExpanded3DTouchesOnlyTheVisiblePanel) {

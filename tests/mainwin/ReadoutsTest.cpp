@@ -2,26 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include "TestColors.h"
 #include "TextPicture.h"
 #include "gdi/Diagnostics.h"
 #include "render/Readouts.h"
 
 namespace {
 
-constexpr COLORREF kLight = 0x00C0C0C0;
-constexpr COLORREF kBlack = 0x00000000;
-constexpr COLORREF kRed = 0x00000080;
-constexpr COLORREF kWhite = 0x00FFFFFF;
-constexpr COLORREF kBefore = 0x00ABCDEF;
+constexpr COLORREF Before = 0x00ABCDEF;
 
-const TextStyle Values{"System", -16, kRed, kLight};
-const TextStyle Labels{"System", -16, kBlack, kLight};
+const TextStyle Values{"System", -16, colors::DarkRed, colors::LightGrey};
+const TextStyle Labels{"System", -16, colors::Black, colors::LightGrey};
 
 class ReadoutsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         live = gdi::CountLiveObjects();
-        strip = gdi::Bitmap(91, 300, kBefore);
+        strip = gdi::Bitmap(91, 300, Before);
         dc = gdi::CreateSurfaceDC(&strip);
     }
     void TearDown() override {
@@ -72,7 +69,7 @@ TEST_F(ReadoutsTest, FocusValueLineIsClearedFirst) {
     state.FocusWidthMiles = 30;
     DrawFocusReadout(dc, state);
     ExpectText("  30 x  30", Values, 7, 88);
-    EXPECT_EQ(strip.pixel(83, 100), kLight) << "nothing of the longer text left";
+    EXPECT_EQ(strip.pixel(83, 100), colors::LightGrey) << "nothing of the longer text left";
 }
 
 TEST_F(ReadoutsTest, BlankStatusLinesClearToLightGrey) {
@@ -80,9 +77,9 @@ TEST_F(ReadoutsTest, BlankStatusLinesClearToLightGrey) {
     ShowStatus(dc, " ", " ");
     for (int y = 248; y < 282; ++y)
         for (int x = 7; x < 84; ++x)
-            ASSERT_EQ(strip.pixel(x, y), kLight) << x << "," << y;
-    EXPECT_EQ(strip.pixel(6, 260), kBefore);
-    EXPECT_EQ(strip.pixel(84, 260), kBefore);
+            ASSERT_EQ(strip.pixel(x, y), colors::LightGrey) << x << "," << y;
+    EXPECT_EQ(strip.pixel(6, 260), Before);
+    EXPECT_EQ(strip.pixel(84, 260), Before);
 }
 
 TEST_F(ReadoutsTest, StatusLinesInDarkRed) {
@@ -92,14 +89,14 @@ TEST_F(ReadoutsTest, StatusLinesInDarkRed) {
 }
 
 TEST_F(ReadoutsTest, BoxWithoutFillIsAFrameOnly) {
-    DrawBox(dc, kBlack, 0, 10, 10, 20, 15);
-    EXPECT_EQ(strip.pixel(10, 10), kBlack);
-    EXPECT_EQ(strip.pixel(19, 14), kBlack);
-    EXPECT_EQ(strip.pixel(15, 12), kBefore) << "hollow";
-    EXPECT_EQ(strip.pixel(20, 12), kBefore) << "right edge excluded";
-    DrawBox(dc, kBlack, kWhite, 30, 30, 40, 40);
-    EXPECT_EQ(strip.pixel(35, 35), kWhite);
-    EXPECT_EQ(strip.pixel(30, 35), kBlack);
+    DrawBox(dc, colors::Black, 0, 10, 10, 20, 15);
+    EXPECT_EQ(strip.pixel(10, 10), colors::Black);
+    EXPECT_EQ(strip.pixel(19, 14), colors::Black);
+    EXPECT_EQ(strip.pixel(15, 12), Before) << "hollow";
+    EXPECT_EQ(strip.pixel(20, 12), Before) << "right edge excluded";
+    DrawBox(dc, colors::Black, colors::White, 30, 30, 40, 40);
+    EXPECT_EQ(strip.pixel(35, 35), colors::White);
+    EXPECT_EQ(strip.pixel(30, 35), colors::Black);
 }
 
 }  // namespace

@@ -7,17 +7,13 @@
 #include <fstream>
 
 #include "MainWindowFixture.h"
-#include "win/Messages.h"
+#include "TestColors.h"
 #include "TextPicture.h"
 #include "terrain/MapFileDecoder.h"
 #include "mainwin/MapLoading.h"
+#include "win/Messages.h"
 
 namespace {
-
-constexpr COLORREF kBlack = 0x00000000;
-constexpr COLORREF kWhite = 0x00FFFFFF;
-constexpr COLORREF kLight = 0x00C0C0C0;
-constexpr COLORREF kDarkRed = 0x00000080;
 
 std::vector<std::uint8_t> SettingsBytes(std::initializer_list<int> values) {
     std::vector<std::uint8_t> bytes;
@@ -48,7 +44,7 @@ TEST_F(StartOn39North122West, OpensOnTheSheetOfFourFiles) {
     EXPECT_EQ(window->FocusRow, 170);
     EXPECT_EQ(window->FocusWidthMiles, 65);
     for (const MapFileSlot& slot : window->Slots)
-        EXPECT_FALSE(slot.isEmpty());
+        EXPECT_FALSE(slot.IsEmpty());
     // The grid's south-east corner comes from 35115.dat, shifted 4 degrees north and 7 west.
     const std::vector<std::uint8_t> file = DecodeMapFileBytes(FileBytes("35115.dat"));
     for (const auto& [row, column] :
@@ -78,14 +74,14 @@ TEST_P(StartWithSettings, StartsOnASheetTheMapCovers) {
     EXPECT_LE(window->SheetLatitude, 50);
     EXPECT_GE(window->SheetLongitude, 115);
     EXPECT_LE(window->SheetLongitude, 125);
-    EXPECT_FALSE(window->Slots[0].isEmpty());
+    EXPECT_FALSE(window->Slots[0].IsEmpty());
     EXPECT_GE(window->FocusRect.left, 0);
     EXPECT_LE(window->FocusRect.right, 599);
     EXPECT_GE(window->FocusRect.top, 0);
     EXPECT_LE(window->FocusRect.bottom, 299);
     EXPECT_GE(window->FocusWidthMiles, 30);
     EXPECT_LE(window->FocusWidthMiles, 300);
-    EXPECT_EQ(Client().pixel(91, 60), kBlack) << "painted";
+    EXPECT_EQ(Client().pixel(91, 60), colors::Black) << "painted";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,14 +117,14 @@ TEST_F(StartWithoutCities, SaysSoAndGoesOn) {
     EXPECT_EQ(box.style, MB_OK);
     EXPECT_EQ(box.owner, window->HWindow);
     EXPECT_EQ(cityCount, 0);
-    EXPECT_EQ(Client().pixel(91, 60), kBlack) << "painted";
+    EXPECT_EQ(Client().pixel(91, 60), colors::Black) << "painted";
 }
 
 // Once the box is answered every panel shows the loaded map, as a paint of the whole window
 // draws it with the cities off (they are off at start, so the missing file shows nowhere).
 TEST_F(StartWithoutCities, PanelsShowTheLoadedMapOnceTheBoxIsAnswered) {
     const gdi::Bitmap shown = Client();
-    EXPECT_EQ(shown.pixel(93, 3), 0x00800000u) << "the Pacific in the topographic view";
+    EXPECT_EQ(shown.pixel(93, 3), colors::DarkBlue) << "the Pacific in the topographic view";
     InvalidateRect(window->HWindow, nullptr, false);
     win::test::ProcessMessages();
     EXPECT_EQ(shown, Client());
@@ -145,7 +141,7 @@ protected:
 
 TEST_F(StartWithoutMaps, StartsOnASheetOfSea) {
     for (const auto& [x, y] : {std::pair{93, 3}, std::pair{230, 100}, std::pair{363, 122}})
-        EXPECT_EQ(Client().pixel(x, y), 0x00800000u) << x << "," << y;
+        EXPECT_EQ(Client().pixel(x, y), colors::DarkBlue) << x << "," << y;
 }
 
 using MapLoad = MainWindowTest;
@@ -156,17 +152,17 @@ TEST_F(MapLoad, StartUpPictureIsDrawnInTheWindowAndNothingElse) {
     const gdi::Bitmap& c = Client();
     // The banner at (170, 100): black above and below the bands, the bands darkening downwards
     // where the black peaks hanging from their top leave them.
-    EXPECT_EQ(c.pixel(170 + 200, 100 + 70), kBlack);
+    EXPECT_EQ(c.pixel(170 + 200, 100 + 70), colors::Black);
     EXPECT_EQ(c.pixel(170 + 58, 100 + 85), RGB(70, 70, 70));
     EXPECT_EQ(c.pixel(170 + 5, 100 + 125), RGB(30, 30, 30));
     EXPECT_EQ(c.pixel(170 + 5, 100 + 135), RGB(20, 20, 20));
-    EXPECT_EQ(c.pixel(170 + 5, 100 + 150), kBlack);
-    EXPECT_EQ(c.pixel(170 + 10, 100 + 85), kBlack) << "the western peak";
-    EXPECT_EQ(c.pixel(170 + 100, 100 + 85), kBlack) << "the middle peak";
+    EXPECT_EQ(c.pixel(170 + 5, 100 + 150), colors::Black);
+    EXPECT_EQ(c.pixel(170 + 10, 100 + 85), colors::Black) << "the western peak";
+    EXPECT_EQ(c.pixel(170 + 100, 100 + 85), colors::Black) << "the middle peak";
     int white = 0;
     for (int y = 100 + 6; y < 100 + 60; ++y)
         for (int x = 177; x < 410; ++x)
-            white += c.pixel(x, y) == kWhite;
+            white += c.pixel(x, y) == colors::White;
     EXPECT_GT(white, 100) << "three lines of white text";
     // Nothing outside the picture changed: no boxed panels, no status lines.
     for (int y = 0; y < c.height(); y += 2)
@@ -179,12 +175,12 @@ TEST_F(MapLoad, StartUpPictureIsDrawnInTheWindowAndNothingElse) {
 TEST_F(MapLoad, LaterLoadBoxesThePanelsAndSaysSo) {
     LoadMap(false, *window, window->HWindow, window->Overview.surface);
     const gdi::Bitmap& c = Client();
-    EXPECT_EQ(c.pixel(200, 60), kWhite);
-    EXPECT_EQ(c.pixel(90, 60), kBlack) << "one pixel wider on the left";
-    EXPECT_EQ(c.pixel(367, 60), kBlack) << "two pixels wider on the right";
-    EXPECT_EQ(c.pixel(300, 250), kWhite);
-    EXPECT_EQ(c.pixel(300, 124), kBlack);
-    const TextStyle status{"System", -16, kDarkRed, kLight};
+    EXPECT_EQ(c.pixel(200, 60), colors::White);
+    EXPECT_EQ(c.pixel(90, 60), colors::Black) << "one pixel wider on the left";
+    EXPECT_EQ(c.pixel(367, 60), colors::Black) << "two pixels wider on the right";
+    EXPECT_EQ(c.pixel(300, 250), colors::White);
+    EXPECT_EQ(c.pixel(300, 124), colors::Black);
+    const TextStyle status{"System", -16, colors::DarkRed, colors::LightGrey};
     EXPECT_EQ(TextDifferences(c, TextPicture("reading in", status, 7, 248, 91, 300), status), 0);
     EXPECT_EQ(TextDifferences(c, TextPicture(" new map...", status, 7, 266, 91, 300), status), 0);
 }
@@ -196,15 +192,15 @@ TEST_F(MapLoad, LaterLoadInTheExpandedMapShowsABoxInTheMiddle) {
     LoadMap(false, *window, window->HWindow, window->Overview.surface);
     const gdi::Bitmap& c = Client();
     // 200 x 140 around the middle of the 587 x 374 client area, (293, 187).
-    EXPECT_EQ(c.pixel(193, 150), kBlack);
-    EXPECT_EQ(c.pixel(392, 150), kBlack);
-    EXPECT_EQ(c.pixel(300, 117), kBlack);
-    EXPECT_EQ(c.pixel(300, 256), kBlack);
-    EXPECT_EQ(c.pixel(200, 130), kWhite);
+    EXPECT_EQ(c.pixel(193, 150), colors::Black);
+    EXPECT_EQ(c.pixel(392, 150), colors::Black);
+    EXPECT_EQ(c.pixel(300, 117), colors::Black);
+    EXPECT_EQ(c.pixel(300, 256), colors::Black);
+    EXPECT_EQ(c.pixel(200, 130), colors::White);
     int red = 0;
     for (int y = 170; y <= 190; ++y)
         for (int x = 200; x < 390; ++x)
-            red += c.pixel(x, y) == kDarkRed;
+            red += c.pixel(x, y) == colors::DarkRed;
     EXPECT_GT(red, 50) << "the message above the middle's baseline";
     EXPECT_EQ(c.pixel(40, 260), before.pixel(40, 260)) << "status lines untouched";
 }

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "TestColors.h"
 #include "palette/Palettes.h"
 
 namespace {
@@ -24,7 +25,7 @@ TEST_F(PalettesTest, StartUpSelectsHighContrastWithAnUnsetCustomPalette) {
     EXPECT_FALSE(ShadingOnlyMode);
     EXPECT_EQ(CurrentPalette, HighContrastPalette());
     for (const COLORREF c : CustomPalette)
-        EXPECT_EQ(c, 0x00FFFFFFu);
+        EXPECT_EQ(c, colors::White);
 }
 
 TEST_F(PalettesTest, HighContrastEntriesSpreadFromTheFourteenColours) {
@@ -32,16 +33,16 @@ TEST_F(PalettesTest, HighContrastEntriesSpreadFromTheFourteenColours) {
     // Pairs, then single entries, then a pair and the top.
     EXPECT_EQ(p[0], 0x00008000u);
     EXPECT_EQ(p[1], 0x00008000u);
-    EXPECT_EQ(p[2], 0x0000FF00u);
+    EXPECT_EQ(p[2], colors::Green);
     EXPECT_EQ(p[9], 0x00008080u);
     EXPECT_EQ(p[16], 0x00800080u);
     EXPECT_EQ(p[17], 0x00800080u);
     EXPECT_EQ(p[18], 0x00FF00FFu);
-    EXPECT_EQ(p[19], 0x00FF0000u);
-    EXPECT_EQ(p[20], 0x00808080u);
-    EXPECT_EQ(p[21], 0x00C0C0C0u);
-    EXPECT_EQ(p[22], 0x00C0C0C0u);
-    EXPECT_EQ(p[23], 0x00FFFFFFu);
+    EXPECT_EQ(p[19], colors::Blue);
+    EXPECT_EQ(p[20], colors::MidGrey);
+    EXPECT_EQ(p[21], colors::LightGrey);
+    EXPECT_EQ(p[22], colors::LightGrey);
+    EXPECT_EQ(p[23], colors::White);
     const std::set<COLORREF> used(p.begin(), p.end());
     EXPECT_EQ(used, std::set<COLORREF>(HighContrastColors.begin(), HighContrastColors.end()));
 }
@@ -51,14 +52,14 @@ TEST_F(PalettesTest, NaturalPaletteSamples) {
     EXPECT_EQ(p[0], 0x00408000u);
     EXPECT_EQ(p[4], 0x00BFFF00u);
     EXPECT_EQ(p[14], 0x00008020u);
-    EXPECT_EQ(p[21], 0x00808080u);
-    EXPECT_EQ(p[23], 0x00FFFFFFu);
+    EXPECT_EQ(p[21], colors::MidGrey);
+    EXPECT_EQ(p[23], colors::White);
 }
 
 TEST_F(PalettesTest, FillCurrentPaletteByKind) {
     FillCurrentPalette(PaletteKind::Custom);
     for (const COLORREF c : CurrentPalette)
-        EXPECT_EQ(c, 0x00FFFFFFu) << "an unset custom palette is all white";
+        EXPECT_EQ(c, colors::White) << "an unset custom palette is all white";
     FillCurrentPalette(PaletteKind::Natural);
     EXPECT_EQ(CurrentPalette, NaturalPalette());
     FillCurrentPalette(PaletteKind::ShadingOnly);

@@ -33,7 +33,7 @@ std::string NameOf(const BorderCase& c) {
 using Codes = std::array<ElevationCode, GridSamples>;
 
 ElevationCode CodeAt(const Codes& codes, int row, int column) {
-    if (!ElevationGrid::contains(column, row)) return 0;
+    if (!ElevationGrid::Contains(column, row)) return 0;
     return codes[static_cast<std::size_t>(column * GridRows + row)];
 }
 
@@ -156,8 +156,8 @@ protected:
         const auto frame = perspective::FrameOf(panel.right - panel.left, panel.bottom - panel.top);
         const auto steps =
             perspective::StepsOf(*frame, state.FocusWidthCells, state.FocusHeightCells);
-        const auto scale100 = perspective::Truncate(state.VerticalScale * 100.0);
-        const int shift = panel.left - perspective::Truncate(frame->width / 10.0);
+        const auto scale100 = Truncate(state.VerticalScale * 100.0);
+        const int shift = panel.left - Truncate(frame->width / 10.0);
         const std::vector<perspective::Row> rows =
             perspective::RowsOf(*frame, *steps, state.FocusWidthCells);
         const int reachRows = std::max<int>(Reach, steps->rowStep);
@@ -199,7 +199,7 @@ protected:
 TEST_P(BorderWalls, DifferFromTheGroundBesideOnlyOnTheBordersRows) {
     const BorderCase& c = GetParam();
     LookAt(c);
-    const Codes codes = ProgramElevationGrid().codes();
+    const Codes codes = ProgramElevationGrid().Codes();
     // Where the view draws every other grid row and passes over the border's, a row further
     // south puts it on a drawn row.
     if (!ReadsAMarker(codes)) {
@@ -225,8 +225,11 @@ TEST_P(BorderWalls, DifferFromTheGroundBesideOnlyOnTheBordersRows) {
                             [x, y](const Box& box) { return box.Holds(x, y); }))
                 continue;
             if (outside++ == 0)
-                first.append("(").append(std::to_string(x)).append(", ")
-                    .append(std::to_string(y)).append(")");
+                first.append("(")
+                    .append(std::to_string(x))
+                    .append(", ")
+                    .append(std::to_string(y))
+                    .append(")");
         }
     }
     EXPECT_EQ(outside, 0) << "pixels differ away from the border's samples, the first at " << first;

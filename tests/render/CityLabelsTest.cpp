@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "TestColors.h"
 #include "render/CityLabels.h"
 
 namespace render::testing {
 namespace {
-
-constexpr COLORREF kGrey = 0x00808080;  // the client before the labels are drawn
 
 // What the area from 4 left and 4 above an entry's point to 7 right and 3 below looks like:
 // '#' black, '.' white, 'g' grey, 'x' outside the client. The name starts 8 to the right.
@@ -26,9 +25,9 @@ std::vector<std::string> AroundPoint(const gdi::Bitmap& bitmap, int x, int y) {
         for (int column = x - 4; column <= x + 7; ++column) {
             const COLORREF pixel = bitmap.pixel(column, row);
             text += !bitmap.contains(column, row) ? 'x'
-                    : pixel == kBlack             ? '#'
-                    : pixel == kWhite             ? '.'
-                    : pixel == kGrey              ? 'g'
+                    : pixel == colors::Black      ? '#'
+                    : pixel == colors::White      ? '.'
+                    : pixel == colors::MidGrey    ? 'g'
                                                   : '?';
         }
         rows.push_back(text);
@@ -37,11 +36,11 @@ std::vector<std::string> AroundPoint(const gdi::Bitmap& bitmap, int x, int y) {
 }
 
 // A city's disc: the circle in the 6 x 6 square from 3 left of and 3 above the point.
-const std::vector<std::string> kDisc{
+const std::vector<std::string> Disc{
     "gggggggggggg", "gg####gggggg", "g#....#ggggg", "g#....#ggggg",
     "g#....#ggggg", "g#....#ggggg", "gg####gggggg", "gggggggggggg",
 };
-const std::vector<std::string> kNoDisc(8, "gggggggggggg");
+const std::vector<std::string> NoDisc(8, "gggggggggggg");
 
 class CityLabelsTest : public RenderTest {
 protected:
@@ -49,7 +48,7 @@ protected:
         RenderTest::SetUp();
         for (int y = 0; y < client.height(); ++y)
             for (int x = 0; x < client.width(); ++x)
-                client.setPixel(x, y, kGrey);
+                client.setPixel(x, y, colors::MidGrey);
     }
 
     // Appends a used entry to the table.
@@ -71,15 +70,16 @@ protected:
     void ExpectNameAt(int x, int y) const {
         if (x >= client.width()) return;
         const int top = y < 0 ? 0 : y;
-        EXPECT_NE(client.pixel(x, top), kGrey) << "the name's box at " << x << ", " << top;
-        EXPECT_EQ(client.pixel(x - 1, top), kGrey) << "left of the name";
+        EXPECT_NE(client.pixel(x, top), colors::MidGrey)
+            << "the name's box at " << x << ", " << top;
+        EXPECT_EQ(client.pixel(x - 1, top), colors::MidGrey) << "left of the name";
         if (y > 0) {
-            EXPECT_EQ(client.pixel(x, y - 1), kGrey) << "above the name";
+            EXPECT_EQ(client.pixel(x, y - 1), colors::MidGrey) << "above the name";
         }
         int ink = 0;
         for (int row = top; row < y + 12; ++row)
             for (int column = x; column < x + 30; ++column)
-                ink += client.pixel(column, row) == kBlack;
+                ink += client.pixel(column, row) == colors::Black;
         EXPECT_GT(ink, 0) << "no text in the name's box";
     }
 };
@@ -116,7 +116,7 @@ TEST_P(CityLabelsOnMap, StandsWhereItsPositionFallsOrNowhere) {
     for (std::size_t row = 0; row < expected.size(); ++row) {
         for (std::size_t column = 0; column < expected[row].size(); ++column) {
             if (expected[row][column] != 'x')
-                expected[row][column] = (c.disc ? kDisc : kNoDisc)[row][column];
+                expected[row][column] = (c.disc ? Disc : NoDisc)[row][column];
         }
     }
     EXPECT_EQ(AroundPoint(client, c.point.x, c.point.y), expected);
@@ -164,8 +164,8 @@ class CityLabelsTools : public CityLabelsTest, public ::testing::WithParamInterf
 TEST_P(CityLabelsTools, EmptyTableStillSetsUpTheLabelText) {
     if (GetParam().expanded) Expand();
     SetBkMode(dc, TRANSPARENT);
-    SetBkColor(dc, kGrey);
-    SetTextColor(dc, kGrey);
+    SetBkColor(dc, colors::MidGrey);
+    SetTextColor(dc, colors::MidGrey);
     SetTextAlign(dc, TA_RIGHT | TA_BOTTOM);
     const gdi::Bitmap before = client;
     DrawCityLabels(dc, state);
@@ -173,8 +173,8 @@ TEST_P(CityLabelsTools, EmptyTableStillSetsUpTheLabelText) {
     // Black on an opaque white box, hung from the top-left corner (the fixture checks that the
     // pen, brush and font made here are gone again).
     EXPECT_EQ(SetBkMode(dc, TRANSPARENT), OPAQUE);
-    EXPECT_EQ(SetBkColor(dc, kGrey), kWhite);
-    EXPECT_EQ(SetTextColor(dc, kGrey), kBlack);
+    EXPECT_EQ(SetBkColor(dc, colors::MidGrey), colors::White);
+    EXPECT_EQ(SetTextColor(dc, colors::MidGrey), colors::Black);
     EXPECT_EQ(SetTextAlign(dc, TA_RIGHT | TA_BOTTOM), TA_LEFT | TA_TOP);
 }
 
@@ -194,14 +194,14 @@ TEST_F(CityLabelsTest, BundledCityLandsWhereItsRecordSays) {
     ASSERT_EQ(CityTable[static_cast<std::size_t>(spokane)].longitude, 11741);
     DrawCityLabels(dc, state);
     // Grid row 139, column 455.
-    EXPECT_EQ(AroundPoint(client, 467, 173), kDisc);
+    EXPECT_EQ(AroundPoint(client, 467, 173), Disc);
     ExpectNameAt(475, 165);
 }
 
 // --- The 3D view of the default main view: panel (91, 125, 587, 374), 496 x 249, so the
 // off-screen surface is 620 wide and q = 62; focus rectangle (236, 107, 364, 193), 128 x 86 cells.
 
-constexpr float kScale = 0.5f;  // pixels per hundred feet
+constexpr float Scale = 0.5f;  // pixels per hundred feet
 
 struct GroundCase {
     const char* name;
@@ -219,7 +219,7 @@ class CityLabelsOnTerrain : public CityLabelsTest,
 
 TEST_P(CityLabelsOnTerrain, StandsOnItsOwnGround) {
     const GroundCase& c = GetParam();
-    state.VerticalScale = kScale;
+    state.VerticalScale = Scale;
     // 42 rows south of the focus area's top and 63 columns east of its left column: base line
     // 162, surface column 305. Its own cell is grid row 150, column 300.
     AddPlace("Centre, WA", 4750, 12000);
@@ -227,7 +227,7 @@ TEST_P(CityLabelsOnTerrain, StandsOnItsOwnGround) {
     PutElevation(299, 150, 30);  // the ground west of it, which a marker takes
     PutElevation(0, 0, 90);      // the carry value, which a marker does not take
     DrawCityLabels(dc, state);
-    EXPECT_EQ(AroundPoint(client, 334, c.y), kDisc);
+    EXPECT_EQ(AroundPoint(client, 334, c.y), Disc);
     ExpectNameAt(342, c.y - 10);
     EXPECT_EQ(ElevationCarry(), c.elevation) << "read with substitution";
 }
@@ -259,7 +259,7 @@ class CityLabelsAtEdges : public CityLabelsTest, public ::testing::WithParamInte
 
 TEST_P(CityLabelsAtEdges, AreDrawnOnlyRightOfThePanelsLeftEdge) {
     const EdgeCase& c = GetParam();
-    state.VerticalScale = kScale;
+    state.VerticalScale = Scale;
     state.FocusRect = c.focus;
     PutElevation(60, 0, 40);
     AddPlace("Edge, XY", c.latitude, c.longitude);
@@ -269,7 +269,7 @@ TEST_P(CityLabelsAtEdges, AreDrawnOnlyRightOfThePanelsLeftEdge) {
         EXPECT_EQ(client, before);
         return;
     }
-    EXPECT_EQ(AroundPoint(client, c.point.x, c.point.y), kDisc);
+    EXPECT_EQ(AroundPoint(client, c.point.x, c.point.y), Disc);
     ExpectNameAt(c.point.x + 8, c.point.y - 10);
 }
 

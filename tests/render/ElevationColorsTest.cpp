@@ -5,29 +5,23 @@
 
 #include <vector>
 
+#include "ProgramReset.h"
+#include "TestColors.h"
 #include "palette/Palettes.h"
 #include "render/ElevationColors.h"
 
 namespace {
 
-constexpr COLORREF kWater = 0x00800000;
-constexpr COLORREF kGrey = 0x00808080;
-constexpr COLORREF kLight = 0x00C0C0C0;
-constexpr COLORREF kWhite = 0x00FFFFFF;
-constexpr COLORREF kBlack = 0x00000000;
-
 class ElevationColorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        PaletteSelection selection;
-        InitPalettes(selection);
-        ResetShadingPrevious();
+        ResetProgram();
         // A palette whose every entry names its own index, so a colour tells its band.
         for (int i = 0; i < PaletteSize; ++i)
             CurrentPalette[static_cast<std::size_t>(i)] =
                 0x00010000u * static_cast<COLORREF>(i + 1);
     }
-    void TearDown() override { ShadingOnlyMode = false; }
+    void TearDown() override { ResetProgram(); }
 
     static COLORREF Entry(int index) { return 0x00010000u * static_cast<COLORREF>(index + 1); }
 };
@@ -49,11 +43,11 @@ TEST_F(ElevationColorTest, BandsAndPaletteColours) {
 }
 
 TEST_F(ElevationColorTest, SpecialCodesHaveFixedColoursAndBands) {
-    EXPECT_EQ(ElevationColor(0), kWater);
-    EXPECT_EQ(ElevationColor(252), kWater);
-    EXPECT_EQ(ElevationColor(254), kWater);
-    EXPECT_EQ(ElevationColor(253), kGrey);
-    EXPECT_EQ(ElevationColor(255), kBlack);
+    EXPECT_EQ(ElevationColor(0), colors::DarkBlue);
+    EXPECT_EQ(ElevationColor(252), colors::DarkBlue);
+    EXPECT_EQ(ElevationColor(254), colors::DarkBlue);
+    EXPECT_EQ(ElevationColor(253), colors::MidGrey);
+    EXPECT_EQ(ElevationColor(255), colors::Black);
     EXPECT_EQ(ElevationBand(0), -1);
     EXPECT_EQ(ElevationBand(252), 23);
     EXPECT_EQ(ElevationBand(254), 23);
@@ -70,7 +64,8 @@ TEST_F(ElevationColorTest, NegativeCodesTakeTheLowestLandColourAndNoBand) {
 TEST_F(ElevationColorTest, ShadingComparesWithTheCodeBefore) {
     ShadingOnlyMode = true;
     const std::vector<std::pair<std::int16_t, COLORREF>> run = {
-        {10, kGrey}, {12, kGrey}, {11, kLight}, {9, kWhite}, {9, kLight},
+        {10, colors::MidGrey}, {12, colors::MidGrey},  {11, colors::LightGrey},
+        {9, colors::White},    {9, colors::LightGrey},
     };
     for (const auto& [code, colour] : run)
         EXPECT_EQ(ElevationColor(code), colour) << "code " << code;
@@ -80,17 +75,17 @@ TEST_F(ElevationColorTest, ShadingComparesWithTheCodeBefore) {
 TEST_F(ElevationColorTest, WaterIsWaterAndIsRemembered) {
     ShadingOnlyMode = true;
     ElevationColor(30);
-    EXPECT_EQ(ElevationColor(0), kWater);
-    EXPECT_EQ(ElevationColor(30), kGrey) << "compared with the water sample's 0";
-    EXPECT_EQ(ElevationColor(252), kWater);
+    EXPECT_EQ(ElevationColor(0), colors::DarkBlue);
+    EXPECT_EQ(ElevationColor(30), colors::MidGrey) << "compared with the water sample's 0";
+    EXPECT_EQ(ElevationColor(252), colors::DarkBlue);
     EXPECT_EQ(ShadingPrevious(), 252);
 }
 
 TEST_F(ElevationColorTest, GreyAndMarkerCodesAreJustNumbersWhenShading) {
     ShadingOnlyMode = true;
     ElevationColor(40);
-    EXPECT_EQ(ElevationColor(253), kGrey);
-    EXPECT_EQ(ElevationColor(40), kWhite);
+    EXPECT_EQ(ElevationColor(253), colors::MidGrey);
+    EXPECT_EQ(ElevationColor(40), colors::White);
 }
 
 TEST_F(ElevationColorTest, LeavingShadingModeKeepsTheMemory) {
@@ -100,7 +95,7 @@ TEST_F(ElevationColorTest, LeavingShadingModeKeepsTheMemory) {
     ElevationColor(5);
     ShadingOnlyMode = true;
     EXPECT_EQ(ShadingPrevious(), 77);
-    EXPECT_EQ(ElevationColor(78), kLight);
+    EXPECT_EQ(ElevationColor(78), colors::LightGrey);
 }
 
 }  // namespace

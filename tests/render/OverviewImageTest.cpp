@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "TestColors.h"
 #include "render/OverviewImage.h"
 
 namespace render::testing {
 namespace {
-
-constexpr COLORREF kWater = 0x00800000;
 
 class OverviewTest : public RenderTest {
 protected:
@@ -36,9 +35,9 @@ TEST_F(OverviewTest, AGridOfZeroIsWaterInEitherMode) {
     for (const bool shading : {false, true}) {
         ShadingOnlyMode = shading;
         RebuildOverview(image.surface, -1);
-        EXPECT_EQ(Pixels().pixel(0, 0), kWater);
-        EXPECT_EQ(Pixels().pixel(299, 299), kWater);
-        EXPECT_EQ(Pixels().pixel(150, 17), kWater);
+        EXPECT_EQ(Pixels().pixel(0, 0), colors::DarkBlue);
+        EXPECT_EQ(Pixels().pixel(299, 299), colors::DarkBlue);
+        EXPECT_EQ(Pixels().pixel(150, 17), colors::DarkBlue);
     }
     ShadingOnlyMode = false;
 }
@@ -70,10 +69,10 @@ TEST_P(OverviewMarkers, BlackWithThePixelUpAndLeft) {
     int black = 0;
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 300; ++x)
-            black += Pixels().pixel(x, y) == kBlack;
-    EXPECT_EQ(Pixels().pixel(c.first.x, c.first.y), kBlack);
+            black += Pixels().pixel(x, y) == colors::Black;
+    EXPECT_EQ(Pixels().pixel(c.first.x, c.first.y), colors::Black);
     if (c.second.x >= 0) {
-        EXPECT_EQ(Pixels().pixel(c.second.x, c.second.y), kBlack);
+        EXPECT_EQ(Pixels().pixel(c.second.x, c.second.y), colors::Black);
     }
     EXPECT_EQ(black, c.second.x >= 0 ? 2 : 1);
 }
@@ -100,8 +99,8 @@ TEST_F(OverviewTest, OneBandRebuildEndsAsAFullRebuild) {
     const gdi::Bitmap partial = Pixels();
     RebuildOverview(image.surface, -1);
     EXPECT_EQ(partial, Pixels());
-    EXPECT_EQ(Pixels().pixel(50, 0), 0x00808080u) << "grey strip";
-    EXPECT_EQ(Pixels().pixel(150, 3), kBlack) << "marker line";
+    EXPECT_EQ(Pixels().pixel(50, 0), colors::MidGrey) << "grey strip";
+    EXPECT_EQ(Pixels().pixel(150, 3), colors::Black) << "marker line";
 }
 
 TEST_F(OverviewTest, OneBandRebuildTouchesOnlyThatBand) {

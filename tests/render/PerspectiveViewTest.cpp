@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "TestColors.h"
 #include "render/PerspectiveGeometry.h"
 #include "render/PerspectiveView.h"
 #include "win/Cursor.h"
@@ -16,17 +17,14 @@
 namespace render::testing {
 namespace {
 
-constexpr COLORREF kLightGrey = 0x00C0C0C0;
-constexpr COLORREF kWater = 0x00800000;
-
 // The default main view's panel is (91, 125, 587, 374): 496 x 249, a surface 620 wide, of which
 // columns 62 on show, so surface (x, y) lands on client (x + 29, y + 125).
-constexpr int kPanelTop = 125;
+constexpr int PanelTop = 125;
 int ClientX(int surfaceX) {
     return surfaceX + 29;
 }
 int ClientY(int surfaceY) {
-    return surfaceY + kPanelTop;
+    return surfaceY + PanelTop;
 }
 
 void FillGrid(std::int16_t code) {
@@ -134,14 +132,14 @@ protected:
     COLORREF At(int x, int y) const { return client.pixel(x, y); }
 
     // The value line of the focus readout, which auto-scale redraws light grey.
-    bool FocusReadoutDrawn() const { return At(80, 100) == kLightGrey; }
+    bool FocusReadoutDrawn() const { return At(80, 100) == colors::LightGrey; }
     // Below the status lines' texts, which ShowStatus clears light grey.
-    bool StatusLinesDrawn() const { return At(80, 280) == kLightGrey; }
+    bool StatusLinesDrawn() const { return At(80, 280) == colors::LightGrey; }
     // Black, or beside a black pixel.
     bool OnALine(int x, int y) const {
         for (int dy = -1; dy <= 1; ++dy)
             for (int dx = -1; dx <= 1; ++dx)
-                if (At(x + dx, y + dy) == kBlack) return true;
+                if (At(x + dx, y + dy) == colors::Black) return true;
         return false;
     }
 };
@@ -210,7 +208,7 @@ TEST_F(PerspectiveViewTest, AMarkerIsDrawnAtTheHeightAndColourOfTheGroundBesideI
     // The first segment runs from the marker, raised to (62, 73) by 42 at 23 hundredths of a
     // pixel each, to its neighbour at the same height; below it lies the colour of 42.
     EXPECT_EQ(At(ClientX(63), ClientY(78)), 0x00445566u);
-    EXPECT_EQ(At(ClientX(63), ClientY(72)), kWhite) << "no wall at the carried 150";
+    EXPECT_EQ(At(ClientX(63), ClientY(72)), colors::White) << "no wall at the carried 150";
 }
 
 TEST_F(PerspectiveViewTest, WithoutAutoScaleTheExaggerationStays) {
@@ -227,15 +225,15 @@ TEST_F(PerspectiveViewTest, FlatGroundLaysTheFirstProfileOnLine83AcrossThePanel)
     Draw3DView(dc, state);
     // The first row spans surface columns 62 to 557: exactly the panel inside its frame.
     for (int x = 92; x < 586; ++x) {
-        ASSERT_EQ(At(x, ClientY(82)), kWhite) << "x " << x;
-        ASSERT_EQ(At(x, ClientY(83)), kBlack) << "x " << x;
+        ASSERT_EQ(At(x, ClientY(82)), colors::White) << "x " << x;
+        ASSERT_EQ(At(x, ClientY(83)), colors::Black) << "x " << x;
     }
-    EXPECT_EQ(At(300, ClientY(85)), kLightGrey) << "the strip below it, between connections";
+    EXPECT_EQ(At(300, ClientY(85)), colors::LightGrey) << "the strip below it, between connections";
     // Between the first two base lines (83 and 88) only the lines joining each sample to the one
     // behind it cross, one pixel each: samples 1 to 127 show inside the frame.
     int crossings = 0;
     for (int x = 92; x < 586; ++x)
-        crossings += At(x, ClientY(85)) == kBlack;
+        crossings += At(x, ClientY(85)) == colors::Black;
     EXPECT_EQ(crossings, 127);
 }
 
@@ -253,7 +251,7 @@ TEST_F(PerspectiveViewTest, WithoutColoursOnlySeaAndLakeSamplesGetWaterMarks) {
         int count = 0;
         for (int y = 0; y < client.height(); ++y)
             for (int x = x0; x < x1; ++x)
-                count += At(x, y) == kWater;
+                count += At(x, y) == colors::DarkBlue;
         return count;
     };
     EXPECT_GT(waterIn(ClientX(98), ClientX(102)), 0) << "sea";
@@ -263,8 +261,9 @@ TEST_F(PerspectiveViewTest, WithoutColoursOnlySeaAndLakeSamplesGetWaterMarks) {
     EXPECT_EQ(waterIn(0, client.width()),
               waterIn(ClientX(98), ClientX(102)) + waterIn(ClientX(137), ClientX(141)))
         << "no other marks";
-    EXPECT_EQ(At(ClientX(139), ClientY(80)), kWhite);
-    EXPECT_EQ(At(ClientX(139), ClientY(81)), kBlack) << "the lake's mark starts at its height";
+    EXPECT_EQ(At(ClientX(139), ClientY(80)), colors::White);
+    EXPECT_EQ(At(ClientX(139), ClientY(81)), colors::Black)
+        << "the lake's mark starts at its height";
 }
 
 TEST_F(PerspectiveViewTest, WithColoursALakeIsWaterColouredAtTheHeightOf42) {
@@ -283,10 +282,10 @@ TEST_F(PerspectiveViewTest, WithColoursALakeIsWaterColouredAtTheHeightOf42) {
     Draw3DView(dc, state);
     // 42 hundred feet at 47 hundredths of a pixel each raise both from line 83 to line 63.
     for (const int x : {ClientX(218), ClientX(296)}) {
-        EXPECT_EQ(At(x, ClientY(62)), kWhite) << "x " << x;
-        EXPECT_EQ(At(x, ClientY(63)), kBlack) << "x " << x;
+        EXPECT_EQ(At(x, ClientY(62)), colors::White) << "x " << x;
+        EXPECT_EQ(At(x, ClientY(63)), colors::Black) << "x " << x;
     }
-    EXPECT_EQ(At(ClientX(218), ClientY(70)), kWater);
+    EXPECT_EQ(At(ClientX(218), ClientY(70)), colors::DarkBlue);
     EXPECT_EQ(At(ClientX(296), ClientY(70)), 0x00445566u);
     EXPECT_EQ(At(ClientX(250), ClientY(80)), 0x00112233u) << "ordinary ground";
 }
@@ -304,18 +303,18 @@ TEST_P(PerspectiveRealTerrain, WhiteAboveTheFirstProfileAndBelowTheLast) {
         // Inside the frame, from the top down and from the bottom up, the first pixel that is not
         // background belongs to a black line (a fill pixel may show at a step of a steep line):
         // no fill above the block or below its front edge.
-        int y = kPanelTop + 1;
-        while (y < 373 && At(x, y) == kWhite)
+        int y = PanelTop + 1;
+        while (y < 373 && At(x, y) == colors::White)
             ++y;
         ASSERT_TRUE(OnALine(x, y)) << "from the top, x " << x << " y " << y;
-        ASSERT_GT(y, kPanelTop + 1) << "white under the frame, x " << x;
+        ASSERT_GT(y, PanelTop + 1) << "white under the frame, x " << x;
         y = 372;
-        while (y > kPanelTop && At(x, y) == kWhite)
+        while (y > PanelTop && At(x, y) == colors::White)
             --y;
         ASSERT_TRUE(OnALine(x, y)) << "from the bottom, x " << x << " y " << y;
         ASSERT_LT(y, 372) << "white above the frame, x " << x;
-        for (int row = kPanelTop + 1; row < 373; ++row)
-            inked += At(x, row) != kWhite && At(x, row) != kBlack;
+        for (int row = PanelTop + 1; row < 373; ++row)
+            inked += At(x, row) != colors::White && At(x, row) != colors::Black;
     }
     EXPECT_GT(inked, 20000) << "the block is filled";
 }
@@ -328,14 +327,14 @@ TEST_F(PerspectiveViewTest, FramedInBlackAndDrawnInsideThePanelOnly) {
     LoadBundledSheet(50, 125);
     Draw3DView(dc, state);
     for (int x = 91; x < 587; ++x) {
-        EXPECT_EQ(At(x, 125), kBlack) << "top, x " << x;
-        EXPECT_EQ(At(x, 373), kBlack) << "bottom, x " << x;
-        EXPECT_EQ(At(x, 124), kWhite) << "above, x " << x;
+        EXPECT_EQ(At(x, 125), colors::Black) << "top, x " << x;
+        EXPECT_EQ(At(x, 373), colors::Black) << "bottom, x " << x;
+        EXPECT_EQ(At(x, 124), colors::White) << "above, x " << x;
     }
     for (int y = 125; y < 374; ++y) {
-        EXPECT_EQ(At(91, y), kBlack) << "left, y " << y;
-        EXPECT_EQ(At(586, y), kBlack) << "right, y " << y;
-        EXPECT_EQ(At(90, y), kWhite) << "left of it, y " << y;
+        EXPECT_EQ(At(91, y), colors::Black) << "left, y " << y;
+        EXPECT_EQ(At(586, y), colors::Black) << "right, y " << y;
+        EXPECT_EQ(At(90, y), colors::White) << "left of it, y " << y;
     }
 }
 
@@ -392,7 +391,7 @@ TEST_P(PerspectiveEmpty, DrawsNothingAndChangesNothing) {
     state.View3DRect = c.panel;
     if (c.focusWidthCells >= 0) state.FocusWidthCells = c.focusWidthCells;
     Draw3DView(dc, state);
-    EXPECT_EQ(client, gdi::Bitmap(587, 374, kWhite));
+    EXPECT_EQ(client, gdi::Bitmap(587, 374, colors::White));
     EXPECT_EQ(state.Exaggeration, 1);
     EXPECT_EQ(state.VerticalScale, 0.0f);
 }
@@ -418,10 +417,10 @@ TEST_F(PerspectiveViewTest, Panel3840x2000DrawsRowsOfMoreThan400Points) {
     EXPECT_EQ(state.Exaggeration, 20);
     // The first row's segment 403 of 404, raised 25 pixels from line 666, near the right edge.
     EXPECT_EQ(client.pixel(3925, 125 + 643), 0x00112233u);
-    EXPECT_EQ(client.pixel(3925, 125 + 639), kWhite);
-    EXPECT_EQ(client.pixel(91, 1000), kBlack);
-    EXPECT_EQ(client.pixel(3930, 1000), kBlack);
-    EXPECT_EQ(client.pixel(2000, 2124), kBlack);
+    EXPECT_EQ(client.pixel(3925, 125 + 639), colors::White);
+    EXPECT_EQ(client.pixel(91, 1000), colors::Black);
+    EXPECT_EQ(client.pixel(3930, 1000), colors::Black);
+    EXPECT_EQ(client.pixel(2000, 2124), colors::Black);
 }
 
 }  // namespace

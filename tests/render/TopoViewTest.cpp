@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "TestColors.h"
 #include "gdi/Surface.h"
 #include "render/OverviewImage.h"
 #include "render/TopoView.h"
@@ -20,13 +21,13 @@
 namespace render::testing {
 namespace {
 
-constexpr COLORREF kMap = 0x00208040;       // every used pixel of the overview image
-constexpr COLORREF kUnused = 0x000000C0;    // the overview's columns and rows 300 to 302
-constexpr COLORREF kQuadrant = 0x00C08000;  // the overview's north-west quarter, where asked
-constexpr COLORREF kBackdrop = 0x00336699;  // the client before the view is drawn
+constexpr COLORREF Map = 0x00208040;       // every used pixel of the overview image
+constexpr COLORREF Unused = 0x000000C0;    // the overview's columns and rows 300 to 302
+constexpr COLORREF Quadrant = 0x00C08000;  // the overview's north-west quarter, where asked
+constexpr COLORREF Backdrop = 0x00336699;  // the client before the view is drawn
 
-constexpr Rect16 kMainPanel(91, 0, 366, 125);
-constexpr Rect16 kExpandedPanel(91, 0, 587, 374);
+constexpr Rect16 MainPanel(91, 0, 366, 125);
+constexpr Rect16 ExpandedPanel(91, 0, 587, 374);
 
 void Fill(gdi::Bitmap& bitmap, COLORREF color) {
     for (int y = 0; y < bitmap.height(); ++y)
@@ -47,7 +48,7 @@ void ExpectOnlyOutlineInverted(const gdi::Bitmap& before, const gdi::Bitmap& aft
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
             const COLORREF was = before.pixel(x, y);
-            const COLORREF expected = OnOutline(box, width, x, y) ? (was ^ kWhite) : was;
+            const COLORREF expected = OnOutline(box, width, x, y) ? (was ^ colors::White) : was;
             if (after.pixel(x, y) != expected && ++wrong <= 5)
                 ADD_FAILURE() << "pixel " << x << ", " << y;
         }
@@ -60,8 +61,8 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         image = CreateOverviewImage(HDC{});
-        PaintOverview(kMap, kMap);
-        Fill(client, kBackdrop);
+        PaintOverview(Map, Map);
+        Fill(client, Backdrop);
     }
     void TearDown() override {
         ReleaseOverviewImage(image);
@@ -69,19 +70,19 @@ protected:
     }
 
     // The used 300 x 300 pixels in `rest` with the north-west 150 x 150 in `quadrant`; the
-    // pixels past them in kUnused.
+    // pixels past them in Unused.
     void PaintOverview(COLORREF quadrant, COLORREF rest) {
         gdi::Bitmap& pixels = *gdi::TargetOf(image.surface);
-        for (int y = 0; y < OverviewImage::kSize; ++y) {
-            for (int x = 0; x < OverviewImage::kSize; ++x) {
+        for (int y = 0; y < OverviewImage::Side; ++y) {
+            for (int x = 0; x < OverviewImage::Side; ++x) {
                 const bool used = x < 300 && y < 300;
-                pixels.setPixel(x, y, !used ? kUnused : (x < 150 && y < 150 ? quadrant : rest));
+                pixels.setPixel(x, y, !used ? Unused : (x < 150 && y < 150 ? quadrant : rest));
             }
         }
     }
     void Expand() {
         state.ExpandedTopo = 1;
-        state.TopoRect = kExpandedPanel;
+        state.TopoRect = ExpandedPanel;
     }
     void Draw() { DrawTopoView(dc, state, image.surface, HWND{}); }
     // A city at 47.5 N 120 W: the middle of the sheet and of the default focus area.
@@ -99,21 +100,21 @@ protected:
 std::vector<int> WhiteColumns(const gdi::Bitmap& bitmap, const Rect16& panel, int y) {
     std::vector<int> found;
     for (int x = panel.left + 1; x < panel.right - 1; ++x)
-        if (bitmap.pixel(x, y) == kWhite) found.push_back(x);
+        if (bitmap.pixel(x, y) == colors::White) found.push_back(x);
     return found;
 }
 
 std::vector<int> WhiteRows(const gdi::Bitmap& bitmap, const Rect16& panel, int x) {
     std::vector<int> found;
     for (int y = panel.top + 1; y < panel.bottom - 1; ++y)
-        if (bitmap.pixel(x, y) == kWhite) found.push_back(y);
+        if (bitmap.pixel(x, y) == colors::White) found.push_back(y);
     return found;
 }
 
-const std::vector<int> kMainLongitudes{118, 146, 173, 201, 228, 256, 283, 311, 338};
-const std::vector<int> kMainLatitudes{25, 50, 75, 100};
-const std::vector<int> kExpandedLongitudes{140, 190, 239, 289, 339, 388, 438, 487, 537};
-const std::vector<int> kExpandedLatitudes{74, 149, 224, 299};
+const std::vector<int> MainLongitudes{118, 146, 173, 201, 228, 256, 283, 311, 338};
+const std::vector<int> MainLatitudes{25, 50, 75, 100};
+const std::vector<int> ExpandedLongitudes{140, 190, 239, 289, 339, 388, 438, 487, 537};
+const std::vector<int> ExpandedLatitudes{74, 149, 224, 299};
 
 // --- The main view's panel, focus frame erased again: nothing but map, lines and frame.
 
@@ -138,17 +139,17 @@ TEST_P(TopoMainPanel, HoldsOnlyMapLinesAndFrame) {
     PlaceOneCity();  // its place in the main view is the 3D view, not this panel
     Draw();
     DrawFocusFrame(dc, state);
-    const RECT panel = kMainPanel;
+    const RECT panel = MainPanel;
     int wrong = 0;
     for (int y = 0; y < client.height(); ++y) {
         for (int x = 0; x < client.width(); ++x) {
-            COLORREF expected = kBackdrop;
+            COLORREF expected = Backdrop;
             if (panel.Contains(x, y)) {
                 const bool border = x == panel.left || x == panel.right - 1 || y == panel.top ||
                                     y == panel.bottom - 1;
                 const bool line = std::count(c.longitudes.begin(), c.longitudes.end(), x) > 0 ||
                                   std::count(c.latitudes.begin(), c.latitudes.end(), y) > 0;
-                expected = border ? kBlack : (line ? kWhite : kMap);
+                expected = border ? colors::Black : (line ? colors::White : Map);
             }
             if (client.pixel(x, y) != expected && ++wrong <= 5)
                 ADD_FAILURE() << "pixel " << x << ", " << y;
@@ -159,10 +160,10 @@ TEST_P(TopoMainPanel, HoldsOnlyMapLinesAndFrame) {
 
 INSTANTIATE_TEST_SUITE_P(Options, TopoMainPanel,
                          ::testing::Values(MainPanelCase{"MarkingsOnWithoutLabels", true, false,
-                                                         kMainLongitudes, kMainLatitudes},
+                                                         MainLongitudes, MainLatitudes},
                                            MainPanelCase{"MarkingsOff", false, false, {}, {}},
                                            MainPanelCase{"CitiesOnShowNoLabelsHere", true, true,
-                                                         kMainLongitudes, kMainLatitudes}),
+                                                         MainLongitudes, MainLatitudes}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(TopoViewTest, MainViewDrawsTheFocusFrameOnce) {
@@ -179,21 +180,21 @@ TEST_F(TopoViewTest, ExpandedViewLinesStandAtEachWholeDegree) {
     state.ShowMarkings = 1;
     Draw();
     // Row 200 and column 115 cross no label.
-    EXPECT_EQ(WhiteColumns(client, kExpandedPanel, 200), kExpandedLongitudes);
-    EXPECT_EQ(WhiteRows(client, kExpandedPanel, 115), kExpandedLatitudes);
-    EXPECT_EQ(client.pixel(586, 200), kBlack) << "the frame covers the panel's last column";
+    EXPECT_EQ(WhiteColumns(client, ExpandedPanel, 200), ExpandedLongitudes);
+    EXPECT_EQ(WhiteRows(client, ExpandedPanel, 115), ExpandedLatitudes);
+    EXPECT_EQ(client.pixel(586, 200), colors::Black) << "the frame covers the panel's last column";
 }
 
 // The text as the labels write it (white on black, "System" 12, left end and base line at the
 // point) on a map-coloured client, for comparison.
 gdi::Bitmap ReferenceLabel(const char* text, int x, int baseline) {
-    gdi::Bitmap reference(587, 374, kMap);
+    gdi::Bitmap reference(587, 374, Map);
     const HDC referenceDc = gdi::CreateSurfaceDC(&reference);
     const HFONT font = CreateFont(-12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "System");
     const HFONT oldFont = SelectObject(referenceDc, font);
     SetBkMode(referenceDc, OPAQUE);
-    SetBkColor(referenceDc, kBlack);
-    SetTextColor(referenceDc, kWhite);
+    SetBkColor(referenceDc, colors::Black);
+    SetTextColor(referenceDc, colors::White);
     SetTextAlign(referenceDc, TA_LEFT | TA_BASELINE);
     TextOut(referenceDc, x, baseline, std::string_view(text));
     SelectObject(referenceDc, oldFont);
@@ -216,15 +217,15 @@ void ExpectLabel(const gdi::Bitmap& client, const Label& label) {
     RECT box{reference.width(), reference.height(), 0, 0};
     for (int y = 0; y < reference.height(); ++y)
         for (int x = 0; x < reference.width(); ++x)
-            if (reference.pixel(x, y) != kMap) box = box.Union(RECT{x, y, x + 1, y + 1});
+            if (reference.pixel(x, y) != Map) box = box.Union(RECT{x, y, x + 1, y + 1});
     ASSERT_FALSE(box.IsEmpty());
     EXPECT_EQ(box.left, label.x);
     for (int y = box.top; y < box.bottom; ++y) {
         for (int x = box.left; x < box.right && x < 586; ++x)
             ASSERT_EQ(client.pixel(x, y), reference.pixel(x, y)) << x << ", " << y;
-        EXPECT_EQ(client.pixel(box.left - 1, y), kMap) << "left of the label, row " << y;
+        EXPECT_EQ(client.pixel(box.left - 1, y), Map) << "left of the label, row " << y;
     }
-    EXPECT_EQ(client.pixel(box.left, box.top - 1), kMap) << "above the label";
+    EXPECT_EQ(client.pixel(box.left, box.top - 1), Map) << "above the label";
 }
 
 TEST_F(TopoViewTest, ExpandedViewLabelsEachLineWithItsDegree) {
@@ -278,15 +279,15 @@ class TopoStretch : public TopoViewTest, public ::testing::WithParamInterface<St
 TEST_P(TopoStretch, MapsTheUsedSquareOfTheOverviewOntoThePanel) {
     const StretchCase& c = GetParam();
     if (c.expanded) Expand();
-    PaintOverview(kQuadrant, kMap);
+    PaintOverview(Quadrant, Map);
     Draw();
-    EXPECT_EQ(client.pixel(c.insideQuadrant.x, c.insideQuadrant.y), kQuadrant);
-    EXPECT_EQ(client.pixel(c.eastOfIt.x, c.eastOfIt.y), kMap);
-    EXPECT_EQ(client.pixel(c.southOfIt.x, c.southOfIt.y), kMap);
+    EXPECT_EQ(client.pixel(c.insideQuadrant.x, c.insideQuadrant.y), Quadrant);
+    EXPECT_EQ(client.pixel(c.eastOfIt.x, c.eastOfIt.y), Map);
+    EXPECT_EQ(client.pixel(c.southOfIt.x, c.southOfIt.y), Map);
     const RECT panel = state.TopoRect;
     for (int y = panel.top; y < panel.bottom; ++y)
         for (int x = panel.left; x < panel.right; ++x)
-            ASSERT_NE(client.pixel(x, y), kUnused) << "past the used square at " << x << ", " << y;
+            ASSERT_NE(client.pixel(x, y), Unused) << "past the used square at " << x << ", " << y;
 }
 
 // The quarter's corner lands at (91 + TW / 2, TH / 2): (228.5, 62.5) and (339, 187).
@@ -331,14 +332,14 @@ TEST_P(TopoFocusFrame, IsATwoPixelOutlineThatASecondDrawingErases) {
 INSTANTIATE_TEST_SUITE_P(
     Focus, TopoFocusFrame,
     ::testing::Values(
-        FocusCase{"DefaultFocus", kMainPanel, Rect16(236, 107, 364, 193), 128, 86,
+        FocusCase{"DefaultFocus", MainPanel, Rect16(236, 107, 364, 193), 128, 86,
                   RECT{200, 44, 258, 79}},
-        FocusCase{"ThirtyMiles", kMainPanel, Rect16(281, 137, 319, 163), 38, 26,
+        FocusCase{"ThirtyMiles", MainPanel, Rect16(281, 137, 319, 163), 38, 26,
                   RECT{220, 57, 237, 67}},
         // The extra column on x only: the frame starts one pixel right of the panel's edge.
-        FocusCase{"NorthWestCorner", kMainPanel, Rect16(0, 0, 128, 86), 128, 86,
+        FocusCase{"NorthWestCorner", MainPanel, Rect16(0, 0, 128, 86), 128, 86,
                   RECT{92, 0, 150, 35}},
-        FocusCase{"FixedScaleWhateverThePanel", kExpandedPanel, Rect16(236, 107, 364, 193), 128, 86,
+        FocusCase{"FixedScaleWhateverThePanel", ExpandedPanel, Rect16(236, 107, 364, 193), 128, 86,
                   RECT{200, 44, 258, 79}}),
     [](const auto& param) { return std::string(param.param.name); });
 
@@ -389,10 +390,10 @@ TEST_F(TopoViewTest, ExpandedViewDrawsTheCellMarkerOnTheWindowsOwnSurface) {
     // The null window's surface is the screen's.
     ExpectOnlyOutlineInverted(screenBefore, win::ScreenStandIn(), RECT{239, 74, 288, 148}, 1);
     // The painted surface shows the map and the frame only.
-    EXPECT_EQ(client.pixel(239, 74), kMap);
-    EXPECT_EQ(client.pixel(287, 147), kMap);
-    EXPECT_EQ(client.pixel(91, 100), kBlack);
-    EXPECT_EQ(client.pixel(300, 373), kBlack);
+    EXPECT_EQ(client.pixel(239, 74), Map);
+    EXPECT_EQ(client.pixel(287, 147), Map);
+    EXPECT_EQ(client.pixel(91, 100), colors::Black);
+    EXPECT_EQ(client.pixel(300, 373), colors::Black);
     const HDC screen = GetDC(HWND{});
     DrawCellMarker(screen, state);  // leave the screen as it was
     ReleaseDC(HWND{}, screen);
@@ -403,12 +404,12 @@ TEST_F(TopoViewTest, ExpandedViewCarriesTheCityLabelsWhenAsked) {
     PlaceOneCity();
     // At grid row 150, column 300: the point (339, 187), its label's box from (347, 179).
     Draw();
-    EXPECT_EQ(client.pixel(347, 179), kMap) << "cities option off";
+    EXPECT_EQ(client.pixel(347, 179), Map) << "cities option off";
     state.ShowCities = 1;
     Draw();
-    EXPECT_EQ(client.pixel(347, 179), kWhite);
-    EXPECT_EQ(client.pixel(336, 187), kBlack) << "the city's disc";
-    EXPECT_EQ(client.pixel(339, 187), kWhite);
+    EXPECT_EQ(client.pixel(347, 179), colors::White);
+    EXPECT_EQ(client.pixel(336, 187), colors::Black) << "the city's disc";
+    EXPECT_EQ(client.pixel(339, 187), colors::White);
 }
 
 }  // namespace

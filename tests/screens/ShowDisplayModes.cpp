@@ -80,7 +80,7 @@ void ShowCloseUp(TReliefApp& app, TMainWindow& window) {
 }
 
 int Entry(HINSTANCE instance, HINSTANCE prev, const char* commandLine, int show) {
-    TReliefApp app(TReliefApp::kName, instance, prev, commandLine, show);
+    TReliefApp app(TReliefApp::AppName, instance, prev, commandLine, show);
     if (!app.Start()) return 1;
     for (int i = 0; i < 20; ++i)
         win::test::ProcessMessages();

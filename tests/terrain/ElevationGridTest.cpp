@@ -48,14 +48,14 @@ const Position OutsidePositions[] = {{0, 300}, {600, 0},    {-1, 0},     {0, -1}
 TEST_F(ElevationGridTest, StoreOutsideChangesOnlyTheCarry) {
     PutElevation(0, 0, 17);
     PutElevation(599, 299, 18);
-    const auto before = ProgramElevationGrid().codes();
+    const auto before = ProgramElevationGrid().Codes();
     for (const Position& p : OutsidePositions) {
         PutElevation(p.column, p.row, 77);
         EXPECT_EQ(ElevationCarry(), 77);
         PutElevation(p.column, p.row, -5);
         EXPECT_EQ(ElevationCarry(), -5);
     }
-    EXPECT_EQ(ProgramElevationGrid().codes(), before);
+    EXPECT_EQ(ProgramElevationGrid().Codes(), before);
 }
 
 TEST_F(ElevationGridTest, ReadOutsideGivesZeroAndSubstitutedReadSetsCarry) {

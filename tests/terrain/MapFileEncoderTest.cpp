@@ -172,7 +172,7 @@ TEST(MapFileEncoder, FileDoesNotLeanOnTheCarryBeforeIt) {
         int wrong = 0;
         for (int row = 0; row < GridRows; ++row)
             for (int column = 0; column < GridColumns; ++column)
-                if (ProgramElevationGrid().raw(row, column) != sheet[row * GridColumns + column])
+                if (ProgramElevationGrid().Raw(row, column) != sheet[row * GridColumns + column])
                     ++wrong;
         EXPECT_EQ(wrong, 0) << "carry " << carry;
     }

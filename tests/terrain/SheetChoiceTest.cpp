@@ -101,7 +101,7 @@ TEST(ChooseSheet, SlotsTileTheGridForEverySheet) {
                       SheetFound);
             std::vector<int> cover(600 * 300, 0);
             for (const MapFileSlot& slot : slots) {
-                if (slot.isEmpty()) continue;
+                if (slot.IsEmpty()) continue;
                 EXPECT_EQ(slot.fileLatitude % 5, 0);
                 EXPECT_EQ(slot.fileLongitude % 10, 5);
                 for (int row = 0; row < 300; ++row)

@@ -49,7 +49,7 @@ Bytes BlockFile(int slot) {
 
 // Raw code of the program-wide grid.
 int CodeAt(int column, int row) {
-    return ProgramElevationGrid().raw(row, column);
+    return ProgramElevationGrid().Raw(row, column);
 }
 
 std::array<ElevationCode, GridSamples> Uniform(ElevationCode code) {
@@ -73,7 +73,7 @@ void FillGrid(std::uint32_t seed) {
     std::mt19937 random(seed);
     for (int column = 0; column < GridColumns; ++column)
         for (int row = 0; row < GridRows; ++row)
-            ProgramElevationGrid().put(column, row, static_cast<std::int16_t>(random() % 256));
+            ProgramElevationGrid().Put(column, row, static_cast<std::int16_t>(random() % 256));
     PutElevation(-1, -1, static_cast<std::int16_t>(random()));
 }
 
@@ -94,7 +94,7 @@ std::uint8_t Expected(const MapFileSlots& slots, int column, int row, int missin
     int found = -1;
     std::uint8_t value = 0;
     for (int slot = 0; slot < 4; ++slot) {
-        if (slots[slot].isEmpty()) continue;
+        if (slots[slot].IsEmpty()) continue;
         const int fileRow = row + 60 * slots[slot].rowShift;
         const int fileColumn = column + 60 * slots[slot].columnShift;
         if (fileRow < 0 || fileRow >= GridRows || fileColumn < 0 || fileColumn >= GridColumns)
@@ -159,7 +159,7 @@ TEST_F(SheetFiles, AnythingButAFileReadsAsMissing) {
 TEST_F(SheetFiles, AllFilesMissingGivesAllSea) {
     FillGrid(3);
     DecodeSheetFiles(SlotsOf39N122W);
-    EXPECT_EQ(ProgramElevationGrid().codes(), Uniform(SeaCode));
+    EXPECT_EQ(ProgramElevationGrid().Codes(), Uniform(SeaCode));
     EXPECT_EQ(ElevationCarry(), SeaCode);
 }
 
@@ -171,25 +171,25 @@ TEST_F(SheetFiles, AlignedSheetReadsOneFileUnshifted) {
 
 TEST_F(SheetFiles, EmptySlotsAreSkipped) {
     FillGrid(4);
-    const auto before = ProgramElevationGrid().codes();
+    const auto before = ProgramElevationGrid().Codes();
     DecodeSheetFiles({{{0, 125, 0, 0}, {50, 0, 0, 0}, {}, {}}});
-    EXPECT_EQ(ProgramElevationGrid().codes(), before);
+    EXPECT_EQ(ProgramElevationGrid().Codes(), before);
 }
 
 TEST_F(SheetFiles, LoadingTwiceGivesTheSameGridWhateverItHeld) {
     WriteBlockFiles(SlotsOf39N122W);
     FillGrid(5);
     DecodeSheetFiles(SlotsOf39N122W);
-    const auto first = ProgramElevationGrid().codes();
+    const auto first = ProgramElevationGrid().Codes();
     FillGrid(6);
     DecodeSheetFiles(SlotsOf39N122W);
-    EXPECT_EQ(ProgramElevationGrid().codes(), first);
+    EXPECT_EQ(ProgramElevationGrid().Codes(), first);
 }
 
 TEST_F(SheetFiles, ShortFileLeavesTheRestOfTheGrid) {
     TempDirectory::Write("50125.dat", Bytes(700, 5));
     FillGrid(7);
-    const auto before = ProgramElevationGrid().codes();
+    const auto before = ProgramElevationGrid().Codes();
     DecodeSheetFiles(AlignedSheet);
     for (int sample = 0; sample < 700; ++sample)
         ASSERT_EQ(CodeAt(sample % 600, sample / 600), 5) << sample;
@@ -203,7 +203,7 @@ TEST_F(SheetFiles, RowsPastTheFileEndLandAtTheirGridRows) {
     TempDirectory::Write("50125.dat", Bytes(360 * GridColumns, 7));
     FillGrid(8);
     DecodeSheetFiles({{{50, 125, 1, 0}, {}, {}, {}}});
-    EXPECT_EQ(ProgramElevationGrid().codes(), Uniform(7));
+    EXPECT_EQ(ProgramElevationGrid().Codes(), Uniform(7));
 }
 
 // Bytes after a file's own rows that cannot reach the grid are not read: the grid and the carry
@@ -220,7 +220,7 @@ TEST_P(FileTails, BytesPastTheGridLeaveTheGridAndTheCarryAsTheFileAlone) {
     const Bytes file = BlockFile(0);
     TempDirectory::Write(FileName(slots[0]), file);
     DecodeSheetFiles(slots);
-    const auto grid = ProgramElevationGrid().codes();
+    const auto grid = ProgramElevationGrid().Codes();
     const std::int16_t carry = ElevationCarry();
     ASSERT_EQ(carry, BlockValue(0, GridRows - 1, GridColumns - 1)) << "the file's last sample";
 
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(MapFile, FileTails,
 class CountingSource : public ByteSource {
 public:
     explicit CountingSource(const Bytes& bytes) : bytes_(bytes) {}
-    std::size_t read(std::span<std::uint8_t> into) override {
+    std::size_t Read(std::span<std::uint8_t> into) override {
         const std::size_t count = std::min(into.size(), bytes_.size() - offset_);
         std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(offset_), count, into.begin());
         offset_ += count;
@@ -296,7 +296,7 @@ TEST_P(ChunkBoundaries, CodeReadsOnPastTheChunk) {
     file.insert(file.end(), c.tail.begin(), c.tail.end());
     TempDirectory::Write("50125.dat", file);
     for (int row = 0; row < 2; ++row)
-        ProgramElevationGrid().putRun(0, row, 9, GridColumns);
+        ProgramElevationGrid().PutRun(0, row, 9, GridColumns);
 
     DecodeSheetFiles(AlignedSheet);
 

@@ -63,7 +63,9 @@ TEST(UpdateFocusArea, LatitudeAndLongitudeFollowTheCentreGivenNotTheClampedOne) 
     EXPECT_FLOAT_EQ(view.FocusLatitude, 50.0f);
     EXPECT_FLOAT_EQ(view.FocusLongitude, 120.0f);
     UpdateFocusArea(view);
-    EXPECT_FLOAT_EQ(view.FocusLatitude, 50.0f - 130.0f / 60.0f) << "now from the clamped row";
+    // 300 miles are 260 rows tall, so the centre was pulled down to row 130: 2 degrees
+    // 10 minutes south of 50 N, at 47 degrees 50 minutes.
+    EXPECT_FLOAT_EQ(view.FocusLatitude, 47.833333f) << "now from the clamped row";
 }
 
 TEST(UpdateFocusArea, DefaultCentreIs47Point5North120West) {

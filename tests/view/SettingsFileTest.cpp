@@ -34,7 +34,8 @@ void ExpectView(const ViewState& view, const Stored& s) {
     EXPECT_EQ(view.Exaggeration, s.exaggeration);
 }
 
-// Every field of a view state that has been used before.
+// Every field of a view state that has been used before, so that a default that is not written
+// back shows.
 ViewState Used() {
     ViewState view;
     view.SheetLatitude = 1;
@@ -46,66 +47,68 @@ ViewState Used() {
     return view;
 }
 
-TEST(SettingsFile, MissingFileGivesTheDefaults) {
+enum class Place { Missing, Directory, File };
+
+struct ReadCase {
+    const char* name;
+    Place place;
+    std::vector<std::uint8_t> bytes;  // the file's, when it is one
+    Stored read;
+};
+
+std::vector<std::uint8_t> WithExtra(std::vector<std::uint8_t> bytes,
+                                    std::initializer_list<std::uint8_t> extra) {
+    bytes.insert(bytes.end(), extra);
+    return bytes;
+}
+
+const Stored Defaults{50, 125, 300, 150, 100, 1};
+
+class ReadSettingsFileTest : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadSettingsFileTest, GivesTheStoredViewWithinItsLimits) {
+    const ReadCase& c = GetParam();
     TempDirectory directory;
+    if (c.place == Place::Directory) std::filesystem::create_directory("zelk.ini");
+    if (c.place == Place::File) TempDirectory::Write("zelk.ini", c.bytes);
     ViewState view = Used();
     ReadSettingsFile(view);
-    ExpectView(view, {50, 125, 300, 150, 100, 1});
+    ExpectView(view, c.read);
 }
 
-TEST(SettingsFile, ReadsTheSixValuesLittleEndian) {
-    TempDirectory directory;
-    // The bytes the program writes after going to 36.3 N, 117.0 W at exaggeration 7.
-    TempDirectory::Write("zelk.ini",
-                         {0x27, 0x00, 0x7A, 0x00, 0x2C, 0x01, 0xA2, 0x00, 0x64, 0x00, 0x07, 0x00});
-    ViewState view = Used();
-    ReadSettingsFile(view);
-    ExpectView(view, {39, 122, 300, 162, 100, 7});
-}
-
-TEST(SettingsFile, ShortFileKeepsTheDefaultsOfWhatItLacks) {
-    TempDirectory directory;
-    auto bytes = Settings({42, 118, 10});
-    bytes.push_back(0x33);  // half of the row
-    TempDirectory::Write("zelk.ini", bytes);
-    ViewState view = Used();
-    ReadSettingsFile(view);
-    ExpectView(view, {42, 118, 10, 150, 100, 1});
-}
-
-TEST(SettingsFile, WidthExaggerationAndCentreAreClampedTheSheetKept) {
-    TempDirectory directory;
-    TempDirectory::Write("zelk.ini", Settings({-5, 30000, -1000, 9999, 5, 400}));
-    ViewState view;
-    ReadSettingsFile(view);
-    ExpectView(view, {-5, 30000, 0, 299, 30, 50});
-    TempDirectory::Write("zelk.ini", Settings({50, 125, 600, -1, 100, 1}));
-    ReadSettingsFile(view);
-    EXPECT_EQ(view.FocusColumn, 599);
-    EXPECT_EQ(view.FocusRow, 0);
-    TempDirectory::Write("zelk.ini", Settings({50, 125, 300, 150, 1000, -3}));
-    ReadSettingsFile(view);
-    EXPECT_EQ(view.FocusWidthMiles, 300);
-    EXPECT_EQ(view.Exaggeration, 1);
-}
-
-TEST(SettingsFile, ADirectoryCountsAsMissing) {
-    TempDirectory directory;
-    std::filesystem::create_directory("zelk.ini");
-    ViewState view = Used();
-    ReadSettingsFile(view);
-    ExpectView(view, {50, 125, 300, 150, 100, 1});
-}
-
-TEST(SettingsFile, BytesPastTheTwelfthAreIgnored) {
-    TempDirectory directory;
-    auto bytes = Settings({45, 120, 1, 2, 77, 9});
-    bytes.insert(bytes.end(), 100, 0xFF);
-    TempDirectory::Write("zelk.ini", bytes);
-    ViewState view;
-    ReadSettingsFile(view);
-    ExpectView(view, {45, 120, 1, 2, 77, 9});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadSettingsFileTest,
+    ::testing::Values(
+        ReadCase{"MissingFileGivesTheDefaults", Place::Missing, {}, Defaults},
+        ReadCase{"ADirectoryCountsAsMissing", Place::Directory, {}, Defaults},
+        // The bytes the program writes after going to 36.3 N, 117.0 W at exaggeration 7.
+        ReadCase{"SixValuesLittleEndian",
+                 Place::File,
+                 {0x27, 0x00, 0x7A, 0x00, 0x2C, 0x01, 0xA2, 0x00, 0x64, 0x00, 0x07, 0x00},
+                 {39, 122, 300, 162, 100, 7}},
+        // Three values and half of the row.
+        ReadCase{"ShortFileKeepsTheDefaultsOfWhatItLacks",
+                 Place::File,
+                 WithExtra(Settings({42, 118, 10}), {0x33}),
+                 {42, 118, 10, 150, 100, 1}},
+        ReadCase{"BytesPastTheTwelfthAreIgnored",
+                 Place::File,
+                 WithExtra(Settings({45, 120, 1, 2, 77, 9}), {0xFF, 0xFF, 0xFF, 0xFF}),
+                 {45, 120, 1, 2, 77, 9}},
+        // The sheet is kept as stored; the centre, width and exaggeration are pulled in.
+        ReadCase{"LowLimitsClampTheSheetKept",
+                 Place::File,
+                 Settings({-5, 30000, -1000, 9999, 5, 400}),
+                 {-5, 30000, 0, 299, 30, 50}},
+        ReadCase{"CentrePastTheGridClamped",
+                 Place::File,
+                 Settings({50, 125, 600, -1, 100, 1}),
+                 {50, 125, 599, 0, 100, 1}},
+        ReadCase{"WidthAboveAndExaggerationBelowClamped",
+                 Place::File,
+                 Settings({50, 125, 300, 150, 1000, -3}),
+                 {50, 125, 300, 150, 300, 1}}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(SettingsFile, WrittenBytesAreTheSixValues) {
     TempDirectory directory;

@@ -4,15 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "RecordingWindow.h"
+#include "TestColors.h"
 #include "win/DeviceContext.h"
 #include "win/internal/WindowHost.h"
 #include "win/internal/WindowRegistry.h"
 
 namespace {
-
-constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
-constexpr COLORREF kGreen = RGB(0, 255, 0);
 
 class ClientBitmapTest : public ::testing::Test {
 protected:
@@ -52,15 +49,15 @@ TEST_F(ClientBitmapTest, FirstShowSendsTheSizeAndPaintsEverything) {
     }
     ASSERT_EQ(window->painted.size(), 1u);
     EXPECT_EQ(window->painted[0], (RECT{0, 0, 200, 100}));
-    EXPECT_EQ(Bitmap().pixel(0, 0), kRed);
-    EXPECT_EQ(Bitmap().pixel(199, 99), kRed);
+    EXPECT_EQ(Bitmap().pixel(0, 0), colors::Red);
+    EXPECT_EQ(Bitmap().pixel(199, 99), colors::Red);
 }
 
 TEST_F(ClientBitmapTest, DrawingThroughGetDCLandsAtOnce) {
     HDC dc = GetDC(window->HWindow);
     ASSERT_TRUE(dc);
-    SetPixel(dc, 5, 6, kBlue);
-    EXPECT_EQ(Bitmap().pixel(5, 6), kBlue) << "before the DC is even released";
+    SetPixel(dc, 5, 6, colors::Blue);
+    EXPECT_EQ(Bitmap().pixel(5, 6), colors::Blue) << "before the DC is even released";
     EXPECT_EQ(ReleaseDC(window->HWindow, dc), 1);
     EXPECT_EQ(ReleaseDC(window->HWindow, dc), 0) << "a DC is released once";
     win::test::ProcessMessages();
@@ -68,17 +65,17 @@ TEST_F(ClientBitmapTest, DrawingThroughGetDCLandsAtOnce) {
 }
 
 TEST_F(ClientBitmapTest, WidgetShowsTheBitmap) {
-    FillClient(kBlue);
+    FillClient(colors::Blue);
     const QImage shown = win::FindWindowHost(window->HWindow)->client()->grab().toImage();
     ASSERT_EQ(shown.width(), 200);
     EXPECT_EQ(shown.pixelColor(10, 10), QColor(0, 0, 255));
 }
 
 TEST_F(ClientBitmapTest, GrowingKeepsPixelsAndPaintsOnlyTheExposedStrips) {
-    FillClient(kBlue);
+    FillClient(colors::Blue);
     window->painted.clear();
     window->messages.clear();
-    window->paintColor = kGreen;
+    window->paintColor = colors::Green;
 
     win::test::ResizeClient(window->HWindow, 260, 140);
     win::test::ProcessMessages();
@@ -88,32 +85,32 @@ TEST_F(ClientBitmapTest, GrowingKeepsPixelsAndPaintsOnlyTheExposedStrips) {
         << "the size comes before the paint";
     EXPECT_EQ(window->messages.front().lParam, MAKELPARAM(260, 140));
     EXPECT_EQ(window->painted, (std::vector<RECT>{{200, 0, 260, 140}, {0, 100, 200, 140}}));
-    EXPECT_EQ(Bitmap().pixel(0, 0), kBlue);
-    EXPECT_EQ(Bitmap().pixel(199, 99), kBlue);
-    EXPECT_EQ(Bitmap().pixel(200, 0), kGreen);
-    EXPECT_EQ(Bitmap().pixel(0, 100), kGreen);
-    EXPECT_EQ(Bitmap().pixel(259, 139), kGreen);
+    EXPECT_EQ(Bitmap().pixel(0, 0), colors::Blue);
+    EXPECT_EQ(Bitmap().pixel(199, 99), colors::Blue);
+    EXPECT_EQ(Bitmap().pixel(200, 0), colors::Green);
+    EXPECT_EQ(Bitmap().pixel(0, 100), colors::Green);
+    EXPECT_EQ(Bitmap().pixel(259, 139), colors::Green);
 }
 
 TEST_F(ClientBitmapTest, ExposureIsNoRepaint) {
-    FillClient(kBlue);
+    FillClient(colors::Blue);
     QWidget* frame = win::FindWindowHost(window->HWindow)->frame();
     frame->hide();
     ShowWindow(window->HWindow, SW_SHOWNORMAL);
     win::FindWindowHost(window->HWindow)->client()->repaint();
     win::test::ProcessMessages();
     EXPECT_EQ(window->painted.size(), 1u) << "only the first show painted";
-    EXPECT_EQ(Bitmap().pixel(50, 50), kBlue);
+    EXPECT_EQ(Bitmap().pixel(50, 50), colors::Blue);
 }
 
 TEST_F(ClientBitmapTest, ShrinkingPaintsNothingAndKeepsTheRest) {
-    FillClient(kBlue);
+    FillClient(colors::Blue);
     window->painted.clear();
     win::test::ResizeClient(window->HWindow, 150, 60);
     win::test::ProcessMessages();
     EXPECT_TRUE(window->painted.empty());
     EXPECT_EQ(Bitmap().width(), 150);
-    EXPECT_EQ(Bitmap().pixel(149, 59), kBlue);
+    EXPECT_EQ(Bitmap().pixel(149, 59), colors::Blue);
 }
 
 TEST_F(ClientBitmapTest, WidthOnlyGrowthPaintsOneStrip) {
@@ -140,8 +137,8 @@ TEST_F(ClientBitmapTest, InvalidatedAreasMergeWhenTheyOverlap) {
 TEST(ScreenSurface, NoWindowGivesTheScreenStandIn) {
     HDC dc = GetDC(HWND{});
     ASSERT_TRUE(dc);
-    SetPixel(dc, 3, 4, kBlue);
-    EXPECT_EQ(win::ScreenStandIn().pixel(3, 4), kBlue);
+    SetPixel(dc, 3, 4, colors::Blue);
+    EXPECT_EQ(win::ScreenStandIn().pixel(3, 4), colors::Blue);
     EXPECT_GE(win::ScreenStandIn().width(), 640);
     EXPECT_EQ(ReleaseDC(HWND{}, dc), 1);
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestColors.h"
 #include "TestDialogs.h"
 
 namespace {
@@ -11,18 +12,12 @@ namespace {
 using namespace testdlg;
 namespace seam = win::test;
 
-constexpr COLORREF Black = RGB(0, 0, 0);
-constexpr COLORREF White = RGB(255, 255, 255);
-constexpr COLORREF Red = RGB(255, 0, 0);
-constexpr COLORREF Blue = RGB(0, 0, 255);
-constexpr COLORREF Green = RGB(0, 255, 0);
-
 class SwatchDialog : public RecordingDialog {
 public:
     SwatchDialog() : RecordingDialog(nullptr, "SWATCHES") {
-        first = AdoptChild(std::make_unique<TestSwatch>(this, Swatch1, Red));
-        second = AdoptChild(std::make_unique<TestSwatch>(this, Swatch2, Blue));
-        plain = AdoptChild(std::make_unique<TestSwatch>(this, PlainSwatch, Green, false));
+        first = AdoptChild(std::make_unique<TestSwatch>(this, Swatch1, colors::Red));
+        second = AdoptChild(std::make_unique<TestSwatch>(this, Swatch2, colors::Blue));
+        plain = AdoptChild(std::make_unique<TestSwatch>(this, PlainSwatch, colors::Green, false));
     }
     TestSwatch* first;
     TestSwatch* second;
@@ -65,11 +60,11 @@ TEST_F(CustomControlTest, EachControlPaintsItsOwnBitmapWhenTheDialogShows) {
         EXPECT_EQ(first->width(), 60);
         EXPECT_EQ(first->height(), 40);
         // The default pen frames the brush's colour.
-        EXPECT_EQ(first->pixel(0, 0), Black);
-        EXPECT_EQ(first->pixel(59, 39), Black);
-        EXPECT_EQ(first->pixel(1, 1), Red);
-        EXPECT_EQ(first->pixel(20, 15), Red);
-        EXPECT_EQ(second->pixel(20, 15), Blue);
+        EXPECT_EQ(first->pixel(0, 0), colors::Black);
+        EXPECT_EQ(first->pixel(59, 39), colors::Black);
+        EXPECT_EQ(first->pixel(1, 1), colors::Red);
+        EXPECT_EQ(first->pixel(20, 15), colors::Red);
+        EXPECT_EQ(second->pixel(20, 15), colors::Blue);
         EXPECT_EQ(dialog.first->painted, (std::vector<RECT>{{0, 0, 60, 40}}));
         return IDCANCEL;
     });
@@ -105,20 +100,20 @@ TEST_F(CustomControlTest, InvalidatedAreaIsPaintedAgainClippedToIt) {
     SwatchDialog dialog;
     Script([&](HWND d) {
         dialog.first->painted.clear();
-        dialog.first->color = Green;
+        dialog.first->color = colors::Green;
         const RECT corner{5, 5, 10, 10};
         InvalidateRect(dialog.first->HWindow, &corner, false);
         UpdateWindow(dialog.first->HWindow);
         const gdi::Bitmap& bitmap = *seam::ControlBitmap(d, Swatch1);
         EXPECT_EQ(dialog.first->painted, (std::vector<RECT>{corner}));
-        EXPECT_EQ(bitmap.pixel(5, 5), Black) << "the frame of the painted area";
-        EXPECT_EQ(bitmap.pixel(6, 6), Green);
-        EXPECT_EQ(bitmap.pixel(10, 10), Red) << "outside the area";
+        EXPECT_EQ(bitmap.pixel(5, 5), colors::Black) << "the frame of the painted area";
+        EXPECT_EQ(bitmap.pixel(6, 6), colors::Green);
+        EXPECT_EQ(bitmap.pixel(10, 10), colors::Red) << "outside the area";
 
         // SetColor invalidates all, erasing: the dialog's loop paints it.
-        dialog.second->SetColor(Green);
+        dialog.second->SetColor(colors::Green);
         seam::ClickControl(d, Swatch1);
-        EXPECT_EQ(seam::ControlBitmap(d, Swatch2)->pixel(20, 15), Green);
+        EXPECT_EQ(seam::ControlBitmap(d, Swatch2)->pixel(20, 15), colors::Green);
         return IDCANCEL;
     });
     dialog.Execute();
@@ -127,15 +122,16 @@ TEST_F(CustomControlTest, InvalidatedAreaIsPaintedAgainClippedToIt) {
 TEST_F(CustomControlTest, TakesPartInTheDialogsTransfer) {
     SwatchDialog dialog;
     dialog.second->EnableTransfer();
-    COLORREF chosen = White;
+    COLORREF chosen = colors::White;
     dialog.TransferBuffer = &chosen;
     Script([&](HWND d) {
-        EXPECT_EQ(seam::ControlBitmap(d, Swatch2)->pixel(20, 15), White) << "set before painting";
-        dialog.second->SetColor(Red);
+        EXPECT_EQ(seam::ControlBitmap(d, Swatch2)->pixel(20, 15), colors::White)
+            << "set before painting";
+        dialog.second->SetColor(colors::Red);
         return IDOK;
     });
     EXPECT_EQ(dialog.Execute(), IDOK);
-    EXPECT_EQ(chosen, Red);
+    EXPECT_EQ(chosen, colors::Red);
 }
 
 }  // namespace

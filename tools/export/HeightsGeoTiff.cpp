@@ -10,6 +10,7 @@
 
 #include "fileio/AtomicFile.h"
 #include "import/GdalSetup.h"
+#include "terrain/GridArithmetic.h"
 
 namespace orovia::exporting {
 
@@ -17,7 +18,7 @@ namespace {
 
 using fileio::Failure;
 
-constexpr double SampleDegrees = 1.0 / 60;
+constexpr double SampleDegrees = 1.0 / CellsPerDegree;
 
 // A GDAL in-memory file, removed when done.
 class MemoryFile {

@@ -1,6 +1,7 @@
 #include "SheetMosaic.h"
 
 #include "MapFileReading.h"
+#include "terrain/GridArithmetic.h"
 
 namespace orovia::exporting {
 
@@ -9,11 +10,11 @@ namespace {
 using fileio::Failure;
 namespace fs = std::filesystem;
 
-constexpr int DegreesTall = GridRows / 60, DegreesWide = GridColumns / 60;
+constexpr int DegreesTall = GridRows / CellsPerDegree, DegreesWide = GridColumns / CellsPerDegree;
 
 void Place(const LatticeFile& file, const std::vector<std::uint8_t>& samples, SheetMosaic& mosaic) {
-    const int rowOffset = (mosaic.grid.north - file.north) * 60;
-    const int columnOffset = (mosaic.grid.west - file.west) * 60;
+    const int rowOffset = (mosaic.grid.north - file.north) * CellsPerDegree;
+    const int columnOffset = (mosaic.grid.west - file.west) * CellsPerDegree;
     for (int row = 0; row < GridRows; ++row)
         for (int column = 0; column < GridColumns; ++column)
             mosaic.codes[mosaic.grid.index(row + rowOffset, column + columnOffset)] =

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "import/ElevationCoding.h"
+#include "terrain/GridArithmetic.h"
 #include "terrain/MapFileDecoder.h"
 
 namespace orovia::import {
@@ -42,8 +43,8 @@ fileio::Result<ExistingMapFiles> ExistingMapFiles::Read(const std::string& direc
     files.present_.assign(grid.size(), 0);
     for (const LatticeFile& file : AllLatticeFiles()) {
         // The grid row and column of the file's first sample.
-        const int rowOffset = (grid.north - file.north) * 60;
-        const int columnOffset = (grid.west - file.west) * 60;
+        const int rowOffset = (grid.north - file.north) * CellsPerDegree;
+        const int columnOffset = (grid.west - file.west) * CellsPerDegree;
         if (!grid.contains(rowOffset, columnOffset)) continue;
         auto samples = ReadSamples(fs::path(directory) / file.fileName());
         if (!samples.ok()) return fileio::Failure{samples.error()};
@@ -51,8 +52,8 @@ fileio::Result<ExistingMapFiles> ExistingMapFiles::Read(const std::string& direc
         for (int row = 0; row < GridRows; ++row) {
             for (int column = 0; column < GridColumns; ++column) {
                 const std::size_t i = grid.index(row + rowOffset, column + columnOffset);
-                files.codes_[i] = (*samples.value())[static_cast<std::size_t>(row) * GridColumns +
-                                                     column];
+                files.codes_[i] =
+                    (*samples.value())[static_cast<std::size_t>(row) * GridColumns + column];
                 files.present_[i] = 1;
             }
         }
@@ -66,8 +67,9 @@ std::optional<ElevationCode> ExistingMapFiles::CodeAt(std::size_t i) const {
 }
 
 Sample ExistingMapFiles::SampleAt(double latitude, double longitudeWest) const {
-    const auto row = static_cast<int>(std::lround((grid_.north - latitude) * 60));
-    const auto column = static_cast<int>(std::lround((grid_.west - longitudeWest) * 60));
+    const auto row = static_cast<int>(std::lround((grid_.north - latitude) * CellsPerDegree));
+    const auto column =
+        static_cast<int>(std::lround((grid_.west - longitudeWest) * CellsPerDegree));
     if (!grid_.contains(row, column)) return {};
     const auto code = CodeAt(grid_.index(row, column));
     if (!code || *code == MarkerCode) return {};

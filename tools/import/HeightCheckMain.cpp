@@ -17,6 +17,7 @@
 #include "ToolCommandLine.h"
 #include "import/Lattice.h"
 #include "import/PlacesFile.h"
+#include "terrain/GridArithmetic.h"
 #include "terrain/MapFileDecoder.h"
 
 namespace {
@@ -35,7 +36,8 @@ public:
                                                   std::istreambuf_iterator<char>());
             const std::vector<std::uint8_t> samples = DecodeMapFileBytes(bytes);
             if (samples.size() != GridSamples) continue;
-            const int row0 = (50 - file.north) * 60, column0 = (125 - file.west) * 60;
+            const int row0 = (50 - file.north) * CellsPerDegree,
+                      column0 = (125 - file.west) * CellsPerDegree;
             for (int r = 0; r < GridRows; ++r)
                 for (int c = 0; c < GridColumns; ++c)
                     codes_[(row0 + r) * Size + column0 + c] = samples[r * GridColumns + c];
@@ -44,8 +46,8 @@ public:
 
     // Hundreds of feet of the highest land sample within `reach` samples, -1 if none.
     int HighestNear(double latitude, double longitudeWest, int reach) const {
-        const int row = static_cast<int>(std::lround((50 - latitude) * 60));
-        const int column = static_cast<int>(std::lround((125 - longitudeWest) * 60));
+        const int row = static_cast<int>(std::lround((50 - latitude) * CellsPerDegree));
+        const int column = static_cast<int>(std::lround((125 - longitudeWest) * CellsPerDegree));
         int best = -1;
         for (int r = row - reach; r <= row + reach; ++r)
             for (int c = column - reach; c <= column + reach; ++c)
@@ -72,7 +74,8 @@ int main(int argc, char** argv) {
                                    "       orovia-height-check --help | --version\n"};
     if (const auto answered = orovia::tools::AnswerHelpOrVersion(tool, {argv + 1, argv + argc}))
         return *answered;
-    if (argc < 3) return orovia::tools::UsageError(tool, "a places file and a directory are needed");
+    if (argc < 3)
+        return orovia::tools::UsageError(tool, "a places file and a directory are needed");
     const auto read = orovia::import::ReadPlacesFile(argv[1]);
     if (!read.ok()) return Fail(read.error());
     const std::vector<Place>& places = read.value();

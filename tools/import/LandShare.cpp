@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "import/GdalSetup.h"
+#include "terrain/GridArithmetic.h"
 
 namespace orovia::import {
 
@@ -37,8 +38,9 @@ public:
         const double south = std::min(gt_[3], gt_[3] + height_ * gt_[5]);
         const double west = -std::min(gt_[0], gt_[0] + width_ * gt_[1]);
         const double east = -std::max(gt_[0], gt_[0] + width_ * gt_[1]);
-        firstRow = std::max(0, static_cast<int>(std::floor((grid.north - north) * 60)));
-        lastRow = std::min(grid.rows - 1, static_cast<int>(std::ceil((grid.north - south) * 60)));
+        firstRow = std::max(0, static_cast<int>(std::floor((grid.north - north) * CellsPerDegree)));
+        lastRow = std::min(grid.rows - 1,
+                           static_cast<int>(std::ceil((grid.north - south) * CellsPerDegree)));
         firstColumn = std::max(0, static_cast<int>(std::floor((grid.west - west) * 60)));
         lastColumn =
             std::min(grid.columns - 1, static_cast<int>(std::ceil((grid.west - east) * 60)));

@@ -34,14 +34,15 @@ SampleGrid GridOf(const LatticeFile& file) {
 }
 
 SampleGrid GridAround(const std::vector<LatticeFile>& files) {
-    constexpr int DegreesTall = GridRows / 60, DegreesWide = GridColumns / 60;
+    constexpr int DegreesTall = GridRows / CellsPerDegree,
+                  DegreesWide = GridColumns / CellsPerDegree;
     int north = files.front().north, south = north - DegreesTall;
     int west = files.front().west, east = west - DegreesWide;
     for (const LatticeFile& file : files) {
         north = std::max(north, file.north), south = std::min(south, file.north - DegreesTall);
         west = std::max(west, file.west), east = std::min(east, file.west - DegreesWide);
     }
-    return {north, west, (north - south) * 60, (west - east) * 60};
+    return {north, west, (north - south) * CellsPerDegree, (west - east) * CellsPerDegree};
 }
 
 GeoBounds LatticeBounds() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "terrain/ElevationCode.h"
+#include "terrain/GridArithmetic.h"
 
 namespace orovia::import {
 
@@ -17,11 +18,11 @@ struct LatticeFile {
     int west = 0;   // degrees W
 
     std::string fileName() const;  // "%d%d.dat"
-    double sampleLatitude(int row) const { return north - row / 60.0; }
-    double sampleLongitudeWest(int column) const { return west - column / 60.0; }
+    double sampleLatitude(int row) const { return north - row / double{CellsPerDegree}; }
+    double sampleLongitudeWest(int column) const { return west - column / double{CellsPerDegree}; }
     // Degrees spanned by the samples themselves (the last row and column are one step short).
-    double southLatitude() const { return north - (GridRows - 1) / 60.0; }
-    double eastLongitudeWest() const { return west - (GridColumns - 1) / 60.0; }
+    double southLatitude() const { return north - (GridRows - 1) / double{CellsPerDegree}; }
+    double eastLongitudeWest() const { return west - (GridColumns - 1) / double{CellsPerDegree}; }
     bool operator==(const LatticeFile&) const = default;
 };
 
@@ -48,8 +49,8 @@ struct SampleGrid {
     int west = 0;   // degrees W
     int rows = 0, columns = 0;
 
-    double sampleLatitude(int row) const { return north - row / 60.0; }
-    double sampleLongitudeWest(int column) const { return west - column / 60.0; }
+    double sampleLatitude(int row) const { return north - row / double{CellsPerDegree}; }
+    double sampleLongitudeWest(int column) const { return west - column / double{CellsPerDegree}; }
     std::size_t size() const { return static_cast<std::size_t>(rows) * columns; }
     std::size_t index(int row, int column) const {
         return static_cast<std::size_t>(row) * columns + column;

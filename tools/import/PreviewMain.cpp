@@ -14,6 +14,7 @@
 #include "ToolCommandLine.h"
 #include "import/GdalSetup.h"
 #include "import/Lattice.h"
+#include "terrain/GridArithmetic.h"
 #include "terrain/MapFileDecoder.h"
 
 namespace {
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
         const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                               std::istreambuf_iterator<char>());
         const std::vector<std::uint8_t> samples = DecodeMapFileBytes(bytes);
-        const int x0 = (125 - file.west) * 60, y0 = (50 - file.north) * 60;
+        const int x0 = (125 - file.west) * CellsPerDegree, y0 = (50 - file.north) * CellsPerDegree;
         for (int r = 0; r < GridRows; ++r) {
             for (int c = 0; c < GridColumns; ++c) {
                 const Rgb rgb = ColourOf(samples[static_cast<std::size_t>(r) * GridColumns + c]);

@@ -121,7 +121,7 @@ void ChoosePalette(PaletteSelection& selection, RenderedPalette palette, const P
 class RenderApp final : public TReliefApp {
 public:
     RenderApp(const RenderRequest& request, const Palette& custom)
-        : TReliefApp(kName, HINSTANCE{1}, HINSTANCE{}, "", SW_SHOWNORMAL),
+        : TReliefApp(AppName, HINSTANCE{1}, HINSTANCE{}, "", SW_SHOWNORMAL),
           request_(request),
           custom_(custom) {}
 
@@ -161,7 +161,7 @@ fileio::Status CheckPosition(const RenderRequest& request) {
     ChooseSheet(static_cast<std::int16_t>(latitude), static_cast<std::int16_t>(longitude),
                 sheetLatitude, sheetLongitude, slots);
     const bool anyFile = std::any_of(slots.begin(), slots.end(), [](const MapFileSlot& slot) {
-        return !slot.isEmpty() && std::filesystem::is_regular_file(MapFileName(slot));
+        return !slot.IsEmpty() && std::filesystem::is_regular_file(MapFileName(slot));
     });
     if (!anyFile)
         return Failure{"no map file for " + PositionText(request) + " in " + request.dataDirectory};

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "TestColors.h"
 #include "gdi/Bitmap.h"
 #include "gdi/Diagnostics.h"
 #include "gdi/Gdi.h"
@@ -15,24 +16,18 @@
 
 namespace gdi::testing {
 
-constexpr COLORREF kWhite = 0x00FFFFFF;
-constexpr COLORREF kBlack = 0x00000000;
-constexpr COLORREF kRed = 0x000000FF;
-constexpr COLORREF kBlue = 0x00FF0000;
-constexpr COLORREF kGrey = 0x00C0C0C0;
-
 // Characters for the colours above; any other colour shows as '?'.
 inline char CharOf(COLORREF c) {
     switch (c) {
-        case kWhite:
+        case colors::White:
             return '.';
-        case kBlack:
+        case colors::Black:
             return '#';
-        case kRed:
+        case colors::Red:
             return 'r';
-        case kBlue:
+        case colors::Blue:
             return 'b';
-        case kGrey:
+        case colors::LightGrey:
             return 'g';
         default:
             return '?';
@@ -53,7 +48,7 @@ inline std::vector<std::string> Picture(const Bitmap& bitmap) {
 // A white bitmap with a surface DC drawing on it; checks that the test deletes what it makes.
 class SurfaceTest : public ::testing::Test {
 protected:
-    void open(int width, int height, COLORREF fill = kWhite) {
+    void open(int width, int height, COLORREF fill = colors::White) {
         if (dc_) ReleaseSurfaceDC(dc_);
         bitmap_ = Bitmap(width, height, fill);
         dc_ = CreateSurfaceDC(&bitmap_);

@@ -8,7 +8,9 @@
 
 #include <memory>
 
+#include "ProgramReset.h"
 #include "TempDirectory.h"
+#include "TestColors.h"
 #include "gdi/Bitmap.h"
 #include "gdi/Diagnostics.h"
 #include "gdi/Gdi.h"
@@ -24,9 +26,6 @@
 
 namespace render::testing {
 
-constexpr COLORREF kWhite = 0x00FFFFFF;
-constexpr COLORREF kBlack = 0x00000000;
-
 // The main view's panels at a client size.
 inline void LayOutMainView(MainWindowState& state, int width, int height) {
     state.ClientWidth = static_cast<std::int16_t>(width);
@@ -41,9 +40,7 @@ protected:
     void SetUp() override {
         liveBefore_ = gdi::CountLiveObjects();
         misusesBefore_ = gdi::MisuseCount();
-        ResetElevationGrid();
-        ResetCityTable();
-        ResetShadingPrevious();
+        ResetProgram();
         InitPalettes(state);
         LayOutMainView(state, 587, 374);
         state.CandidateLatitude = state.SheetLatitude;
@@ -60,7 +57,7 @@ protected:
     // A fresh white client bitmap of that size to draw on.
     void OpenClient(int width, int height) {
         if (dc) gdi::ReleaseSurfaceDC(dc);
-        client = gdi::Bitmap(width, height, kWhite);
+        client = gdi::Bitmap(width, height, colors::White);
         dc = gdi::CreateSurfaceDC(&client);
     }
 

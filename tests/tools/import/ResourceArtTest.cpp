@@ -43,16 +43,41 @@ TEST(IndexedImage, BmpRoundTripKeepsEveryPixelAtOddWidths) {
     EXPECT_EQ(EncodeBmp4(corner)[14 + 40 + 64], Navy << 4 | White);
 }
 
-TEST(PanelArt, TexturesAreExactlyAsDescribed) {
-    const IndexedImage strip = StripTexture();
-    const IndexedImage diamond = DiamondTexture();
-    for (int y = 0; y < 8; ++y) {
-        for (int x = 0; x < 8; ++x) {
-            EXPECT_EQ(strip.at(x, y), y % 2 == 0 && x % 2 == 1 ? White : LightGrey)
-                << x << "," << y;
-            EXPECT_EQ(diamond.at(x, y), (x + y) % 2 ? White : LightGrey) << x << "," << y;
-        }
+// An 8 x 8 texture as rows of characters: 'w' white, '.' light grey, '?' anything else.
+std::vector<std::string> TexturePicture(const IndexedImage& texture) {
+    std::vector<std::string> rows;
+    for (int y = 0; y < texture.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < texture.width(); ++x)
+            row += texture.at(x, y) == White ? 'w' : texture.at(x, y) == LightGrey ? '.' : '?';
+        rows.push_back(row);
     }
+    return rows;
+}
+
+TEST(PanelArt, TexturesAreExactlyAsDescribed) {
+    // The strip: a white dot at every other pixel of every other row, starting one pixel in.
+    EXPECT_EQ(TexturePicture(StripTexture()), (std::vector<std::string>{
+                                                  ".w.w.w.w",
+                                                  "........",
+                                                  ".w.w.w.w",
+                                                  "........",
+                                                  ".w.w.w.w",
+                                                  "........",
+                                                  ".w.w.w.w",
+                                                  "........",
+                                              }));
+    // The diamond ground: a checkerboard, light grey at the top-left corner.
+    EXPECT_EQ(TexturePicture(DiamondTexture()), (std::vector<std::string>{
+                                                    ".w.w.w.w",
+                                                    "w.w.w.w.",
+                                                    ".w.w.w.w",
+                                                    "w.w.w.w.",
+                                                    ".w.w.w.w",
+                                                    "w.w.w.w.",
+                                                    ".w.w.w.w",
+                                                    "w.w.w.w.",
+                                                }));
 }
 
 TEST(PanelArt, BoxesSitUnderTheReadouts) {
@@ -67,8 +92,10 @@ TEST(PanelArt, BoxesSitUnderTheReadouts) {
         EXPECT_EQ(panel.at(40, bottom), White) << top;
         EXPECT_EQ(panel.at(85, (top + bottom) / 2), White) << top;
         EXPECT_EQ(panel.at(40, top + 3), LightGrey) << top;
-        EXPECT_EQ(panel.at(2, top + 1), (top + 1) % 2 ? White : LightGrey) << top;  // ground
-        EXPECT_EQ(panel.at(86, top + 1), (top + 1) % 2 ? White : LightGrey) << top;
+        // The checkerboard ground beside each box: every top is even, so (2, top + 1) and
+        // (86, top + 1) are white squares.
+        EXPECT_EQ(panel.at(2, top + 1), White) << top;
+        EXPECT_EQ(panel.at(86, top + 1), White) << top;
     }
     for (int y : {186, 206}) {
         EXPECT_EQ(panel.at(40, y), MidGrey);
@@ -159,7 +186,11 @@ TEST(PngIcon, ResamplingWeighsTheAreaEachPixelCovers) {
         std::vector<std::uint8_t> reds;
     } cases[] = {
         {"checker to one pixel", checker, 1, 1, {128}},
-        {"checker doubled", checker, 4, 4, {0, 0, 255, 255, 0, 0, 255, 255, 255, 255, 0, 0, 255, 255, 0, 0}},
+        {"checker doubled",
+         checker,
+         4,
+         4,
+         {0, 0, 255, 255, 0, 0, 255, 255, 255, 255, 0, 0, 255, 255, 0, 0}},
         // Thirds: the middle pixel covers a third of each source pixel.
         {"pair to three", pair, 3, 1, {0, 128, 255}},
         {"pair to one", pair, 1, 1, {128}},
@@ -217,11 +248,13 @@ TEST(SvgIcon, SquaresDrawTheIconAgain) {
         const std::uint32_t ref = (rgb >> 16) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
         const int x0 = std::stoi(m[1]), y0 = std::stoi(m[2]);
         for (int y = y0; y < y0 + std::stoi(m[4]); ++y)
-            for (int x = x0; x < x0 + std::stoi(m[3]); ++x) drawn.at(y * 32 + x) = ref;
+            for (int x = x0; x < x0 + std::stoi(m[3]); ++x)
+                drawn.at(y * 32 + x) = ref;
     }
     int wrong = 0;
     for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) wrong += drawn[y * 32 + x] != StandardPalette()[icon.at(x, y)];
+        for (int x = 0; x < 32; ++x)
+            wrong += drawn[y * 32 + x] != StandardPalette()[icon.at(x, y)];
     EXPECT_EQ(wrong, 0);
 }
 

@@ -49,9 +49,11 @@ TEST(Lattice, EightFilesNamedByTheirNorthWestCorner) {
 TEST(Lattice, SamplesStepOneArcMinuteSouthAndEastOfTheCorner) {
     const LatticeFile file{45, 115};
     EXPECT_DOUBLE_EQ(file.sampleLatitude(0), 45);
-    EXPECT_DOUBLE_EQ(file.sampleLatitude(299), 45 - 299.0 / 60);
+    // Row 299 lies 4 degrees 59 minutes south of 45 N: at 40 degrees 1 minute.
+    EXPECT_NEAR(file.sampleLatitude(299), 40.0166666667, 1e-9);
     EXPECT_DOUBLE_EQ(file.sampleLongitudeWest(0), 115);
-    EXPECT_DOUBLE_EQ(file.sampleLongitudeWest(599), 115 - 599.0 / 60);
+    // Column 599 lies 9 degrees 59 minutes east of 115 W: at 105 degrees 1 minute W.
+    EXPECT_NEAR(file.sampleLongitudeWest(599), 105.0166666667, 1e-9);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "ProgramReset.h"
 #include "ProgramResources.h"
 #include "TempDirectory.h"
 #include "gdi/Diagnostics.h"
@@ -33,23 +34,16 @@ inline bool Checked(HWND window, const std::string& text) {
     return MenuStates(window).at(text).second;
 }
 
-// Program-wide state back to how a run starts.
-inline void ResetProgramState() {
-    ResetElevationGrid();
-    ResetCityTable();
-    ResetShadingPrevious();
-}
-
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         liveBefore = gdi::CountLiveObjects();
         misusesBefore = gdi::MisuseCount();
         win::InstallResources(ProgramResources());
-        ResetProgramState();
+        ResetProgram();
         TempDirectory::CopyBundledData();
         BeforeStart();
-        app = std::make_unique<TReliefApp>(TReliefApp::kName, HINSTANCE{1}, HINSTANCE{}, "",
+        app = std::make_unique<TReliefApp>(TReliefApp::AppName, HINSTANCE{1}, HINSTANCE{}, "",
                                            SW_SHOWNORMAL);
         ASSERT_TRUE(app->Start());
         win::test::ProcessMessages();

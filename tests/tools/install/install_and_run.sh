@@ -6,7 +6,7 @@
 # it is installed, and write its settings there on Exit. Usage: install_and_run.sh BUILD_DIR
 set -euo pipefail
 build=$1
-source "$(dirname "$0")/../support/xflow.sh"
+source "$(dirname "$0")/../../support/xflow.sh"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
