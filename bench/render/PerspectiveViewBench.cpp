@@ -1,7 +1,8 @@
 // The 3D view on the bundled sheet 50 N 125 W (the default 100-mile focus), in the main view's
-// panel and in a 3840 x 2000 panel, with colours off and on. Each reports, as the counter
-// "x_fill", its time over the floor any drawing of that size pays: one solid fill of the view's
-// off-screen surface (1.25 times the panel's width), timed in the same run.
+// panel and in a 3840 x 2000 panel, with colours off and on, and looking each of the four ways.
+// Each reports, as the counter "x_fill", its time over the floor any drawing of that size pays:
+// one solid fill of the view's off-screen surface (1.25 times the panel's width), timed in the
+// same run.
 
 #include <benchmark/benchmark.h>
 
@@ -91,6 +92,37 @@ BENCHMARK(Draw3DView)
     ->Args({3840, 2000, 0})
     ->Args({3840, 2000, 1})
     ->ArgNames({"w", "h", "colors"})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", bench::Fastest)
+    ->Unit(benchmark::kMillisecond);
+
+// The same view looking each way (0 north to 3 west): a quarter turn draws the same rows and
+// samples of the focus area from another side, so it should take the time north takes.
+void Draw3DViewLooking(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    MainWindowState view = LoadedState(width, height);
+    view.LookDirection = static_cast<ViewDirection>(state.range(2));
+    view.ShowColors = static_cast<std::int16_t>(state.range(3));
+    gdi::Bitmap client(91 + width, 125 + height, 0x00FFFFFF);
+    const HDC dc = gdi::CreateSurfaceDC(&client);
+    double total = 0.0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        Draw3DView(dc, view);
+        total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    gdi::ReleaseSurfaceDC(dc);
+    const double mean = total / static_cast<double>(state.iterations());
+    const double fill = bench::FillMilliseconds(width * 5 / 4, height);
+    state.counters["fill_ms"] = fill;
+    state.counters["x_fill"] = mean / fill;
+}
+BENCHMARK(Draw3DViewLooking)
+    ->ArgsProduct({{496}, {249}, {0, 1, 2, 3}, {0, 1}})
+    ->ArgsProduct({{3840}, {2000}, {0, 1, 2, 3}, {0, 1}})
+    ->ArgNames({"w", "h", "look", "colors"})
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", bench::Fastest)

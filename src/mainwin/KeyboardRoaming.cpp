@@ -1,9 +1,16 @@
 // Roaming from the keyboard where the drift compass is shown: each arrow moves the focus area one
-// drift step its way, stopping at the sheet's edge. Escape stops a drift in every display mode.
+// drift step its way, stopping at the sheet's edge; [ and ] turn the 3D view a quarter turn left
+// and right. Escape stops a drift in every display mode; Ctrl with +, - or 0 magnifies the window
+// in every display mode.
 
 #include "MainWindow.h"
+#include "win/KeyState.h"
 
 void TMainWindow::KeyPressed(TMessage& msg) {
+    if (GetKeyState(VK_CONTROL) < 0) {
+        MagnificationKey(msg.WParam);
+        return;
+    }
     // A drift started in another mode goes on in every mode, so Escape stops it in every mode.
     if (msg.WParam == VK_ESCAPE) {
         if (Drifting) SetDrift(DriftStopped);
@@ -23,6 +30,12 @@ void TMainWindow::KeyPressed(TMessage& msg) {
             break;
         case VK_LEFT:
             StepFocus(DriftWest);
+            break;
+        case VK_OEM_4:
+            TurnView(TurnedLeft(LookDirection));
+            break;
+        case VK_OEM_6:
+            TurnView(TurnedRight(LookDirection));
             break;
         default:
             break;

@@ -8,6 +8,7 @@
 #include "mainwin/MapLoading.h"
 #include "win/Application.h"
 #include "win/DeviceContext.h"
+#include "win/Magnification.h"
 #include "win/Menu.h"
 #include "win/Messages.h"
 #include "win/ResourceLoader.h"
@@ -21,6 +22,7 @@ const win::ResponseTable<TMainWindow> TMainWindow::Responses{
     OnMessage(WM_SIZE, &TMainWindow::SizeChanged),
     OnMessage(WM_TIMER, &TMainWindow::TimerTicked),
     OnMessage(WM_KEYDOWN, &TMainWindow::KeyPressed),
+    OnMessage(WM_MOUSEMOVE, &TMainWindow::PointerMoved),
     OnMessage(WM_CLOSE, &TMainWindow::CloseRequested),
     // File
     OnCommand(cmd::CopyToClipboard, &TMainWindow::CmCopyToClipboard),
@@ -94,6 +96,7 @@ void TMainWindow::SetupWindow() {
 
     // The first map is loaded once the window shows, so that its start-up picture is seen there
     // while the files are read; the first paint then draws every panel over it.
+    SetMagnification(HWindow, StartMagnification());
     const TApplication* app = GetApplication();
     ShowWindow(HWindow, app ? app->nCmdShow : SW_SHOWNORMAL);
     LoadMap(true, *this, HWindow, Overview.surface);

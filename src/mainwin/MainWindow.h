@@ -52,6 +52,12 @@ public:
     void DriftStep();
     // One drift step in `direction` (0 north to 3 west), with the same redraws.
     void StepFocus(std::int16_t direction);
+    // Makes the 3D view look the given way, shows it on the compass, redraws the view and keeps
+    // the choice for the next start.
+    void TurnView(ViewDirection direction);
+    // Shows every client pixel as a factor x factor block (1 to 4) and keeps the choice for the
+    // next start.
+    void Magnify(int factor);
 
     // Moves the focus area to a latitude and longitude (degrees N and W), loading the sheet that
     // serves them when it is another; a position east of every sheet moves nothing.
@@ -74,8 +80,10 @@ public:
     void ButtonDoubleClicked(TMessage& msg);
     void SizeChanged(TMessage& msg);
     void TimerTicked(TMessage& msg);
-    // The arrows move the focus one drift step; Escape stops a drift.
+    // The arrows move the focus one drift step, [ and ] turn the 3D view; Escape stops a drift.
     void KeyPressed(TMessage& msg);
+    // Over the topographic map, the place and height of the ground under the pointer beside it.
+    void PointerMoved(TMessage& msg);
     // Closing the window through its frame is the same request as Exit.
     void CloseRequested(TMessage& msg);
 
@@ -132,4 +140,8 @@ private:
     void PressOnLocatorMap(int x, int y);
     void PressInExpandedMap(int x, int y);
     void ShowDemoCloseUp();
+    // "--zoom N" of the command line, else the magnification kept last time.
+    int StartMagnification() const;
+    // Ctrl with +, - or 0; false for any other key.
+    bool MagnificationKey(WPARAM key);
 };

@@ -1,6 +1,7 @@
 // Screen composition: what the paint operation draws in each display mode, and the redraw
 // dispatcher through which every other part asks for one group of panels at once.
 
+#include "LookMark.h"
 #include "MainWindow.h"
 #include "ScreenComposition.h"
 #include "palette/ColorLegend.h"
@@ -20,6 +21,7 @@ void TMainWindow::Paint(HDC dc, PAINTSTRUCT&) {
         DrawLatLongReadout(dc, *this);
         DrawFocusReadout(dc, *this);
         DrawControlPanel(dc, DriftDirection);
+        DrawLookMark(dc, LookDirection);
         ClearPanels(dc, *this);
         DrawLocatorMap(dc, *this);
         DrawTopoView(dc, *this, Overview.surface, HWindow);
@@ -58,6 +60,7 @@ void TMainWindow::DrawGroup(HDC dc, std::int16_t code) {
                 DrawLatLongReadout(dc, *this);
                 DrawFocusReadout(dc, *this);
                 DrawControlPanel(dc, DriftDirection);
+                DrawLookMark(dc, LookDirection);
             }
             break;
         case RedrawFocusFrame:

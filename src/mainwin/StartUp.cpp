@@ -6,6 +6,7 @@
 #include "render/ElevationColors.h"
 #include "terrain/SheetChoice.h"
 #include "view/SettingsFile.h"
+#include "view/ViewPreferences.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ void TMainWindow::RunStartUpSequence() {
     InitPalettes(*this);
     ResetShadingPrevious();
     ReadSettingsFile(*this);
+    LookDirection = ReadViewPreferences().look;
     // The sheet choice adds 3 and 5 back, so the candidate is the stored sheet, within range.
     const auto choose = [this](int latitude, int longitude) {
         return ChooseSheet(static_cast<std::int16_t>(latitude - 3),

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "PerspectiveWalk.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
 #include "terrain/CityTable.h"
@@ -66,14 +67,14 @@ struct Trapezoid {
     int h3;
     int wf3;  // width of the 3D view's off-screen surface
     int q;    // surface column shown at the panel's left edge
-    int fw;
-    int fh;
+    int fw;   // cells across the view
+    int fh;   // cells from back to front
 
-    // The base line of the row drow cells south of the focus area's top row.
+    // The base line of the row drow cells in front of the back row.
     int BaseLine(int drow) const {
         return Truncate(static_cast<double>(drow) / fh * 0.66 * h3 + h3 * 0.33);
     }
-    // The surface column of a point dcol cells east of the left column on base line yb.
+    // The surface column of a point dcol cells right of the row's first sample on base line yb.
     int Column(int yb, int dcol) const {
         const double t = static_cast<float>((yb - h3 * 0.33) * 1.5 / h3);
         const int xL = Truncate(q * (1 - t));
@@ -91,8 +92,9 @@ void DrawOn3DView(HDC dc, const MainWindowState& state) {
     const Rect16& v = state.View3DRect;
     const Rect16& focus = state.FocusRect;
     const int wf3 = Truncate((v.right - v.left) * 1.25);
-    const Trapezoid shape{v.bottom - v.top, wf3, wf3 / 10, state.FocusWidthCells,
-                          state.FocusHeightCells};
+    const auto walk = perspective::WalkOf(state.LookDirection, focus, state.FocusWidthCells,
+                                          state.FocusHeightCells);
+    const Trapezoid shape{v.bottom - v.top, wf3, wf3 / 10, walk.acrossCells, walk.deepCells};
     // A panel or focus area with no extent has no terrain to stand on.
     if (v.right <= v.left || shape.h3 <= 0 || shape.fw <= 0 || shape.fh <= 0) return;
     const Bounds area{
@@ -101,8 +103,11 @@ void DrawOn3DView(HDC dc, const MainWindowState& state) {
     for (int i = 0; i < cityCount; ++i) {
         const CityRecord& entry = CityTable[static_cast<std::size_t>(i)];
         if (!area.Holds(entry)) continue;
-        const int yb = shape.BaseLine(CellsFrom(area.north, entry.latitude));
-        const int x = shape.Column(yb, CellsFrom(area.west, entry.longitude));
+        const auto offset = perspective::OffsetInView(state.LookDirection, focus,
+                                                      CellsFrom(area.west, entry.longitude),
+                                                      CellsFrom(area.north, entry.latitude));
+        const int yb = shape.BaseLine(offset.deep);
+        const int x = shape.Column(yb, offset.across);
         if (x <= shape.q) continue;  // left of the panel
         const auto row = Truncate16((state.SheetLatitude * 100 - entry.latitude) * 0.6);
         const auto column = Truncate16((state.SheetLongitude * 100 - entry.longitude) * 0.6);

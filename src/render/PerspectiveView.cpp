@@ -8,6 +8,7 @@
 #include "CityLabels.h"
 #include "ElevationColors.h"
 #include "PerspectiveGeometry.h"
+#include "PerspectiveWalk.h"
 #include "Readouts.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
@@ -56,15 +57,28 @@ struct RowPoints {
     int samples = 0;
 };
 
-// Reads a row's samples west to east as ground (which moves the grid's carry value and,
+// A grid cell, moved in 16-bit steps as the view's positions are.
+struct Cell {
+    std::int16_t row;
+    std::int16_t column;
+
+    Cell Moved(perspective::CellStep step, int times) const {
+        return {static_cast<std::int16_t>(row + step.rows * times),
+                static_cast<std::int16_t>(column + step.columns * times)};
+    }
+};
+
+// Reads a row's samples left to right as ground (which moves the grid's carry value and,
 // in shading-only mode, the previous shade) and places them on the surface.
-void ReadRow(const Row& row, std::int16_t gridRow, const Rect16& focus, std::int16_t columnStep,
-             std::int32_t scale100, bool colors, RowPoints& out) {
+void ReadRow(const Row& row, Cell first, perspective::CellStep sampleStep, std::int32_t scale100,
+             bool colors, RowPoints& out) {
     out.points.clear();
     out.colors.clear();
     out.codes.clear();
-    std::int16_t column = focus.left;
     for (int k = 0; k < row.samples; ++k) {
+        const Cell cell = first.Moved(sampleStep, k);
+        const std::int16_t gridRow = cell.row;
+        const std::int16_t column = cell.column;
         const std::int16_t e = GetGroundElevation(gridRow, column);
         out.points.push_back(POINT{Wrap16(perspective::SampleX(row, k)),
                                    Wrap16(perspective::SampleY(row, scale100, e))});
@@ -76,7 +90,6 @@ void ReadRow(const Row& row, std::int16_t gridRow, const Rect16& focus, std::int
         } else {
             out.codes.push_back(GetElevation(gridRow, column, 0));
         }
-        column = static_cast<std::int16_t>(column + columnStep);
     }
     out.samples = row.samples;
     out.points.push_back(POINT{Wrap16(Truncate(row.right)), Wrap16(row.nextBase)});
@@ -150,15 +163,19 @@ void DrawFrontStrip(HDC surface, const MainWindowState& state, const RowPoints& 
 
 // The rows back to front, each strip drawn over what lies behind it.
 void DrawRows(HDC surface, const MainWindowState& state, const Frame& frame, const Steps& steps,
-              std::int32_t scale100) {
+              const perspective::SampleWalk& walk, std::int32_t scale100) {
     const bool colors = state.ShowColors != 0;
     RowPoints current;
     RowPoints previous;
     std::vector<POINT> path;
-    std::int16_t gridRow = state.FocusRect.top;
+    const perspective::CellStep sampleStep{walk.alongRow.rows * steps.columnStep,
+                                           walk.alongRow.columns * steps.columnStep};
+    const perspective::CellStep rowStep{walk.towardFront.rows * steps.rowStep,
+                                        walk.towardFront.columns * steps.rowStep};
+    Cell rowStart{walk.backRow, walk.backColumn};
     bool first = true;
-    for (const Row& row : perspective::RowsOf(frame, steps, state.FocusWidthCells)) {
-        ReadRow(row, gridRow, state.FocusRect, steps.columnStep, scale100, colors, current);
+    for (const Row& row : perspective::RowsOf(frame, steps, walk.acrossCells)) {
+        ReadRow(row, rowStart, sampleStep, scale100, colors, current);
         if (!first) DrawConnections(surface, state.LineColor, current, previous, path);
         if (colors) {
             FillColoredStrip(surface, current, row);
@@ -167,7 +184,7 @@ void DrawRows(HDC surface, const MainWindowState& state, const Frame& frame, con
         }
         DrawProfile(surface, state.LineColor, current);
         std::swap(current, previous);
-        gridRow = static_cast<std::int16_t>(gridRow + steps.rowStep);
+        rowStart = rowStart.Moved(rowStep, 1);
         first = false;
     }
     DrawFrontStrip(surface, state, previous);
@@ -176,7 +193,7 @@ void DrawRows(HDC surface, const MainWindowState& state, const Frame& frame, con
 // Composes the picture off screen, 1.25 times the panel's width, and copies the middle of it into
 // the panel: the front rows, wider than the panel, are cut off evenly on both sides.
 void DrawOffScreen(HDC dc, const MainWindowState& state, const Frame& frame, const Steps& steps,
-                   std::int32_t scale100) {
+                   const perspective::SampleWalk& walk, std::int32_t scale100) {
     const int width = Truncate(frame.width);
     const int height = Truncate(frame.height);
     const HDC surface = CreateCompatibleDC(dc);
@@ -188,7 +205,7 @@ void DrawOffScreen(HDC dc, const MainWindowState& state, const Frame& frame, con
     }
     const HBITMAP keptBitmap = SelectObject(surface, bitmap);
     DrawBox(surface, Black, state.BackgroundColor, 0, 0, width, height);
-    DrawRows(surface, state, frame, steps, scale100);
+    DrawRows(surface, state, frame, steps, walk, scale100);
     const Rect16& panel = state.View3DRect;
     BitBlt(dc, panel.left, panel.top, width, height, surface, Truncate(frame.width / 10.0), 0,
            SRCCOPY);
@@ -216,7 +233,10 @@ void Draw3DView(HDC dc, MainWindowState& state) {
     const Rect16& panel = state.View3DRect;
     const auto frame = perspective::FrameOf(panel.right - panel.left, panel.bottom - panel.top);
     if (!frame) return;
-    const auto steps = perspective::StepsOf(*frame, state.FocusWidthCells, state.FocusHeightCells);
+    // Looking east or west the focus area's columns are the rows: its width and height swap.
+    const auto walk = perspective::WalkOf(state.LookDirection, state.FocusRect,
+                                          state.FocusWidthCells, state.FocusHeightCells);
+    const auto steps = perspective::StepsOf(*frame, walk.acrossCells, walk.deepCells);
     if (!steps) return;
 
     const bool showProgress = state.Drifting == 0;
@@ -228,7 +248,7 @@ void Draw3DView(HDC dc, MainWindowState& state) {
     const std::int32_t scale100 = Truncate(state.VerticalScale * 100.0);
     if (showProgress) ShowStatus(dc, "updating", "  3D view...");
 
-    DrawOffScreen(dc, state, *frame, *steps, scale100);
+    DrawOffScreen(dc, state, *frame, *steps, walk, scale100);
     DrawBox(dc, Black, 0, state.View3DRect);
     if (state.ShowCities) DrawCityLabels(dc, state);
 

@@ -1,7 +1,7 @@
 #pragma once
-// The 3D view: the focus area seen from the south as rows of terrain profiles on a fixed
-// trapezoid, drawn back to front on an off-screen surface 1.25 times as wide as the panel and
-// copied into View3DRect in one block transfer.
+// The 3D view: the focus area seen from the side opposite the way it looks (from the south at
+// first) as rows of terrain profiles on a fixed trapezoid, drawn back to front on an off-screen
+// surface 1.25 times as wide as the panel and copied into View3DRect in one block transfer.
 
 #include "MainWindowState.h"
 #include "gdi/Handles.h"

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Rect16.h"
+#include "ViewDirection.h"
 #include "terrain/MapFileSlot.h"
 
 struct ViewState {
@@ -35,6 +36,9 @@ struct ViewState {
     Rect16 FocusRect;  // grid cells, set by UpdateFocusArea
     std::int16_t FocusWidthCells = 0;
     std::int16_t FocusHeightCells = 0;
+
+    // Which way the 3D view looks; kept beside the settings file, not in it.
+    ViewDirection LookDirection = ViewDirection::North;
 };
 
 static_assert(offsetof(ViewState, LongitudeText) == offsetof(ViewState, LatitudeText) + 7,

@@ -52,15 +52,16 @@ exit_program() {
     return 1
 }
 
-# Runs FLOW with ARGS (a function or a program) against a new virtual X server of its own; its
-# status is the flow's. Servers started at the same moment can race for a display number, so
+# Runs FLOW with ARGS (a function or a program) against a new virtual X server of its own (a
+# screen of $XVFB_SCREEN, 1024x768x24 unless set); its status is the flow's. Servers started at the same moment can race for a display number, so
 # the tests that use one take turns (RESOURCE_LOCK xserver) and the server is asked to answer
 # before the flow starts. It must not reset when that question's connection closes
 # (-noreset): a program connecting during the reset is refused.
 under_x() {
     local numberFile xvfb display status=0
     numberFile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$numberFile" 2>/dev/null &
+    Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset \
+        3>"$numberFile" 2>/dev/null &
     xvfb=$!
     for _ in $(seq 1 100); do
         display=$(cat "$numberFile")

@@ -13,7 +13,8 @@ const char* const RenderUsage =
     "                     [--exaggeration N | --auto-scale]\n"
     "                     [--palette high-contrast|natural|shading|FILE.pal]\n"
     "                     [--colors] [--cities] [--markings] [--profiles]\n"
-    "                     [--view main|3d|topo|closeup] [--size WxH] [--data DIR] -o OUT.png\n"
+    "                     [--view main|3d|topo|closeup] [--look north|east|south|west]\n"
+    "                     [--size WxH] [--data DIR] -o OUT.png\n"
     "       orovia-render --help | --version\n"
     "\n"
     "Draws what the viewer would show and writes it as a PNG file. Longitudes are degrees west.\n"
@@ -123,6 +124,12 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
              return !v.empty();
          }},
         {"--view", [&](const std::string& v) { return ParseView(v, request.view); }},
+        {"--look",
+         [&](const std::string& v) {
+             const auto direction = DirectionNamed(v);
+             if (direction) request.look = *direction;
+             return direction.has_value();
+         }},
         {"--size",
          [&](const std::string& v) {
              return sizeGiven = ParseSize(v, request.width, request.height);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fileio/Result.h"
+#include "view/ViewDirection.h"
 
 enum class RenderedView { Main, Perspective, Topographic, CloseUp };
 enum class RenderedPalette { HighContrast, Natural, ShadingOnly, File };
@@ -24,7 +25,8 @@ struct RenderRequest {
     bool markings = false;
     bool profiles = false;  // close-ups as stacked profiles
     RenderedView view = RenderedView::Main;
-    int width = 587;  // client pixels of the main window
+    ViewDirection look = ViewDirection::North;  // the way the 3D view looks
+    int width = 587;                            // client pixels of the main window
     int height = 374;
     std::string dataDirectory;  // empty: not given
     std::string output;

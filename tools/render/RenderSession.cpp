@@ -81,6 +81,7 @@ void ChooseOptions(TMainWindow& window, const RenderRequest& request) {
     window.ShowColors = request.colors;
     window.ShowCities = request.cities;
     window.ShowMarkings = request.markings;
+    window.LookDirection = request.look;
     window.Expanded3D = request.view == RenderedView::Perspective;
     window.ExpandedTopo =
         request.view == RenderedView::Topographic || request.view == RenderedView::CloseUp;

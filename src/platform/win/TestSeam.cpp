@@ -16,6 +16,7 @@
 #include <memory>
 #include <utility>
 
+#include "Magnification.h"
 #include "Messages.h"
 #include "Timers.h"
 #include "gdi/internal/ProgramText.h"
@@ -112,9 +113,17 @@ void SendMouse(HWND window, QEvent::Type type, int x, int y) {
 }
 
 int QtKeyOf(UINT virtualKey) {
-    static const std::pair<UINT, int> keys[] = {
-        {VK_LEFT, Qt::Key_Left}, {VK_UP, Qt::Key_Up},         {VK_RIGHT, Qt::Key_Right},
-        {VK_DOWN, Qt::Key_Down}, {VK_ESCAPE, Qt::Key_Escape}, {VK_RETURN, Qt::Key_Return}};
+    static const std::pair<UINT, int> keys[] = {{VK_LEFT, Qt::Key_Left},
+                                                {VK_UP, Qt::Key_Up},
+                                                {VK_RIGHT, Qt::Key_Right},
+                                                {VK_DOWN, Qt::Key_Down},
+                                                {VK_ESCAPE, Qt::Key_Escape},
+                                                {VK_RETURN, Qt::Key_Return},
+                                                {VK_OEM_4, Qt::Key_BracketLeft},
+                                                {VK_OEM_6, Qt::Key_BracketRight},
+                                                {VK_OEM_PLUS, Qt::Key_Plus},
+                                                {VK_OEM_MINUS, Qt::Key_Minus},
+                                                {'0', Qt::Key_0}};
     for (const auto& [code, key] : keys) {
         if (code == virtualKey) return key;
     }
@@ -124,24 +133,63 @@ int QtKeyOf(UINT virtualKey) {
 }  // namespace
 
 void PressAt(HWND window, int x, int y) {
-    SendMouse(window, QEvent::MouseButtonPress, x, y);
-    SendMouse(window, QEvent::MouseButtonRelease, x, y);
+    // The middle of the client pixel's block on screen.
+    const int n = GetMagnification(window);
+    PressShownAt(window, x * n + n / 2, y * n + n / 2);
 }
 
 void DoubleClickAt(HWND window, int x, int y) {
     PressAt(window, x, y);
-    SendMouse(window, QEvent::MouseButtonDblClick, x, y);
-    SendMouse(window, QEvent::MouseButtonRelease, x, y);
+    const int n = GetMagnification(window);
+    SendMouse(window, QEvent::MouseButtonDblClick, x * n + n / 2, y * n + n / 2);
+    SendMouse(window, QEvent::MouseButtonRelease, x * n + n / 2, y * n + n / 2);
 }
 
 void PressClientKey(HWND window, UINT virtualKey) {
+    PressClientKey(window, virtualKey, false);
+}
+
+void PressClientKey(HWND window, UINT virtualKey, bool control) {
     WindowHost* host = FindWindowHost(window);
     const int key = QtKeyOf(virtualKey);
     if (!host || !host->client() || key == 0) return;
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    const Qt::KeyboardModifiers modifiers = control ? Qt::ControlModifier : Qt::NoModifier;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QCoreApplication::sendEvent(host->client(), &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QCoreApplication::sendEvent(host->client(), &release);
+}
+
+void PressShownAt(HWND window, int x, int y) {
+    SendMouse(window, QEvent::MouseButtonPress, x, y);
+    SendMouse(window, QEvent::MouseButtonRelease, x, y);
+}
+
+void MovePointerTo(HWND window, int x, int y) {
+    WindowHost* host = FindWindowHost(window);
+    if (!host || !host->client()) return;
+    const int n = GetMagnification(window);
+    const QPointF local(x * n + n / 2, y * n + n / 2);
+    QMouseEvent move(QEvent::MouseMove, local, host->client()->mapToGlobal(local), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(host->client(), &move);
+}
+
+void MovePointerAway(HWND window) {
+    WindowHost* host = FindWindowHost(window);
+    if (!host || !host->client()) return;
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(host->client(), &leave);
+}
+
+void ShowClientNow(HWND window) {
+    WindowHost* host = FindWindowHost(window);
+    if (host && host->client()) host->client()->repaint();
+}
+
+std::string PointerTipText(HWND window) {
+    WindowHost* host = FindWindowHost(window);
+    return host ? host->PointerTipText() : std::string();
 }
 
 void PostPressAt(HWND window, int x, int y) {

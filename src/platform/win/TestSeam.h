@@ -81,12 +81,24 @@ void SendCommand(HWND window, UINT command);
 void PressAt(HWND window, int x, int y);
 // A left-button double click at a client pixel: press, release, double click, release.
 void DoubleClickAt(HWND window, int x, int y);
-// A key (VK_ code) pressed over the window's client area, through its widget.
+// A press and release at a pixel of the area on screen that shows the client bitmap (at a
+// magnification above 1 each client pixel is shown as a block of them).
+void PressShownAt(HWND window, int x, int y);
+// A key (VK_ code) pressed over the window's client area, through its widget; with `control`,
+// as Ctrl with the key.
 void PressClientKey(HWND window, UINT virtualKey);
+void PressClientKey(HWND window, UINT virtualKey, bool control);
 // The same press and key as the window system queues them while the program is busy: they
 // reach the window when the message loop next runs.
 void PostPressAt(HWND window, int x, int y);
 void PostClientKey(HWND window, UINT virtualKey);
+
+// The pointer moved to a client pixel over the window's client area, no button held.
+void MovePointerTo(HWND window, int x, int y);
+// The pointer left the window's client area.
+void MovePointerAway(HWND window);
+// The text shown beside the pointer over the window; empty when none is.
+std::string PointerTipText(HWND window);
 
 // Resizes the client area as the user does by dragging the frame.
 void ResizeClient(HWND window, int width, int height);
@@ -95,6 +107,10 @@ void MaximizeWindow(HWND window);
 // Asks the window to close through its frame (close box, Alt+F4, the window manager), as the
 // window system does.
 void CloseThroughFrame(HWND window);
+
+// Paints the window's widget from its client bitmap now, at its magnification, as the window
+// system has it shown (on the offscreen platform into the window's backing store).
+void ShowClientNow(HWND window);
 
 // The window's client bitmap, or nullptr for a window that does not exist.
 const gdi::Bitmap* ClientBitmap(HWND window);

@@ -74,11 +74,17 @@ constexpr UINT WM_KEYDOWN = 0x0100;
 constexpr UINT VK_BACK = 0x08;
 constexpr UINT VK_TAB = 0x09;
 constexpr UINT VK_RETURN = 0x0D;
+constexpr UINT VK_SHIFT = 0x10;
+constexpr UINT VK_CONTROL = 0x11;
 constexpr UINT VK_ESCAPE = 0x1B;
 constexpr UINT VK_LEFT = 0x25;
 constexpr UINT VK_UP = 0x26;
 constexpr UINT VK_RIGHT = 0x27;
 constexpr UINT VK_DOWN = 0x28;
+constexpr UINT VK_OEM_PLUS = 0xBB;   // the + (=) key
+constexpr UINT VK_OEM_MINUS = 0xBD;  // the - key
+constexpr UINT VK_OEM_4 = 0xDB;      // the [ key
+constexpr UINT VK_OEM_6 = 0xDD;      // the ] key
 
 // Size message kinds (wParam of WM_SIZE).
 constexpr WPARAM SIZE_RESTORED = 0;

@@ -17,7 +17,9 @@
 #include <utility>
 
 #include "FrameMetrics.h"
+#include "KeyState.h"
 #include "Messages.h"
+#include "PointerTip.h"
 #include "gdi/internal/ProgramText.h"
 #include "gdi/internal/QtImage.h"
 #include "win/internal/IconTable.h"
@@ -62,42 +64,80 @@ bool NothingIsShown() {
 ClientWidget::ClientWidget(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // The window hears of the pointer moving over it, not only of presses.
+    setMouseTracking(true);
 }
 
 void ClientWidget::paintEvent(QPaintEvent* event) {
-    // Only the part asked for: a large window repainted for a small change stays quick.
-    const QRect area = event->rect();
+    const int n = host_.magnification();
+    const QRect asked = event->rect();
     QPainter painter(this);
+    if (n > 1) {
+        // Past the last whole block the widget shows no client pixel.
+        painter.fillRect(asked, palette().window());
+        painter.scale(n, n);  // without smoothing: each client pixel repeated as an n x n block
+    }
+    // Only the part asked for, in client pixels: a large window repainted for a small change
+    // stays quick.
+    const QRect area(QPoint(asked.left() / n, asked.top() / n),
+                     QPoint(asked.right() / n, asked.bottom() / n));
     painter.drawImage(area.topLeft(), gdi::ToQImage(host_.clientBitmap(), area));
 }
 
 void ClientWidget::resizeEvent(QResizeEvent*) {
-    host_.ClientResized(width(), height());
+    const int n = host_.magnification();
+    host_.ClientResized(width() / n, height() / n);
+}
+
+QPoint ClientWidget::ClientPoint(const QMouseEvent* event) const {
+    const QPoint p = event->position().toPoint();
+    const int n = host_.magnification();
+    return {p.x() / n, p.y() / n};
 }
 
 void ClientWidget::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ClientPoint(event);
     host_.MouseMessage(WM_LBUTTONDOWN, p.x(), p.y());
 }
 
 void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ClientPoint(event);
     host_.MouseMessage(WM_LBUTTONUP, p.x(), p.y());
 }
 
 // The keys a window is told of; the rest (menu letters with Alt among them) go on as usual.
 void ClientWidget::keyPressEvent(QKeyEvent* event) {
-    static const std::pair<int, UINT> keys[] = {{Qt::Key_Left, VK_LEFT},
-                                                {Qt::Key_Up, VK_UP},
-                                                {Qt::Key_Right, VK_RIGHT},
-                                                {Qt::Key_Down, VK_DOWN},
-                                                {Qt::Key_Escape, VK_ESCAPE}};
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+    static const std::pair<int, UINT> keys[] = {
+        {Qt::Key_Left, VK_LEFT},         {Qt::Key_Up, VK_UP},
+        {Qt::Key_Right, VK_RIGHT},       {Qt::Key_Down, VK_DOWN},
+        {Qt::Key_Escape, VK_ESCAPE},     {Qt::Key_BracketLeft, VK_OEM_4},
+        {Qt::Key_BracketRight, VK_OEM_6}};
+    // Brackets take Shift or AltGr on some keyboards; Ctrl and Alt keep their own meanings.
+    const Qt::KeyboardModifiers commandKeys =
+        Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const bool bracket =
+        event->key() == Qt::Key_BracketLeft || event->key() == Qt::Key_BracketRight;
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier ||
+        (bracket && !(event->modifiers() & commandKeys))) {
         for (const auto& [key, virtualKey] : keys) {
             if (event->key() == key) {
-                host_.KeyMessage(virtualKey);
+                host_.KeyMessage(virtualKey, false);
+                return;
+            }
+        }
+    }
+    // Ctrl with +, - or 0, wherever the keyboard puts them (+ is often Shift with =).
+    static const std::pair<int, UINT> controlKeys[] = {{Qt::Key_Plus, VK_OEM_PLUS},
+                                                       {Qt::Key_Equal, VK_OEM_PLUS},
+                                                       {Qt::Key_Minus, VK_OEM_MINUS},
+                                                       {Qt::Key_0, '0'}};
+    if ((event->modifiers() & Qt::ControlModifier) &&
+        !(event->modifiers() & (Qt::AltModifier | Qt::MetaModifier))) {
+        for (const auto& [key, virtualKey] : controlKeys) {
+            if (event->key() == key) {
+                host_.KeyMessage(virtualKey, true);
                 return;
             }
         }
@@ -105,9 +145,18 @@ void ClientWidget::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
+void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = ClientPoint(event);
+    host_.PointerMoved(p.x(), p.y());
+}
+
+void ClientWidget::leaveEvent(QEvent*) {
+    host_.PointerLeft();
+}
+
 void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    const QPoint p = event->position().toPoint();
+    const QPoint p = ClientPoint(event);
     // Without CS_DBLCLKS in its class a window sees the second click as a plain press.
     const bool doubleClicks = (host_.classStyle() & CS_DBLCLKS) != 0;
     host_.MouseMessage(doubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, p.x(), p.y());
@@ -400,7 +449,8 @@ void WindowHost::ClientResized(int width, int height) {
         RunWhenNotPaused([window = hwnd_] {
             WindowHost* host = FindWindowHost(window);
             if (host && host->client_)
-                host->ClientResized(host->client_->width(), host->client_->height());
+                host->ClientResized(host->client_->width() / host->magnification_,
+                                    host->client_->height() / host->magnification_);
         });
         return;
     }
@@ -424,8 +474,40 @@ void WindowHost::MouseMessage(UINT message, int x, int y) {
     if (hwnd_ && InputEnabled()) SendMessage(hwnd_, message, MK_LBUTTON, MAKELPARAM(x, y));
 }
 
-void WindowHost::KeyMessage(UINT virtualKey) {
-    if (hwnd_ && InputEnabled()) SendMessage(hwnd_, WM_KEYDOWN, virtualKey, 0);
+void WindowHost::PointerMoved(int x, int y) {
+    if (hwnd_ && InputEnabled()) SendMessage(hwnd_, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+}
+
+void WindowHost::PointerLeft() {
+    if (!hwnd_) return;
+    HidePointerTip(hwnd_);
+}
+
+void WindowHost::KeyMessage(UINT virtualKey, bool control) {
+    if (!hwnd_ || !InputEnabled()) return;
+    SetHeldModifiers(control, false);
+    SendMessage(hwnd_, WM_KEYDOWN, virtualKey, 0);
+    SetHeldModifiers(false, false);
+}
+
+void WindowHost::SetMagnification(int factor) {
+    if (factor == magnification_ || !frame_ || !client_) return;
+    magnification_ = factor;
+    if (!frame_->isMaximized() && !frame_->isFullScreen()) {
+        const int width = bitmap_->width() * factor;
+        const int height = bitmap_->height() * factor;
+        const QSize outer(width, height + MenuBarHeight(width));
+        if (frame_->minimumSize() == frame_->maximumSize()) {
+            frame_->setFixedSize(outer);
+        } else {
+            frame_->resize(outer);
+        }
+        LayoutFrame();
+    }
+    // The frame may keep its size (maximised, or held by the screen): the client area takes the
+    // client pixels that fit.
+    ClientResized(client_->width() / factor, client_->height() / factor);
+    client_->update();
 }
 
 void WindowHost::CloseRequested() {

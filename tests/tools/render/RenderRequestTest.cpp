@@ -85,6 +85,19 @@ TEST(RenderRequest, ViewsAndPalettesByName) {
     }
 }
 
+TEST(RenderRequest, LooksTheWayNamed) {
+    EXPECT_EQ(ParseRenderRequest(Words(Required)).value().look, ViewDirection::North);
+    const std::pair<const char*, ViewDirection> cases[] = {{"north", ViewDirection::North},
+                                                           {"east", ViewDirection::East},
+                                                           {"south", ViewDirection::South},
+                                                           {"west", ViewDirection::West}};
+    for (const auto& [name, look] : cases) {
+        const auto parsed = ParseRenderRequest(Words(Required + " --look " + name));
+        ASSERT_TRUE(parsed.ok()) << name;
+        EXPECT_EQ(parsed.value().look, look) << name;
+    }
+}
+
 struct Refusal {
     std::string line;
     std::string reason;
@@ -108,6 +121,8 @@ TEST(RenderRequest, MalformedCommandLinesAreRefusedWithTheReason) {
         {Required + " --exaggeration 2 --auto-scale",
          "--exaggeration and --auto-scale exclude each other"},
         {Required + " --view side", "bad value for --view: side"},
+        {Required + " --look up", "bad value for --look: up"},
+        {Required + " --look", "--look needs a value"},
         {Required + " --size 640", "bad value for --size: 640"},
         {Required + " --size 0x480", "bad value for --size: 0x480"},
         {Required + " --size 640x-1", "bad value for --size: 640x-1"},

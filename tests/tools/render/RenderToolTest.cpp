@@ -119,6 +119,15 @@ INSTANTIATE_TEST_SUITE_P(
             "--lat 46.85 --lon 121.76 --view topo --markings --cities --palette shading"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+TEST_F(RenderTool, LooksTheWayTheViewerIsTurned) {
+    window->GoToLocation(46.85f, 121.76f);
+    Choose(window->HWindow, cmd::ShowCities);
+    win::test::PressClientKey(window->HWindow, VK_OEM_4);  // west
+    EXPECT_EQ(Difference(Picture("--lat 46.85 --lon 121.76 --cities --look west"),
+                         Repainted(window->HWindow)),
+              "");
+}
+
 TEST_F(RenderTool, ACloseUpIsTheWindowADoubleClickOnItsCellOpens) {
     Choose(window->HWindow, cmd::ExpandTopographicView);
     window->GoToLocation(36.3f, 117.0f);

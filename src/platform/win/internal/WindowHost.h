@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gdi/Bitmap.h"
@@ -17,6 +18,7 @@
 #include "win/Window.h"
 
 class QAction;
+class QMouseEvent;
 class QMenuBar;
 
 namespace win {
@@ -33,9 +35,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The client pixel under the mouse, the magnification undone.
+    QPoint ClientPoint(const QMouseEvent* event) const;
+
     WindowHost& host_;
 };
 
@@ -133,8 +140,19 @@ public:
     void LayoutFrame();
     void ClientResized(int width, int height);
     void MouseMessage(UINT message, int x, int y);
-    // A key the window handles: the arrows and Escape.
-    void KeyMessage(UINT virtualKey);
+    // A key the window handles: the arrows, Escape and the brackets, or +, - and 0 with Ctrl.
+    void KeyMessage(UINT virtualKey, bool control);
+
+    // Each client pixel shown as a block of magnification x magnification; the frame follows.
+    int magnification() const { return magnification_; }
+    void SetMagnification(int factor);
+
+    // The text shown beside the pointer over the client area; empty when none is.
+    const std::string& PointerTipText() const { return pointerTip_; }
+    void SetPointerTipText(std::string text) { pointerTip_ = std::move(text); }
+    // The pointer moved over the client area, or left it.
+    void PointerMoved(int x, int y);
+    void PointerLeft();
     void CloseRequested();
 
     // The Qt action that chooses `command` from the menu bar, or nullptr.
@@ -172,6 +190,8 @@ private:
     bool paintScheduled_ = false;
     bool shown_ = false;
     bool sizeSent_ = false;
+    int magnification_ = 1;
+    std::string pointerTip_;
 };
 
 }  // namespace win

@@ -1,0 +1,64 @@
+// A drift step at magnification 1, 2 and 3, shown on screen (the window's widget painted from the
+// client bitmap), beside showing the whole client area once at that magnification: a magnified
+// step should cost no more than the step at 1 plus one such showing.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "ProgramResources.h"
+#include "TempDirectory.h"
+#include "mainwin/MainWindow.h"
+#include "mainwin/ReliefApp.h"
+#include "win/Magnification.h"
+#include "win/TestSeam.h"
+
+namespace {
+
+class MagnifiedProgram {
+public:
+    explicit MagnifiedProgram(int factor) {
+        TempDirectory::CopyBundledData();
+        win::InstallResources(ProgramResources());
+        app_ = std::make_unique<TReliefApp>(TReliefApp::AppName, HINSTANCE{1}, HINSTANCE{}, "",
+                                            SW_SHOWNORMAL);
+        app_->Start();
+        win::test::ProcessMessages();
+        window().Magnify(factor);
+        win::test::ProcessMessages();
+    }
+    ~MagnifiedProgram() {
+        app_.reset();
+        win::test::ProcessMessages();
+    }
+    TMainWindow& window() { return *static_cast<TMainWindow*>(app_->MainWindow.get()); }
+
+private:
+    TempDirectory directory_;
+    std::unique_ptr<TReliefApp> app_;
+};
+
+// One drift step east and back west (so the focus stays away from the edge), each shown.
+void DriftStepShown(benchmark::State& state) {
+    MagnifiedProgram program(static_cast<int>(state.range(0)));
+    TMainWindow& window = program.window();
+    window.Drifting = 1;
+    for (auto _ : state) {
+        window.StepFocus(DriftEast);
+        win::test::ShowClientNow(window.HWindow);
+        window.StepFocus(DriftWest);
+        win::test::ShowClientNow(window.HWindow);
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+}
+BENCHMARK(DriftStepShown)->Arg(1)->Arg(2)->Arg(3)->ArgName("zoom")->Unit(benchmark::kMillisecond);
+
+// Showing the whole client area once: at 1 a copy, above it the scaling to blocks.
+void ClientShownOnce(benchmark::State& state) {
+    MagnifiedProgram program(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        win::test::ShowClientNow(program.window().HWindow);
+}
+BENCHMARK(ClientShownOnce)->Arg(1)->Arg(2)->Arg(3)->ArgName("zoom")->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,18 @@
+#include "Magnification.h"
+
+#include <algorithm>
+
+#include "win/internal/WindowHost.h"
+#include "win/internal/WindowRegistry.h"
+
+int GetMagnification(HWND window) {
+    const win::WindowHost* host = win::FindWindowHost(window);
+    return host ? host->magnification() : MinMagnification;
+}
+
+bool SetMagnification(HWND window, int factor) {
+    win::WindowHost* host = win::FindWindowHost(window);
+    if (!host || !host->frame() || !host->client() || host->parent()) return false;
+    host->SetMagnification(std::clamp(factor, MinMagnification, MaxMagnification));
+    return true;
+}

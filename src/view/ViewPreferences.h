@@ -1,0 +1,36 @@
+#pragma once
+// The small text file beside the settings file that keeps how the user likes to look: the way
+// the 3D view looks and the window's magnification. One "name value" line each:
+//
+//     look east
+//     zoom 2
+//
+// The settings file itself keeps its fixed twelve bytes.
+
+#include <string>
+#include <string_view>
+
+#include "ViewDirection.h"
+#include "fileio/Result.h"
+
+constexpr const char* ViewPreferencesFileName = "orovia-view.txt";
+
+constexpr int MinZoom = 1;
+constexpr int MaxZoom = 4;
+
+struct ViewPreferences {
+    ViewDirection look = ViewDirection::North;
+    int zoom = MinZoom;  // each client pixel shown as zoom x zoom screen pixels
+    bool operator==(const ViewPreferences&) const = default;
+};
+
+// The values a text holds; a line that is missing, unknown or malformed leaves its default
+// (north, magnification 1).
+ViewPreferences ParseViewPreferences(std::string_view text);
+std::string FormatViewPreferences(const ViewPreferences& preferences);
+
+// A missing, unreadable or malformed file gives the defaults; nothing is reported.
+ViewPreferences ReadViewPreferences(const char* path = ViewPreferencesFileName);
+// Replaces the file whole; a write that fails leaves the previous file and says why.
+fileio::Status WriteViewPreferences(const ViewPreferences& preferences,
+                                    const char* path = ViewPreferencesFileName);

@@ -1,0 +1,143 @@
+// Magnifying the window: every client pixel shown as an N x N block, presses mapped back to the
+// client pixel under them, the frame following, Ctrl with +, - and 0, "--zoom N", and the choice
+// kept beside the settings file.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "MainWindowFixture.h"
+#include "view/ViewPreferences.h"
+#include "win/Magnification.h"
+
+namespace {
+
+using Magnification = MainWindowTest;
+
+std::string FileText(const char* path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(Magnification, StartsAtOneWithTheClientAreaShownPixelForPixel) {
+    EXPECT_EQ(GetMagnification(window->HWindow), 1);
+    EXPECT_EQ(win::test::ClientAreaShown(window->HWindow), (win::test::ShownSize{587, 374}));
+}
+
+TEST_F(Magnification, TheFrameFollowsAndTheClientAreaKeepsItsPixels) {
+    const gdi::Bitmap before = Client();
+    window->Magnify(2);
+    EXPECT_EQ(win::test::ClientAreaShown(window->HWindow), (win::test::ShownSize{1174, 748}));
+    EXPECT_EQ(window->ClientWidth, 587);
+    EXPECT_EQ(window->ClientHeight, 374);
+    win::test::ProcessMessages();
+    int differing = 0;
+    for (int y = 0; y < 374; ++y)
+        for (int x = 0; x < 587; ++x)
+            differing += Client().pixel(x, y) != before.pixel(x, y);
+    EXPECT_EQ(differing, 0) << "every picture stays what it was";
+}
+
+// A press at a magnified position lands on the client pixel whose block holds it: the
+// topographic map turns pixel (150, 60) into focus column trunc(59 x 600 / 275) = 128 and row
+// trunc(60 x 300 / 125) = 144.
+struct PressCase {
+    const char* name;
+    int factor;
+    int shownX, shownY;
+};
+
+class MagnifiedPress : public MainWindowTest, public ::testing::WithParamInterface<PressCase> {};
+
+TEST_P(MagnifiedPress, LandsOnTheClientPixelUnderIt) {
+    const PressCase& c = GetParam();
+    window->Magnify(c.factor);
+    win::test::PressShownAt(window->HWindow, c.shownX, c.shownY);
+    EXPECT_EQ(window->FocusColumn, 128);
+    EXPECT_EQ(window->FocusRow, 144);
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, MagnifiedPress,
+                         ::testing::Values(PressCase{"OneFirstPixel", 1, 150, 60},
+                                           PressCase{"TwoFirstPixelOfBlock", 2, 300, 120},
+                                           PressCase{"TwoLastPixelOfBlock", 2, 301, 121},
+                                           PressCase{"ThreeMiddle", 3, 451, 181},
+                                           PressCase{"FourLastPixelOfBlock", 4, 603, 243}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(Magnification, ControlKeysStepBetweenOneAndFour) {
+    const HWND w = window->HWindow;
+    const auto press = [&](UINT key) {
+        win::test::PressClientKey(w, key, true);
+        return GetMagnification(w);
+    };
+    EXPECT_EQ(press(VK_OEM_PLUS), 2);
+    EXPECT_EQ(press(VK_OEM_PLUS), 3);
+    EXPECT_EQ(press(VK_OEM_PLUS), 4);
+    EXPECT_EQ(press(VK_OEM_PLUS), 4) << "no further";
+    EXPECT_EQ(press(VK_OEM_MINUS), 3);
+    EXPECT_EQ(press('0'), 1);
+    EXPECT_EQ(press(VK_OEM_MINUS), 1) << "no smaller";
+    EXPECT_EQ(window->FocusColumn, 300) << "the keys move nothing else";
+}
+
+TEST_F(Magnification, PlusWithoutControlDoesNothing) {
+    win::test::PressClientKey(window->HWindow, VK_OEM_PLUS, false);
+    EXPECT_EQ(GetMagnification(window->HWindow), 1);
+}
+
+TEST_F(Magnification, IsKeptWithTheWayTheViewLooks) {
+    win::test::PressClientKey(window->HWindow, VK_OEM_6);
+    win::test::PressClientKey(window->HWindow, VK_OEM_PLUS, true);
+    EXPECT_EQ(FileText(ViewPreferencesFileName), "look east\nzoom 2\n");
+}
+
+class StartMagnified : public MainWindowTest {
+protected:
+    void BeforeStart() override { std::ofstream(ViewPreferencesFileName) << "zoom 3\n"; }
+};
+
+TEST_F(StartMagnified, AtTheMagnificationKeptLastTime) {
+    EXPECT_EQ(GetMagnification(window->HWindow), 3);
+    EXPECT_EQ(win::test::ClientAreaShown(window->HWindow), (win::test::ShownSize{1761, 1122}));
+    EXPECT_EQ(window->ClientWidth, 587);
+}
+
+// "--zoom N" on the command line chooses the magnification of the run, brought into 1..4; a
+// value that is no number leaves the one kept.
+struct ZoomOption {
+    const char* name;
+    const char* commandLine;
+    int expected;
+};
+
+class ZoomOnCommandLine : public MainWindowTest, public ::testing::WithParamInterface<ZoomOption> {
+protected:
+    void BeforeStart() override { std::ofstream(ViewPreferencesFileName) << "zoom 3\n"; }
+};
+
+TEST_P(ZoomOnCommandLine, ChoosesTheRunsMagnification) {
+    app.reset();
+    win::test::ProcessMessages();
+    app = std::make_unique<TReliefApp>(TReliefApp::AppName, HINSTANCE{1}, HINSTANCE{},
+                                       GetParam().commandLine, SW_SHOWNORMAL);
+    ASSERT_TRUE(app->Start());
+    win::test::ProcessMessages();
+    window = static_cast<TMainWindow*>(app->MainWindow.get());
+    EXPECT_EQ(GetMagnification(window->HWindow), GetParam().expected);
+    EXPECT_EQ(FileText(ViewPreferencesFileName), "zoom 3\n") << "a run's choice is not kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ZoomOnCommandLine,
+                         ::testing::Values(ZoomOption{"Two", "--zoom 2", 2},
+                                           ZoomOption{"One", "--zoom 1", 1},
+                                           ZoomOption{"TooLarge", "--zoom 9", 4},
+                                           ZoomOption{"NotANumber", "--zoom big", 3},
+                                           ZoomOption{"None", "", 3}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
