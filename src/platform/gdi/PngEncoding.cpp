@@ -9,6 +9,7 @@
 #include <memory>
 #include <string_view>
 
+#include "LargeBuffer.h"
 #include "QtImage.h"
 
 namespace gdi {
@@ -37,10 +38,10 @@ void AppendChunk(std::vector<std::uint8_t>& out, std::string_view type, const st
 
 // The image data before compression: per row the filter type, then each pixel's red, green and
 // blue, less those of the pixel above (the row above the first is zero).
-std::vector<std::uint8_t> FilteredRows(const Bitmap& bitmap) {
+LargeBuffer<std::uint8_t> FilteredRows(const Bitmap& bitmap) {
     const auto width = static_cast<std::size_t>(bitmap.width());
     const std::size_t rowBytes = 1 + 3 * width;
-    std::vector<std::uint8_t> rows(rowBytes * static_cast<std::size_t>(bitmap.height()));
+    LargeBuffer<std::uint8_t> rows(rowBytes * static_cast<std::size_t>(bitmap.height()));
     const std::vector<COLORREF> none(width, 0);
     const COLORREF* above = none.data();
     for (int y = 0; y < bitmap.height(); ++y) {
@@ -64,11 +65,12 @@ struct CompressorDeleter {
 };
 
 // The zlib stream of the image data; empty when it cannot be made.
-std::vector<std::uint8_t> Compressed(const std::vector<std::uint8_t>& data) {
+LargeBuffer<std::uint8_t> Compressed(const LargeBuffer<std::uint8_t>& data) {
     const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
         libdeflate_alloc_compressor(CompressionLevel));
     if (!compressor) return {};
-    std::vector<std::uint8_t> packed(libdeflate_zlib_compress_bound(compressor.get(), data.size()));
+    // Room for the worst case, though the pages past what is written are never touched.
+    LargeBuffer<std::uint8_t> packed(libdeflate_zlib_compress_bound(compressor.get(), data.size()));
     const std::size_t size = libdeflate_zlib_compress(compressor.get(), data.data(), data.size(),
                                                       packed.data(), packed.size());
     packed.resize(size);
@@ -79,7 +81,7 @@ std::vector<std::uint8_t> Compressed(const std::vector<std::uint8_t>& data) {
 
 std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap) {
     if (bitmap.width() == 0 || bitmap.height() == 0) return {};
-    const std::vector<std::uint8_t> packed = Compressed(FilteredRows(bitmap));
+    const LargeBuffer<std::uint8_t> packed = Compressed(FilteredRows(bitmap));
     // One chunk holds less than 2^31 bytes.
     if (packed.empty() || packed.size() >= (std::size_t{1} << 31)) return {};
     std::vector<std::uint8_t> png(Signature.begin(), Signature.end());

@@ -25,7 +25,7 @@ struct Registry {
     HBITMAP defaultBitmap;   // what a new memory DC has selected: 1 x 1, black
     int stockCount[5] = {};  // stock pens, brushes, fonts, bitmaps (excluded from live counts)
     int misuses = 0;
-    std::vector<COLORREF> sparePixels;  // see KeepSparePixels
+    LargeBuffer<COLORREF> sparePixels;  // see KeepSparePixels
 
     Registry();
 };
@@ -52,9 +52,9 @@ bool RemoveDC(HDC dc);
 // The pixel memory of the last large bitmap deleted is kept for the next bitmap made: a view
 // that makes and deletes an off-screen surface at every drawing then reuses memory already mapped
 // in, instead of having the system map in and clear fresh pages each time.
-void KeepSparePixels(std::vector<COLORREF>&& pixels);
+void KeepSparePixels(LargeBuffer<COLORREF>&& pixels);
 // The kept memory when it holds `count` pixels without wasting more than half of it; otherwise
 // nothing (and the kept memory stays for a later bitmap).
-std::vector<COLORREF> TakeSparePixels(std::size_t count);
+LargeBuffer<COLORREF> TakeSparePixels(std::size_t count);
 
 }  // namespace gdi::detail
