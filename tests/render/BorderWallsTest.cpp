@@ -224,7 +224,9 @@ TEST_P(BorderWalls, DifferFromTheGroundBesideOnlyOnTheBordersRows) {
             if (std::any_of(boxes.begin(), boxes.end(),
                             [x, y](const Box& box) { return box.Holds(x, y); }))
                 continue;
-            if (outside++ == 0) first = "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+            if (outside++ == 0)
+                first.append("(").append(std::to_string(x)).append(", ")
+                    .append(std::to_string(y)).append(")");
         }
     }
     EXPECT_EQ(outside, 0) << "pixels differ away from the border's samples, the first at " << first;
