@@ -39,8 +39,13 @@ inline Registry& registry() {
 // Counts a refused call; asserts in debug builds. `what` names the mistake.
 void ReportMisuse(const char* what);
 
-// The device context behind a handle; reports misuse and returns nullptr for a bad one.
-DeviceContext* FindDC(HDC dc);
+// The device context behind a handle; reports misuse and returns nullptr for a bad one. Inline:
+// every drawing call starts with it, SetPixel ninety thousand times for one overview image.
+inline DeviceContext* FindDC(HDC dc) {
+    DeviceContext* context = registry().dcs.find(dc.value);
+    if (context == nullptr) ReportMisuse("bad device context");
+    return context;
+}
 
 // A new device context with the default pen, brush and font selected, drawing on `target`
 // (a memory DC gets the default 1 x 1 bitmap instead).
