@@ -1,8 +1,8 @@
 // The 3D view on the bundled sheet 50 N 125 W (the default 100-mile focus), in the main view's
-// panel and in a 3840 x 2000 panel, with colours off and on, and looking each of the four ways.
-// Each reports, as the counter "x_fill", its time over the floor any drawing of that size pays:
-// one solid fill of the view's off-screen surface (1.25 times the panel's width), timed in the
-// same run.
+// panel and in panels of 1920 x 1080, 3840 x 2000 and 7680 x 4000 (to see how the cost grows with
+// the pixels), with colours off and on, and looking each of the four ways. Each reports, as the
+// counter "x_fill", its time over the floor any drawing of that size pays: one solid fill of the
+// view's off-screen surface (1.25 times the panel's width), timed in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -60,7 +60,9 @@ void SurfaceFill(benchmark::State& state) {
 }
 BENCHMARK(SurfaceFill)
     ->Args({496, 249})
+    ->Args({1920, 1080})
     ->Args({3840, 2000})
+    ->Args({7680, 4000})
     ->ArgNames({"w", "h"})
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
@@ -89,8 +91,12 @@ void Draw3DView(benchmark::State& state) {
 BENCHMARK(Draw3DView)
     ->Args({496, 249, 0})
     ->Args({496, 249, 1})
+    ->Args({1920, 1080, 0})
+    ->Args({1920, 1080, 1})
     ->Args({3840, 2000, 0})
     ->Args({3840, 2000, 1})
+    ->Args({7680, 4000, 0})
+    ->Args({7680, 4000, 1})
     ->ArgNames({"w", "h", "colors"})
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)

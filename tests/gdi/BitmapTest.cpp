@@ -73,6 +73,42 @@ TEST(BitmapTest, PngFilesKeepEveryPixel) {
     EXPECT_EQ(*back, bitmap);
 }
 
+// A width x height bitmap whose channels rise and fall from row to row and from pixel to pixel,
+// so that each byte differs from the one above it by every amount, wrapping past 0 and 255.
+Bitmap Varied(int width, int height) {
+    Bitmap bitmap(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bitmap.setPixel(x, y, RGB((x * 37 + y * 101) & 0xFF, (255 - y * 53 + x) & 0xFF,
+                                      (x * y * 29 + 7) & 0xFF));
+    return bitmap;
+}
+
+TEST(BitmapTest, PngFilesKeepEveryPixelOfAnyShape) {
+    const struct {
+        int width, height;
+    } shapes[] = {{1, 1}, {1, 9}, {7, 1}, {5, 6}, {33, 17}, {256, 3}};
+    for (const auto& shape : shapes) {
+        const Bitmap bitmap = Varied(shape.width, shape.height);
+        const auto back = DecodePng(EncodePng(bitmap));
+        ASSERT_TRUE(back.has_value()) << shape.width << " x " << shape.height;
+        EXPECT_EQ(*back, bitmap) << shape.width << " x " << shape.height;
+    }
+}
+
+TEST(BitmapTest, PngFilesAreEightBitRgb) {
+    const std::vector<std::uint8_t> png = EncodePng(Varied(300, 2));
+    ASSERT_GT(png.size(), 33u);
+    // The header chunk follows the 8-byte signature: its length, "IHDR", width, height, depth
+    // and colour type.
+    const std::vector<std::uint8_t> header(png.begin() + 8, png.begin() + 33);
+    const std::vector<std::uint8_t> expected{0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 1, 44, 0, 0, 0,
+                                             2, 8, 2, 0, 0, 0};
+    EXPECT_EQ(std::vector<std::uint8_t>(header.begin(), header.begin() + 21), expected);
+    EXPECT_EQ(std::vector<std::uint8_t>(png.end() - 12, png.end() - 4),
+              (std::vector<std::uint8_t>{0, 0, 0, 0, 'I', 'E', 'N', 'D'}));
+}
+
 TEST(BitmapTest, WhatCannotBeAPngFileIsRefused) {
     EXPECT_TRUE(EncodePng(Bitmap()).empty()) << "a picture of no pixels";
     const std::vector<std::uint8_t> text{'n', 'o', 't', ' ', 'a', ' ', 'p', 'n', 'g'};

@@ -7,7 +7,7 @@
 
 namespace gdi {
 
-Bitmap::Bitmap(int width, int height, COLORREF fill, std::vector<COLORREF>&& storage)
+Bitmap::Bitmap(int width, int height, COLORREF fill, LargeBuffer<COLORREF>&& storage)
     : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), pixels_(std::move(storage)) {
     const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
     if (pixels_.capacity() < count) {
@@ -41,7 +41,7 @@ void Bitmap::resize(int width, int height, COLORREF fill) {
     *this = std::move(resized);
 }
 
-std::vector<COLORREF> Bitmap::releasePixels() {
+LargeBuffer<COLORREF> Bitmap::releasePixels() {
     width_ = 0;
     height_ = 0;
     pending_ = false;

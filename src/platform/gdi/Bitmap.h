@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "GdiTypes.h"
+#include "LargeBuffer.h"
 
 namespace gdi {
 
@@ -26,7 +27,7 @@ public:
           pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
     // The same bitmap on memory taken over from `storage`: when it holds enough, no fresh memory
     // is mapped in, and the fill is left pending.
-    Bitmap(int width, int height, COLORREF fill, std::vector<COLORREF>&& storage);
+    Bitmap(int width, int height, COLORREF fill, LargeBuffer<COLORREF>&& storage);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -61,7 +62,7 @@ public:
     void resize(int width, int height, COLORREF fill = 0);
 
     // Hands the pixel memory over for another bitmap; this one becomes 0 x 0.
-    std::vector<COLORREF> releasePixels();
+    LargeBuffer<COLORREF> releasePixels();
 
     bool operator==(const Bitmap& other) const;
 
@@ -74,7 +75,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     // Mutable: a pending fill is written by whoever reaches the pixels first, readers included.
-    mutable std::vector<COLORREF> pixels_;
+    mutable LargeBuffer<COLORREF> pixels_;
     mutable bool pending_ = false;
     COLORREF pendingColor_ = 0;
 };

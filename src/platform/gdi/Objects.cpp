@@ -32,7 +32,7 @@ Handle Swap(Handle& slot, const T*& cached, Handle handle, T* object, T* previou
 
 HPEN CreatePen(int style, int width, COLORREF color) {
     if (style < PS_SOLID || style > PS_INSIDEFRAME) return HPEN{};
-    auto pen = std::make_unique<Pen>();
+    auto pen = registry().pens.fresh();
     pen->style = style;
     pen->width = std::max(width, 1);
     pen->color = color & kColorMask;
@@ -40,7 +40,7 @@ HPEN CreatePen(int style, int width, COLORREF color) {
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
-    auto brush = std::make_unique<Brush>();
+    auto brush = registry().brushes.fresh();
     brush->color = color & kColorMask;
     return HBRUSH{registry().brushes.add(std::move(brush))};
 }

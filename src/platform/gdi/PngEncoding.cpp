@@ -1,35 +1,99 @@
 #include "PngEncoding.h"
 
+#include <libdeflate.h>
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
-#include <QImageWriter>
+#include <array>
+#include <memory>
+#include <string_view>
 
+#include "LargeBuffer.h"
 #include "gdi/internal/QtImage.h"
 
 namespace gdi {
+namespace {
+
+constexpr std::array<std::uint8_t, 8> Signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+constexpr std::uint8_t UpFilter = 2;  // each byte minus the byte above it
+// Mid-range: on the program's pictures (large areas of one colour, rows much like the row above)
+// it packs tighter than the toolkit's encoder and in less time.
+constexpr int CompressionLevel = 4;
+
+void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
+// One chunk: length, type, data, and the checksum of type and data.
+void AppendChunk(std::vector<std::uint8_t>& out, std::string_view type, const std::uint8_t* data,
+                 std::size_t size) {
+    AppendBigEndian(out, static_cast<std::uint32_t>(size));
+    const std::size_t typeAt = out.size();
+    out.insert(out.end(), type.begin(), type.end());
+    out.insert(out.end(), data, data + size);
+    AppendBigEndian(out, libdeflate_crc32(0, out.data() + typeAt, out.size() - typeAt));
+}
+
+// The image data before compression: per row the filter type, then each pixel's red, green and
+// blue, less those of the pixel above (the row above the first is zero).
+LargeBuffer<std::uint8_t> FilteredRows(const Bitmap& bitmap) {
+    const auto width = static_cast<std::size_t>(bitmap.width());
+    const std::size_t rowBytes = 1 + 3 * width;
+    LargeBuffer<std::uint8_t> rows(rowBytes * static_cast<std::size_t>(bitmap.height()));
+    const std::vector<COLORREF> none(width, 0);
+    const COLORREF* above = none.data();
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const COLORREF* row = bitmap.scanline(y);
+        std::uint8_t* out = rows.data() + rowBytes * static_cast<std::size_t>(y);
+        *out++ = UpFilter;
+        for (std::size_t x = 0; x < width; ++x, out += 3) {
+            out[0] = static_cast<std::uint8_t>(GetRValue(row[x]) - GetRValue(above[x]));
+            out[1] = static_cast<std::uint8_t>(GetGValue(row[x]) - GetGValue(above[x]));
+            out[2] = static_cast<std::uint8_t>(GetBValue(row[x]) - GetBValue(above[x]));
+        }
+        above = row;
+    }
+    return rows;
+}
+
+struct CompressorDeleter {
+    void operator()(libdeflate_compressor* compressor) const {
+        libdeflate_free_compressor(compressor);
+    }
+};
+
+// The zlib stream of the image data; empty when it cannot be made.
+LargeBuffer<std::uint8_t> Compressed(const LargeBuffer<std::uint8_t>& data) {
+    const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
+        libdeflate_alloc_compressor(CompressionLevel));
+    if (!compressor) return {};
+    // Room for the worst case, though the pages past what is written are never touched.
+    LargeBuffer<std::uint8_t> packed(libdeflate_zlib_compress_bound(compressor.get(), data.size()));
+    const std::size_t size = libdeflate_zlib_compress(compressor.get(), data.data(), data.size(),
+                                                      packed.data(), packed.size());
+    packed.resize(size);
+    return packed;
+}
+
+}  // namespace
 
 std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap) {
     if (bitmap.width() == 0 || bitmap.height() == 0) return {};
-    // Three bytes a pixel: the pictures have no transparency to keep.
-    QImage image(bitmap.width(), bitmap.height(), QImage::Format_RGB888);
-    for (int y = 0; y < bitmap.height(); ++y) {
-        const COLORREF* src = bitmap.scanline(y);
-        uchar* dst = image.scanLine(y);
-        for (int x = 0; x < bitmap.width(); ++x, dst += 3) {
-            dst[0] = static_cast<uchar>(GetRValue(src[x]));
-            dst[1] = static_cast<uchar>(GetGValue(src[x]));
-            dst[2] = static_cast<uchar>(GetBValue(src[x]));
-        }
-    }
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    // A middle compression: large pictures of few colours pack well without the slowest setting.
-    writer.setCompression(50);
-    if (!writer.write(image)) return {};
-    const QByteArray& bytes = buffer.data();
-    return {bytes.begin(), bytes.end()};
+    const LargeBuffer<std::uint8_t> packed = Compressed(FilteredRows(bitmap));
+    // One chunk holds less than 2^31 bytes.
+    if (packed.empty() || packed.size() >= (std::size_t{1} << 31)) return {};
+    std::vector<std::uint8_t> png(Signature.begin(), Signature.end());
+    std::vector<std::uint8_t> header;
+    AppendBigEndian(header, static_cast<std::uint32_t>(bitmap.width()));
+    AppendBigEndian(header, static_cast<std::uint32_t>(bitmap.height()));
+    // 8 bits a channel, red-green-blue (no transparency to keep), deflate, filtered, no interlace.
+    header.insert(header.end(), {8, 2, 0, 0, 0});
+    AppendChunk(png, "IHDR", header.data(), header.size());
+    AppendChunk(png, "IDAT", packed.data(), packed.size());
+    AppendChunk(png, "IEND", nullptr, 0);
+    return png;
 }
 
 std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> bytes) {

@@ -74,26 +74,15 @@ void ReportMisuse(const char* what) {
 #endif
 }
 
-DeviceContext* FindDC(HDC dc) {
-    DeviceContext* context = registry().dcs.find(dc.value);
-    if (context == nullptr) ReportMisuse("bad device context");
-    return context;
-}
-
-void KeepSparePixels(std::vector<COLORREF>&& pixels) {
+void KeepSparePixels(LargeBuffer<COLORREF>&& pixels) {
     constexpr std::size_t Large = std::size_t{1} << 16;  // smaller blocks the allocator reuses well
     if (pixels.capacity() >= Large) registry().sparePixels = std::move(pixels);
 }
 
-std::vector<COLORREF> TakeSparePixels(std::size_t count) {
-    std::vector<COLORREF>& spare = registry().sparePixels;
+LargeBuffer<COLORREF> TakeSparePixels(std::size_t count) {
+    LargeBuffer<COLORREF>& spare = registry().sparePixels;
     if (spare.capacity() < count || spare.capacity() / 2 > count) return {};
     return std::exchange(spare, {});
-}
-
-RECT DeviceContext::drawableArea() const {
-    const RECT bounds{0, 0, target->width(), target->height()};
-    return clip ? bounds.Intersect(*clip) : bounds;
 }
 
 }  // namespace gdi::detail

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "gdi/Handles.h"
@@ -41,12 +42,27 @@ public:
         return slot.object.get();
     }
 
+    // A default object to fill in and add(): for plain records (pens, brushes) the memory of one
+    // removed before, so that the thousands of short-lived brushes of a drawing cost no
+    // allocation.
+    std::unique_ptr<T> fresh() {
+        if (spare_.empty()) return std::make_unique<T>();
+        std::unique_ptr<T> object = std::move(spare_.back());
+        spare_.pop_back();
+        *object = T{};
+        return object;
+    }
+
     // Destroys the object; false when the value names nothing.
     bool remove(std::uint64_t value) {
         if (find(value) == nullptr) return false;
         const std::uint32_t index = IndexOf(value);
         Slot& slot = slots_[index];
-        slot.object.reset();
+        if (std::is_trivially_destructible_v<T> && spare_.size() < SpareLimit) {
+            spare_.push_back(std::move(slot.object));
+        } else {
+            slot.object.reset();
+        }
         slot.generation = (slot.generation + 1) & 0xFFFFFFu;
         free_.push_back(index);
         --live_;
@@ -60,7 +76,9 @@ private:
         std::unique_ptr<T> object;
         std::uint32_t generation = 0;
     };
+    static constexpr std::size_t SpareLimit = 64;
     std::vector<Slot> slots_;
+    std::vector<std::unique_ptr<T>> spare_;  // removed plain records, for fresh()
     std::deque<std::uint32_t> free_;
     int live_ = 0;
 };

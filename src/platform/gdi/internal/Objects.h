@@ -68,7 +68,10 @@ struct DeviceContext {
     POINT position;
     std::optional<RECT> clip;  // intersected with the target's bounds when drawing
 
-    RECT drawableArea() const;
+    RECT drawableArea() const {
+        const RECT bounds{0, 0, target->width(), target->height()};
+        return clip ? bounds.Intersect(*clip) : bounds;
+    }
 };
 
 }  // namespace gdi::detail

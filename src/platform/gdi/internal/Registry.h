@@ -25,7 +25,7 @@ struct Registry {
     HBITMAP defaultBitmap;   // what a new memory DC has selected: 1 x 1, black
     int stockCount[5] = {};  // stock pens, brushes, fonts, bitmaps (excluded from live counts)
     int misuses = 0;
-    std::vector<COLORREF> sparePixels;  // see KeepSparePixels
+    LargeBuffer<COLORREF> sparePixels;  // see KeepSparePixels
 
     Registry();
 };
@@ -39,8 +39,13 @@ inline Registry& registry() {
 // Counts a refused call; asserts in debug builds. `what` names the mistake.
 void ReportMisuse(const char* what);
 
-// The device context behind a handle; reports misuse and returns nullptr for a bad one.
-DeviceContext* FindDC(HDC dc);
+// The device context behind a handle; reports misuse and returns nullptr for a bad one. Inline:
+// every drawing call starts with it, SetPixel ninety thousand times for one overview image.
+inline DeviceContext* FindDC(HDC dc) {
+    DeviceContext* context = registry().dcs.find(dc.value);
+    if (context == nullptr) ReportMisuse("bad device context");
+    return context;
+}
 
 // A new device context with the default pen, brush and font selected, drawing on `target`
 // (a memory DC gets the default 1 x 1 bitmap instead).
@@ -52,9 +57,9 @@ bool RemoveDC(HDC dc);
 // The pixel memory of the last large bitmap deleted is kept for the next bitmap made: a view
 // that makes and deletes an off-screen surface at every drawing then reuses memory already mapped
 // in, instead of having the system map in and clear fresh pages each time.
-void KeepSparePixels(std::vector<COLORREF>&& pixels);
+void KeepSparePixels(LargeBuffer<COLORREF>&& pixels);
 // The kept memory when it holds `count` pixels without wasting more than half of it; otherwise
 // nothing (and the kept memory stays for a later bitmap).
-std::vector<COLORREF> TakeSparePixels(std::size_t count);
+LargeBuffer<COLORREF> TakeSparePixels(std::size_t count);
 
 }  // namespace gdi::detail
