@@ -4,38 +4,19 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "ProgramResources.h"
-#include "TempDirectory.h"
-#include "mainwin/MainWindow.h"
-#include "mainwin/ReliefApp.h"
+#include "RunningProgram.h"
 #include "win/Magnification.h"
 #include "win/TestSeam.h"
 
 namespace {
 
-class MagnifiedProgram {
+// The running program with its window magnified by the given factor.
+class MagnifiedProgram : public RunningProgram {
 public:
     explicit MagnifiedProgram(int factor) {
-        TempDirectory::CopyBundledData();
-        win::InstallResources(ProgramResources());
-        app_ = std::make_unique<TReliefApp>(TReliefApp::AppName, HINSTANCE{1}, HINSTANCE{}, "",
-                                            SW_SHOWNORMAL);
-        app_->Start();
-        win::test::ProcessMessages();
         window().Magnify(factor);
         win::test::ProcessMessages();
     }
-    ~MagnifiedProgram() {
-        app_.reset();
-        win::test::ProcessMessages();
-    }
-    TMainWindow& window() { return *static_cast<TMainWindow*>(app_->MainWindow.get()); }
-
-private:
-    TempDirectory directory_;
-    std::unique_ptr<TReliefApp> app_;
 };
 
 // One drift step east and back west (so the focus stays away from the edge), each shown.

@@ -6,13 +6,11 @@
 
 #include <memory>
 
-#include "ProgramResources.h"
+#include "RunningProgram.h"
 #include "SolidFill.h"
-#include "TempDirectory.h"
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
 #include "mainwin/MainWindow.h"
-#include "mainwin/ReliefApp.h"
 #include "render/OverviewImage.h"
 #include "mainwin/MapLoading.h"
 #include "terrain/SheetChoice.h"
@@ -20,28 +18,6 @@
 #include "win/TestSeam.h"
 
 namespace {
-
-// The program started headless in a directory holding the bundled data.
-class RunningProgram {
-public:
-    RunningProgram() {
-        TempDirectory::CopyBundledData();
-        win::InstallResources(ProgramResources());
-        app_ = std::make_unique<TReliefApp>(TReliefApp::AppName, HINSTANCE{1}, HINSTANCE{}, "",
-                                            SW_SHOWNORMAL);
-        app_->Start();
-        win::test::ProcessMessages();
-    }
-    ~RunningProgram() {
-        app_.reset();
-        win::test::ProcessMessages();
-    }
-    TMainWindow& window() { return *static_cast<TMainWindow*>(app_->MainWindow.get()); }
-
-private:
-    TempDirectory directory_;
-    std::unique_ptr<TReliefApp> app_;
-};
 
 // The floor: one solid fill of a surface of the benchmark's size. A fill of a whole surface is
 // only written out when a pixel is next read, so one is read.

@@ -69,11 +69,13 @@ BENCHMARK(SurfaceFill)
     ->ComputeStatistics("min", bench::Fastest)
     ->Unit(benchmark::kMillisecond);
 
-void Draw3DView(benchmark::State& state) {
-    const int width = static_cast<int>(state.range(0));
-    const int height = static_cast<int>(state.range(1));
+// Times the 3D view of a panel of the given size looking the given way, with colours off or on,
+// and reports it beside one solid fill of the view's off-screen surface.
+void Time3DView(benchmark::State& state, int width, int height, ViewDirection look,
+                std::int16_t colors) {
     MainWindowState view = LoadedState(width, height);
-    view.ShowColors = static_cast<std::int16_t>(state.range(2));
+    view.LookDirection = look;
+    view.ShowColors = colors;
     gdi::Bitmap client(91 + width, 125 + height, 0x00FFFFFF);
     const HDC dc = gdi::CreateSurfaceDC(&client);
     double total = 0.0;
@@ -87,6 +89,10 @@ void Draw3DView(benchmark::State& state) {
     const double fill = bench::FillMilliseconds(width * 5 / 4, height);
     state.counters["fill_ms"] = fill;
     state.counters["x_fill"] = mean / fill;
+}
+void Draw3DView(benchmark::State& state) {
+    Time3DView(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+               ViewDirection::North, static_cast<std::int16_t>(state.range(2)));
 }
 BENCHMARK(Draw3DView)
     ->Args({496, 249, 0})
@@ -106,24 +112,9 @@ BENCHMARK(Draw3DView)
 // The same view looking each way (0 north to 3 west): a quarter turn draws the same rows and
 // samples of the focus area from another side, so it should take the time north takes.
 void Draw3DViewLooking(benchmark::State& state) {
-    const int width = static_cast<int>(state.range(0));
-    const int height = static_cast<int>(state.range(1));
-    MainWindowState view = LoadedState(width, height);
-    view.LookDirection = static_cast<ViewDirection>(state.range(2));
-    view.ShowColors = static_cast<std::int16_t>(state.range(3));
-    gdi::Bitmap client(91 + width, 125 + height, 0x00FFFFFF);
-    const HDC dc = gdi::CreateSurfaceDC(&client);
-    double total = 0.0;
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        Draw3DView(dc, view);
-        total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    }
-    gdi::ReleaseSurfaceDC(dc);
-    const double mean = total / static_cast<double>(state.iterations());
-    const double fill = bench::FillMilliseconds(width * 5 / 4, height);
-    state.counters["fill_ms"] = fill;
-    state.counters["x_fill"] = mean / fill;
+    Time3DView(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+               static_cast<ViewDirection>(state.range(2)),
+               static_cast<std::int16_t>(state.range(3)));
 }
 BENCHMARK(Draw3DViewLooking)
     ->ArgsProduct({{496}, {249}, {0, 1, 2, 3}, {0, 1}})
