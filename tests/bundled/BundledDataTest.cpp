@@ -72,8 +72,8 @@ class BundledMapFiles : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         for (const LatticeFile& file : AllLatticeFiles())
-            samples_[file.fileName()] =
-                DecodeMapFileBytes(ReadBytes(SourceDir() / "data" / file.fileName()));
+            samples_[file.FileName()] =
+                DecodeMapFileBytes(ReadBytes(SourceDir() / "data" / file.FileName()));
     }
 
     // The sample nearest a point, from the lattice file that holds it.
@@ -85,7 +85,7 @@ protected:
                                125 - 10 * static_cast<int>(allColumns / GridColumns)};
         const auto row = static_cast<std::size_t>(allRows % GridRows);
         const auto column = static_cast<std::size_t>(allColumns % GridColumns);
-        return samples_.at(file.fileName()).at(row * GridColumns + column);
+        return samples_.at(file.FileName()).at(row * GridColumns + column);
     }
 
     // Codes over a box, one arc-minute apart.
@@ -138,14 +138,14 @@ protected:
 
 TEST_F(BundledMapFiles, EachFileIsExactlyOneSheetOfWholeRows) {
     for (const LatticeFile& file : AllLatticeFiles()) {
-        const auto bytes = ReadBytes(SourceDir() / "data" / file.fileName());
-        ASSERT_FALSE(bytes.empty()) << file.fileName();
+        const auto bytes = ReadBytes(SourceDir() / "data" / file.FileName());
+        ASSERT_FALSE(bytes.empty()) << file.FileName();
         const CodeWalk walk = WalkCodes(bytes);
-        EXPECT_EQ(walk.samples, GridSamples) << file.fileName();
-        EXPECT_EQ(walk.lastRow, 299) << file.fileName();
-        EXPECT_EQ(walk.lastColumn, 599) << file.fileName();
-        EXPECT_EQ(walk.codesCrossingRowEnd, 0) << file.fileName();
-        EXPECT_FALSE(walk.truncated) << file.fileName();
+        EXPECT_EQ(walk.samples, GridSamples) << file.FileName();
+        EXPECT_EQ(walk.lastRow, 299) << file.FileName();
+        EXPECT_EQ(walk.lastColumn, 599) << file.FileName();
+        EXPECT_EQ(walk.codesCrossingRowEnd, 0) << file.FileName();
+        EXPECT_FALSE(walk.truncated) << file.FileName();
     }
 }
 
@@ -346,8 +346,8 @@ TEST(BundledBitmaps, AreFourBitOnTheStandardPaletteAtTheirSizes) {
                                BitmapCase{"103.bmp", 8, 8}, BitmapCase{"104.bmp", 8, 8}}) {
         const auto bytes = ReadBytes(SourceDir() / "resources" / "bitmaps" / c.file);
         const art::IndexedImage image = art::DecodeBmp4(bytes);
-        EXPECT_EQ(image.width(), c.width) << c.file;
-        EXPECT_EQ(image.height(), c.height) << c.file;
+        EXPECT_EQ(image.Width(), c.width) << c.file;
+        EXPECT_EQ(image.Height(), c.height) << c.file;
         ASSERT_GE(bytes.size(), 54u + 64u);
         for (int i = 0; i < 16; ++i) {
             const std::uint32_t colour = art::StandardPalette()[static_cast<std::size_t>(i)];
@@ -361,10 +361,10 @@ TEST(BundledBitmaps, AreFourBitOnTheStandardPaletteAtTheirSizes) {
 TEST(BundledBitmaps, LocatorMapShowsTheMappedAreaInTheUnitedStates) {
     const art::IndexedImage map =
         art::DecodeBmp4(ReadBytes(SourceDir() / "resources" / "bitmaps" / "101.bmp"));
-    ASSERT_EQ(map.width(), 225);
+    ASSERT_EQ(map.Width(), 225);
     // Pixel of a point: 3.75 per degree east of 125 W, 5 per degree south of 50 N.
     auto at = [&](double lat, double lonW) {
-        return map.at(static_cast<int>((125 - lonW) * 3.75), static_cast<int>((50 - lat) * 5));
+        return map.At(static_cast<int>((125 - lonW) * 3.75), static_cast<int>((50 - lat) * 5));
     };
     EXPECT_EQ(at(39.0, 117.0), art::LightGrey);  // Nevada, inside the mapped area
     EXPECT_EQ(at(38.5, 98.5), art::MidGrey);     // Kansas
@@ -372,13 +372,13 @@ TEST(BundledBitmaps, LocatorMapShowsTheMappedAreaInTheUnitedStates) {
     EXPECT_EQ(at(28.0, 90.0), art::Navy);        // the Gulf of Mexico
     EXPECT_EQ(at(40.9, 77.8), art::MidGrey);     // Pennsylvania
     for (int y = 1; y <= 100; ++y)
-        EXPECT_EQ(map.at(74, y), art::Black) << y;
+        EXPECT_EQ(map.At(74, y), art::Black) << y;
     for (int x = 0; x <= 76; ++x)
-        EXPECT_EQ(map.at(x, 99), art::Black) << x;
+        EXPECT_EQ(map.At(x, 99), art::Black) << x;
     int white = 0;
-    for (int y = 0; y < map.height(); ++y)
-        for (int x = 0; x < map.width(); ++x)
-            white += map.at(x, y) == art::White;
+    for (int y = 0; y < map.Height(); ++y)
+        for (int x = 0; x < map.Width(); ++x)
+            white += map.At(x, y) == art::White;
     EXPECT_GT(white, 800);  // the state borders
 }
 

@@ -61,10 +61,10 @@ protected:
 
 TEST(MenuState, FollowsTemplateAndReportsPreviousState) {
     win::Menu menu(TestMenu());
-    ASSERT_EQ(menu.popups().size(), 2u);
-    EXPECT_EQ(menu.popups()[1].text, "&Second  ");
-    ASSERT_EQ(menu.popups()[0].items.size(), 3u);
-    EXPECT_TRUE(menu.popups()[0].items[1].isSeparator());
+    ASSERT_EQ(menu.Popups().size(), 2u);
+    EXPECT_EQ(menu.Popups()[1].text, "&Second  ");
+    ASSERT_EQ(menu.Popups()[0].items.size(), 3u);
+    EXPECT_TRUE(menu.Popups()[0].items[1].isSeparator());
     EXPECT_TRUE(menu.Find(203)->checked);
 
     EXPECT_EQ(menu.Enable(201, MF_DISABLED | MF_GRAYED), static_cast<int>(MF_ENABLED));

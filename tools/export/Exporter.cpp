@@ -11,7 +11,7 @@ namespace {
 std::vector<std::string> NamesOf(const std::vector<LatticeFile>& files) {
     std::vector<std::string> names;
     for (const LatticeFile& file : files)
-        names.push_back(file.fileName());
+        names.push_back(file.FileName());
     return names;
 }
 

@@ -30,7 +30,7 @@ public:
     ~MemoryFile() { VSIUnlink(name_.c_str()); }
     MemoryFile(const MemoryFile&) = delete;
     MemoryFile& operator=(const MemoryFile&) = delete;
-    const char* name() const { return name_.c_str(); }
+    const char* Name() const { return name_.c_str(); }
 
 private:
     std::string name_;
@@ -73,7 +73,7 @@ fileio::Status BuildInMemory(const MemoryFile& file, const import::SampleGrid& g
     char** options = nullptr;
     options = CSLSetNameValue(options, "COMPRESS", "DEFLATE");
     options = CSLSetNameValue(options, "PREDICTOR", "3");  // floating point
-    GDALDatasetH dataset = GDALCreate(GDALGetDriverByName("GTiff"), file.name(), grid.columns,
+    GDALDatasetH dataset = GDALCreate(GDALGetDriverByName("GTiff"), file.Name(), grid.columns,
                                       grid.rows, 1, GDT_Float32, options);
     CSLDestroy(options);
     if (dataset == nullptr)
@@ -94,7 +94,7 @@ fileio::Status WriteHeightsGeoTiff(const std::string& path, const import::Sample
     if (auto built = BuildInMemory(file, grid, metres, noData); !built.ok())
         return Failure{path + ": " + built.error()};
     vsi_l_offset length = 0;
-    const GByte* bytes = VSIGetMemFileBuffer(file.name(), &length, FALSE);
+    const GByte* bytes = VSIGetMemFileBuffer(file.Name(), &length, FALSE);
     if (bytes == nullptr) return Failure{path + ": GDAL made no GeoTIFF"};
     const auto written =
         fileio::WriteFileAtomically(path, std::span(bytes, static_cast<std::size_t>(length)));

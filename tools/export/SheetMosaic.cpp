@@ -17,14 +17,14 @@ void Place(const LatticeFile& file, const std::vector<std::uint8_t>& samples, Sh
     const int columnOffset = (mosaic.grid.west - file.west) * CellsPerDegree;
     for (int row = 0; row < GridRows; ++row)
         for (int column = 0; column < GridColumns; ++column)
-            mosaic.codes[mosaic.grid.index(row + rowOffset, column + columnOffset)] =
+            mosaic.codes[mosaic.grid.Index(row + rowOffset, column + columnOffset)] =
                 samples[static_cast<std::size_t>(row) * GridColumns + column];
 }
 
 std::string Names(const std::vector<LatticeFile>& files) {
     std::string names;
     for (const LatticeFile& file : files)
-        names += (names.empty() ? "" : ", ") + file.fileName();
+        names += (names.empty() ? "" : ", ") + file.FileName();
     return names;
 }
 
@@ -48,9 +48,9 @@ fileio::Result<SheetMosaic> ReadSheets(const fs::path& directory,
         return Failure{directory.string() + ": no such directory"};
     SheetMosaic mosaic;
     mosaic.grid = import::GridAround(files);
-    mosaic.codes.assign(mosaic.grid.size(), SeaCode);
+    mosaic.codes.assign(mosaic.grid.Size(), SeaCode);
     for (const LatticeFile& file : files) {
-        auto samples = ReadMapFileSamples(directory / file.fileName());
+        auto samples = ReadMapFileSamples(directory / file.FileName());
         if (!samples.ok()) return Failure{samples.error()};
         if (!samples.value()) {
             mosaic.missing.push_back(file);

@@ -38,20 +38,20 @@ fileio::Result<ExistingMapFiles> ExistingMapFiles::Read(const std::string& direc
                                                         const SampleGrid& grid) {
     ExistingMapFiles files;
     files.grid_ = grid;
-    files.coverage_ = grid.bounds();
-    files.codes_.assign(grid.size(), SeaCode);
-    files.present_.assign(grid.size(), 0);
+    files.coverage_ = grid.Bounds();
+    files.codes_.assign(grid.Size(), SeaCode);
+    files.present_.assign(grid.Size(), 0);
     for (const LatticeFile& file : AllLatticeFiles()) {
         // The grid row and column of the file's first sample.
         const int rowOffset = (grid.north - file.north) * CellsPerDegree;
         const int columnOffset = (grid.west - file.west) * CellsPerDegree;
-        if (!grid.contains(rowOffset, columnOffset)) continue;
-        auto samples = ReadSamples(fs::path(directory) / file.fileName());
+        if (!grid.Contains(rowOffset, columnOffset)) continue;
+        auto samples = ReadSamples(fs::path(directory) / file.FileName());
         if (!samples.ok()) return fileio::Failure{samples.error()};
         if (!samples.value()) continue;
         for (int row = 0; row < GridRows; ++row) {
             for (int column = 0; column < GridColumns; ++column) {
-                const std::size_t i = grid.index(row + rowOffset, column + columnOffset);
+                const std::size_t i = grid.Index(row + rowOffset, column + columnOffset);
                 files.codes_[i] =
                     (*samples.value())[static_cast<std::size_t>(row) * GridColumns + column];
                 files.present_[i] = 1;
@@ -70,8 +70,8 @@ Sample ExistingMapFiles::SampleAt(double latitude, double longitudeWest) const {
     const auto row = static_cast<int>(std::lround((grid_.north - latitude) * CellsPerDegree));
     const auto column =
         static_cast<int>(std::lround((grid_.west - longitudeWest) * CellsPerDegree));
-    if (!grid_.contains(row, column)) return {};
-    const auto code = CodeAt(grid_.index(row, column));
+    if (!grid_.Contains(row, column)) return {};
+    const auto code = CodeAt(grid_.Index(row, column));
     if (!code || *code == MarkerCode) return {};
     if (*code == SeaCode) return {SampleKind::Sea, 0};
     if (*code == LakeCode) return {SampleKind::Land, MetresFromCode(LakeElevation)};

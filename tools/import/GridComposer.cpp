@@ -34,11 +34,11 @@ struct Workspace {
 void SampleInputs(const SampleGrid& grid, const std::vector<const ElevationSource*>& inputs,
                   Workspace& work, const std::function<void(int)>& rowDone) {
     for (int row = 0; row < grid.rows; ++row) {
-        const double lat = grid.sampleLatitude(row);
+        const double lat = grid.SampleLatitude(row);
         for (int column = 0; column < grid.columns; ++column) {
-            const std::size_t i = grid.index(row, column);
+            const std::size_t i = grid.Index(row, column);
             for (std::size_t k = 0; k < inputs.size(); ++k) {
-                const Sample sample = inputs[k]->SampleAt(lat, grid.sampleLongitudeWest(column));
+                const Sample sample = inputs[k]->SampleAt(lat, grid.SampleLongitudeWest(column));
                 if (sample.kind == SampleKind::NoValue) continue;
                 if (sample.kind == SampleKind::Land) work.landMetres[i] = sample.metres;
                 if (sample.kind == SampleKind::Sea) work.inputSea[i] = 1;
@@ -57,12 +57,12 @@ void ApplySeaMasks(const SampleGrid& grid, const MaskLayers& masks, Workspace& w
     if (masks.sea) sea = masks.sea->Burn(grid);
     for (int row = 0; row < grid.rows; ++row) {
         for (int column = 0; column < grid.columns; ++column) {
-            const std::size_t i = grid.index(row, column);
+            const std::size_t i = grid.Index(row, column);
             const bool outsideLand = !land.empty() && land[i] == 0;
             const bool insideSea = !sea.empty() && sea[i] != 0;
             const bool shareSea =
                 masks.landShare &&
-                masks.landShare->SeaAt(grid.sampleLatitude(row), grid.sampleLongitudeWest(column));
+                masks.landShare->SeaAt(grid.SampleLatitude(row), grid.SampleLongitudeWest(column));
             if (!outsideLand && !insideSea && !shareSea) continue;
             work.maskSea[i] = 1;
             work.landMetres[i] = NoHeight;
@@ -140,7 +140,7 @@ bool IsLakeCodeSurface(double metres) {
 
 ComposedGrid ComposeGrid(const SampleGrid& grid, const std::vector<const ElevationSource*>& inputs,
                          const MaskLayers& masks, const std::function<void(int row)>& rowDone) {
-    Workspace work(grid.size());
+    Workspace work(grid.Size());
     SampleInputs(grid, inputs, work, rowDone);
     const std::vector<double> sampled = work.landMetres;
     SmoothSourceEdges(grid, inputs, work.source, work.landMetres);
@@ -152,17 +152,17 @@ ComposedGrid ComposeGrid(const SampleGrid& grid, const std::vector<const Elevati
 
     ComposedGrid out;
     out.grid = grid;
-    out.samples.assign(grid.size(), SeaCode);
-    out.lakeIds.assign(grid.size(), 0);
-    for (std::size_t i = 0; i < grid.size(); ++i)
+    out.samples.assign(grid.Size(), SeaCode);
+    out.lakeIds.assign(grid.Size(), 0);
+    for (std::size_t i = 0; i < grid.Size(); ++i)
         if (work.IsLand(i)) out.samples[i] = LandCodeFromMetres(work.landMetres[i]);
-    out.valued.resize(grid.size());
-    for (std::size_t i = 0; i < grid.size(); ++i)
+    out.valued.resize(grid.Size());
+    for (std::size_t i = 0; i < grid.Size(); ++i)
         out.valued[i] = work.source[i] >= 0;
     out.known = work.known;
     out.source = work.source;
-    out.shifted.resize(grid.size());
-    for (std::size_t i = 0; i < grid.size(); ++i)
+    out.shifted.resize(grid.Size());
+    for (std::size_t i = 0; i < grid.Size(); ++i)
         out.shifted[i] = work.IsLand(i) && work.landMetres[i] != sampled[i];
     if (masks.lakes) ApplyLakes(*masks.lakes, work, out);
     for (const VectorLayer* layer : masks.borders)
@@ -179,7 +179,7 @@ ComposedFile CutFile(const ComposedGrid& composed, const LatticeFile& file) {
     std::vector<std::int32_t> lakes;
     for (int row = 0; row < GridRows; ++row) {
         for (int column = 0; column < GridColumns; ++column) {
-            const std::size_t i = grid.index(row + rowOffset, column + columnOffset);
+            const std::size_t i = grid.Index(row + rowOffset, column + columnOffset);
             out.samples.push_back(composed.samples[i]);
             out.valued += composed.valued[i];
             out.unfilled += !composed.known[i];

@@ -31,7 +31,7 @@ class Lattice {
 public:
     explicit Lattice(const std::filesystem::path& dir) : codes_(Size * Size, SeaCode) {
         for (const auto& file : AllLatticeFiles()) {
-            std::ifstream in(dir / file.fileName(), std::ios::binary);
+            std::ifstream in(dir / file.FileName(), std::ios::binary);
             const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                                   std::istreambuf_iterator<char>());
             const std::vector<std::uint8_t> samples = DecodeMapFileBytes(bytes);

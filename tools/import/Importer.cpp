@@ -82,7 +82,7 @@ std::vector<LatticeFile> CoveredFiles(const OpenedData& data, double margin) {
         for (const auto& raster : data.rasters) {
             GeoBounds reach = raster->Coverage();
             reach.north += margin, reach.south -= margin, reach.west += margin, reach.east -= margin;
-            if (reach.intersects(SampleBounds(file))) {
+            if (reach.Intersects(SampleBounds(file))) {
                 files.push_back(file);
                 break;
             }
@@ -101,8 +101,8 @@ fileio::Status CheckOutput(const ImportOptions& options, const std::vector<Latti
     if (options.force || !options.overDir.empty()) return {};
     std::string existing;
     for (const LatticeFile& file : files)
-        if (fs::exists(fs::path(options.outDir) / file.fileName(), ec))
-            existing += (existing.empty() ? "" : ", ") + file.fileName();
+        if (fs::exists(fs::path(options.outDir) / file.FileName(), ec))
+            existing += (existing.empty() ? "" : ", ") + file.FileName();
     if (existing.empty()) return {};
     return Failure{"would replace " + existing + " in " + options.outDir +
                    "; use --force to replace"};
@@ -118,13 +118,13 @@ Result<EncodedFile> EncodeFile(const LatticeFile& file, const ComposedGrid& comp
                                const ImportOptions& options) {
     const ComposedFile cut = CutFile(composed, file);
     EncodedFile result;
-    result.imported.path = (fs::path(options.outDir) / file.fileName()).string();
+    result.imported.path = (fs::path(options.outDir) / file.FileName()).string();
     if (cut.valued == 0) return result;  // bytes 0: nothing to write
 
     result.bytes = EncodeMapFile(cut.samples);
     // The encoder is trusted only as far as its output decodes back to what was asked for.
     if (DecodeMapFileBytes(result.bytes) != cut.samples)
-        return Failure{file.fileName() + ": the encoded file does not decode to its samples"};
+        return Failure{file.FileName() + ": the encoded file does not decode to its samples"};
     result.imported.bytes = result.bytes.size();
     result.imported.unfilled = cut.unfilled;
     result.imported.lakes = cut.lakes;
@@ -140,7 +140,7 @@ Result<ImportReport> WriteFiles(const std::vector<LatticeFile>& files, const Com
         auto one = EncodeFile(file, composed, options);
         if (!one.ok()) return Failure{one.error()};
         if (one.value().bytes.empty())
-            report.skipped.push_back(file.fileName());
+            report.skipped.push_back(file.FileName());
         else
             encoded.push_back(std::move(one.value()));
     }

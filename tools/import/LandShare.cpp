@@ -106,17 +106,17 @@ Result<LandShare> LandShare::Read(const std::string& path, const SampleGrid& gri
     MaskReader reader(dataset.get(), gt);
     LandShare share;
     share.grid_ = grid;
-    share.shares_.assign(grid.size(), -1.0f);
+    share.shares_.assign(grid.Size(), -1.0f);
     int firstRow = 0, lastRow = 0, firstColumn = 0, lastColumn = 0;
     reader.Reach(grid, firstRow, lastRow, firstColumn, lastColumn);
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             double cell = -1;
-            if (!reader.CellShare(grid.sampleLatitude(row), -grid.sampleLongitudeWest(column),
+            if (!reader.CellShare(grid.SampleLatitude(row), -grid.SampleLongitudeWest(column),
                                   cell))
                 return Failure{path + ": reading it failed (" + LastGdalMessage("read error") +
                                ")"};
-            share.shares_[grid.index(row, column)] = static_cast<float>(cell);
+            share.shares_[grid.Index(row, column)] = static_cast<float>(cell);
         }
         reader.Forget();
     }
@@ -127,8 +127,8 @@ Result<LandShare> LandShare::Read(const std::string& path, const SampleGrid& gri
 bool LandShare::Locate(double latitude, double longitudeWest, std::size_t& i) const {
     const auto row = static_cast<int>(std::lround((grid_.north - latitude) * 60));
     const auto column = static_cast<int>(std::lround((grid_.west - longitudeWest) * 60));
-    if (!grid_.contains(row, column)) return false;
-    i = grid_.index(row, column);
+    if (!grid_.Contains(row, column)) return false;
+    i = grid_.Index(row, column);
     return true;
 }
 
@@ -145,10 +145,10 @@ bool LandShare::SeaAt(double latitude, double longitudeWest) const {
 // A land sample between sea samples on opposite sides, mostly water itself, is a channel's
 // narrows.
 bool LandShare::Narrows(int row, int column) const {
-    const std::size_t i = grid_.index(row, column);
+    const std::size_t i = grid_.Index(row, column);
     if (sea_[i] || shares_[i] < 0 || shares_[i] >= 0.5) return false;
     const auto seaAt = [&](int r, int c) {
-        return grid_.contains(r, c) && sea_[grid_.index(r, c)];
+        return grid_.Contains(r, c) && sea_[grid_.Index(r, c)];
     };
     return (seaAt(row - 1, column) && seaAt(row + 1, column)) ||
            (seaAt(row, column - 1) && seaAt(row, column + 1));
@@ -157,8 +157,8 @@ bool LandShare::Narrows(int row, int column) const {
 // Of two land samples between sea samples that touch only at their corners, the wetter one, or
 // none when either has no share.
 bool LandShare::CornerJoin(int row, int column, std::size_t& wetter) const {
-    const std::size_t a = grid_.index(row, column), b = a + 1;
-    const std::size_t c = grid_.index(row + 1, column), d = c + 1;
+    const std::size_t a = grid_.Index(row, column), b = a + 1;
+    const std::size_t c = grid_.Index(row + 1, column), d = c + 1;
     const bool falling = sea_[a] && sea_[d] && !sea_[b] && !sea_[c];
     const bool rising = sea_[b] && sea_[c] && !sea_[a] && !sea_[d];
     if (!falling && !rising) return false;
@@ -179,7 +179,7 @@ void LandShare::MarkSea() {
             for (int column = 0; column < grid_.columns; ++column) {
                 std::size_t wetter = 0;
                 if (Narrows(row, column)) {
-                    sea_[grid_.index(row, column)] = 1;
+                    sea_[grid_.Index(row, column)] = 1;
                     changed = true;
                 } else if (row + 1 < grid_.rows && column + 1 < grid_.columns &&
                            CornerJoin(row, column, wetter)) {

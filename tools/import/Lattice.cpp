@@ -4,7 +4,7 @@
 
 namespace orovia::import {
 
-std::string LatticeFile::fileName() const {
+std::string LatticeFile::FileName() const {
     return std::to_string(north) + std::to_string(west) + ".dat";
 }
 
@@ -15,8 +15,8 @@ const std::array<LatticeFile, 8>& AllLatticeFiles() {
 }
 
 GeoBounds SampleBounds(const LatticeFile& file) {
-    return {static_cast<double>(file.north), file.southLatitude(), static_cast<double>(file.west),
-            file.eastLongitudeWest()};
+    return {static_cast<double>(file.north), file.SouthLatitude(), static_cast<double>(file.west),
+            file.EastLongitudeWest()};
 }
 
 SampleSides SidesOf(const SampleGrid& grid, std::size_t i) {
@@ -25,7 +25,7 @@ SampleSides SidesOf(const SampleGrid& grid, std::size_t i) {
     SampleSides sides;
     for (const auto& [r, c] :
          {std::pair{row - 1, column}, {row + 1, column}, {row, column - 1}, {row, column + 1}})
-        if (grid.contains(r, c)) sides.at[sides.count++] = grid.index(r, c);
+        if (grid.Contains(r, c)) sides.at[sides.count++] = grid.Index(r, c);
     return sides;
 }
 

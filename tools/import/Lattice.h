@@ -17,12 +17,12 @@ struct LatticeFile {
     int north = 0;  // degrees N
     int west = 0;   // degrees W
 
-    std::string fileName() const;  // "%d%d.dat"
-    double sampleLatitude(int row) const { return north - row / double{CellsPerDegree}; }
-    double sampleLongitudeWest(int column) const { return west - column / double{CellsPerDegree}; }
+    std::string FileName() const;  // "%d%d.dat"
+    double SampleLatitude(int row) const { return north - row / double{CellsPerDegree}; }
+    double SampleLongitudeWest(int column) const { return west - column / double{CellsPerDegree}; }
     // Degrees spanned by the samples themselves (the last row and column are one step short).
-    double southLatitude() const { return north - (GridRows - 1) / double{CellsPerDegree}; }
-    double eastLongitudeWest() const { return west - (GridColumns - 1) / double{CellsPerDegree}; }
+    double SouthLatitude() const { return north - (GridRows - 1) / double{CellsPerDegree}; }
+    double EastLongitudeWest() const { return west - (GridColumns - 1) / double{CellsPerDegree}; }
     bool operator==(const LatticeFile&) const = default;
 };
 
@@ -33,9 +33,9 @@ const std::array<LatticeFile, 8>& AllLatticeFiles();
 struct GeoBounds {
     double north = 0, south = 0, west = 0, east = 0;
 
-    bool empty() const { return north <= south || west <= east; }
-    bool intersects(const GeoBounds& other) const {
-        return !empty() && !other.empty() && south <= other.north && other.south <= north &&
+    bool IsEmpty() const { return north <= south || west <= east; }
+    bool Intersects(const GeoBounds& other) const {
+        return !IsEmpty() && !other.IsEmpty() && south <= other.north && other.south <= north &&
                east <= other.west && other.east <= west;
     }
 };
@@ -49,18 +49,18 @@ struct SampleGrid {
     int west = 0;   // degrees W
     int rows = 0, columns = 0;
 
-    double sampleLatitude(int row) const { return north - row / double{CellsPerDegree}; }
-    double sampleLongitudeWest(int column) const { return west - column / double{CellsPerDegree}; }
-    std::size_t size() const { return static_cast<std::size_t>(rows) * columns; }
-    std::size_t index(int row, int column) const {
+    double SampleLatitude(int row) const { return north - row / double{CellsPerDegree}; }
+    double SampleLongitudeWest(int column) const { return west - column / double{CellsPerDegree}; }
+    std::size_t Size() const { return static_cast<std::size_t>(rows) * columns; }
+    std::size_t Index(int row, int column) const {
         return static_cast<std::size_t>(row) * columns + column;
     }
-    bool contains(int row, int column) const {
+    bool Contains(int row, int column) const {
         return row >= 0 && row < rows && column >= 0 && column < columns;
     }
-    GeoBounds bounds() const {
-        return {static_cast<double>(north), sampleLatitude(rows - 1), static_cast<double>(west),
-                sampleLongitudeWest(columns - 1)};
+    GeoBounds Bounds() const {
+        return {static_cast<double>(north), SampleLatitude(rows - 1), static_cast<double>(west),
+                SampleLongitudeWest(columns - 1)};
     }
 };
 

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     if (argc != 3) return orovia::tools::UsageError(tool, "a directory and a picture are needed");
     std::vector<std::uint8_t> planes(static_cast<std::size_t>(Width) * Height * 3, 255);
     for (const auto& file : orovia::import::AllLatticeFiles()) {
-        std::ifstream in(std::filesystem::path(argv[1]) / file.fileName(), std::ios::binary);
+        std::ifstream in(std::filesystem::path(argv[1]) / file.FileName(), std::ios::binary);
         if (!in) continue;
         const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                               std::istreambuf_iterator<char>());

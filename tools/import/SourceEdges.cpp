@@ -14,7 +14,7 @@ std::vector<std::size_t> EdgeSamples(const SampleGrid& grid,
                                      const std::vector<double>& landMetres,
                                      std::vector<double>& offset) {
     std::vector<std::size_t> edge;
-    for (std::size_t i = 0; i < grid.size(); ++i) {
+    for (std::size_t i = 0; i < grid.Size(); ++i) {
         if (source[i] < 0 || std::isnan(landMetres[i])) continue;
         const SampleSides n = SidesOf(grid, i);
         for (int k = 0; k < n.count; ++k) {
@@ -23,7 +23,7 @@ std::vector<std::size_t> EdgeSamples(const SampleGrid& grid,
             const auto row = static_cast<int>(i / grid.columns);
             const auto column = static_cast<int>(i % grid.columns);
             const Sample later = inputs[static_cast<std::size_t>(source[j])]->SampleAt(
-                grid.sampleLatitude(row), grid.sampleLongitudeWest(column));
+                grid.SampleLatitude(row), grid.SampleLongitudeWest(column));
             if (later.kind != SampleKind::Land) continue;
             offset[i] = landMetres[i] - later.metres;
             edge.push_back(i);
@@ -37,9 +37,9 @@ std::vector<std::size_t> EdgeSamples(const SampleGrid& grid,
 
 void SmoothSourceEdges(const SampleGrid& grid, const std::vector<const ElevationSource*>& inputs,
                        const std::vector<int>& source, std::vector<double>& landMetres) {
-    std::vector<double> offset(grid.size(), 0);
-    std::vector<int> ring(grid.size(), -1);   // rings out from the edge, the edge itself 0
-    std::vector<int> finer(grid.size(), -1);  // the input whose edge a ring sample continues
+    std::vector<double> offset(grid.Size(), 0);
+    std::vector<int> ring(grid.Size(), -1);   // rings out from the edge, the edge itself 0
+    std::vector<int> finer(grid.Size(), -1);  // the input whose edge a ring sample continues
     std::vector<std::size_t> layer = EdgeSamples(grid, inputs, source, landMetres, offset);
     for (const std::size_t i : layer)
         ring[i] = 0, finer[i] = source[i];

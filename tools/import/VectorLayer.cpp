@@ -48,14 +48,14 @@ Result<std::unique_ptr<VectorLayer>> VectorLayer::Open(const std::string& path) 
 }
 
 std::vector<std::int32_t> VectorLayer::Burn(const SampleGrid& grid) const {
-    std::vector<std::int32_t> ids(grid.size(), 0);
+    std::vector<std::int32_t> ids(grid.Size(), 0);
     GDALDriverH mem = GDALGetDriverByName("MEM");
     DatasetPtr target(GDALCreate(mem, "", grid.columns, grid.rows, 1, GDT_Int32, nullptr));
     // Pixel centres on the samples.
     double gt[6] = {-grid.west - 0.5 / 60, 1.0 / 60, 0, grid.north + 0.5 / 60, 0, -1.0 / 60};
     GDALSetGeoTransform(target.get(), gt);
 
-    const GeoBounds bounds = grid.bounds();
+    const GeoBounds bounds = grid.Bounds();
     std::vector<OGRGeometryH> chosen;
     std::vector<double> burnValues;
     for (std::size_t i = 0; i < geometries_.size(); ++i) {

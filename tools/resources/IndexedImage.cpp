@@ -33,7 +33,7 @@ std::uint32_t RowBytes(int width) {
 void PutInfoAndPalette(std::vector<std::uint8_t>& out, const IndexedImage& image,
                        std::int32_t heightField, std::uint32_t imageBytes) {
     Put32(out, InfoHeaderBytes);
-    Put32(out, static_cast<std::uint32_t>(image.width()));
+    Put32(out, static_cast<std::uint32_t>(image.Width()));
     Put32(out, static_cast<std::uint32_t>(heightField));
     Put16(out, 1);  // planes
     Put16(out, 4);  // bits per pixel
@@ -52,11 +52,11 @@ void PutInfoAndPalette(std::vector<std::uint8_t>& out, const IndexedImage& image
 }
 
 void PutPixelRows(std::vector<std::uint8_t>& out, const IndexedImage& image) {
-    const std::uint32_t rowBytes = RowBytes(image.width());
-    for (int y = image.height() - 1; y >= 0; --y) {
+    const std::uint32_t rowBytes = RowBytes(image.Width());
+    for (int y = image.Height() - 1; y >= 0; --y) {
         std::vector<std::uint8_t> row(rowBytes, 0);
-        for (int x = 0; x < image.width(); ++x)
-            row[x / 2] |= static_cast<std::uint8_t>(x % 2 ? image.at(x, y) : image.at(x, y) << 4);
+        for (int x = 0; x < image.Width(); ++x)
+            row[x / 2] |= static_cast<std::uint8_t>(x % 2 ? image.At(x, y) : image.At(x, y) << 4);
         out.insert(out.end(), row.begin(), row.end());
     }
 }
@@ -70,18 +70,18 @@ const std::array<std::uint32_t, 16>& StandardPalette() {
     return palette;
 }
 
-void IndexedImage::fillRect(int left, int top, int right, int bottom, Colour c) {
+void IndexedImage::FillRect(int left, int top, int right, int bottom, Colour c) {
     for (int y = top; y < bottom; ++y)
         for (int x = left; x < right; ++x)
-            plot(x, y, c);
+            Plot(x, y, c);
 }
 
-void IndexedImage::line(int x0, int y0, int x1, int y1, Colour c) {
+void IndexedImage::Line(int x0, int y0, int x1, int y1, Colour c) {
     const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
     const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
     int err = dx + dy;
     for (;;) {
-        plot(x0, y0, c);
+        Plot(x0, y0, c);
         if (x0 == x1 && y0 == y1) return;
         const int e2 = 2 * err;
         if (e2 >= dy) err += dy, x0 += sx;
@@ -91,37 +91,37 @@ void IndexedImage::line(int x0, int y0, int x1, int y1, Colour c) {
 
 std::vector<std::uint8_t> EncodeBmp4(const IndexedImage& image) {
     const std::uint32_t imageBytes =
-        RowBytes(image.width()) * static_cast<std::uint32_t>(image.height());
+        RowBytes(image.Width()) * static_cast<std::uint32_t>(image.Height());
     const std::uint32_t offset = FileHeaderBytes + InfoHeaderBytes + PaletteBytes;
     std::vector<std::uint8_t> out{'B', 'M'};
     Put32(out, offset + imageBytes);
     Put32(out, 0);  // reserved
     Put32(out, offset);
-    PutInfoAndPalette(out, image, image.height(), imageBytes);
+    PutInfoAndPalette(out, image, image.Height(), imageBytes);
     PutPixelRows(out, image);
     return out;
 }
 
 std::vector<std::uint8_t> EncodeIcon4(const IndexedImage& image) {
-    assert(image.width() <= 255 && image.height() <= 255);
-    const std::uint32_t maskRow = ((static_cast<std::uint32_t>(image.width()) + 31) / 32) * 4;
+    assert(image.Width() <= 255 && image.Height() <= 255);
+    const std::uint32_t maskRow = ((static_cast<std::uint32_t>(image.Width()) + 31) / 32) * 4;
     const std::uint32_t xorBytes =
-        RowBytes(image.width()) * static_cast<std::uint32_t>(image.height());
-    const std::uint32_t andBytes = maskRow * static_cast<std::uint32_t>(image.height());
+        RowBytes(image.Width()) * static_cast<std::uint32_t>(image.Height());
+    const std::uint32_t andBytes = maskRow * static_cast<std::uint32_t>(image.Height());
     const std::uint32_t entryBytes = InfoHeaderBytes + PaletteBytes + xorBytes + andBytes;
     std::vector<std::uint8_t> out;
     Put16(out, 0);  // reserved
     Put16(out, 1);  // icon
     Put16(out, 1);  // one image
-    out.push_back(static_cast<std::uint8_t>(image.width()));
-    out.push_back(static_cast<std::uint8_t>(image.height()));
+    out.push_back(static_cast<std::uint8_t>(image.Width()));
+    out.push_back(static_cast<std::uint8_t>(image.Height()));
     out.push_back(16);  // colours
     out.push_back(0);
     Put16(out, 1);  // planes
     Put16(out, 4);  // bits per pixel
     Put32(out, entryBytes);
     Put32(out, 6 + 16);  // offset of the image
-    PutInfoAndPalette(out, image, image.height() * 2, xorBytes + andBytes);
+    PutInfoAndPalette(out, image, image.Height() * 2, xorBytes + andBytes);
     PutPixelRows(out, image);
     out.insert(out.end(), andBytes, 0);  // every pixel opaque
     return out;
@@ -143,7 +143,7 @@ IndexedImage DecodeBmp4(const std::vector<std::uint8_t>& file) {
         const std::size_t row = offset + static_cast<std::size_t>(height - 1 - y) * rowBytes;
         for (int x = 0; x < width; ++x) {
             const std::uint8_t byte = file[row + static_cast<std::size_t>(x / 2)];
-            image.set(x, y, static_cast<Colour>(x % 2 ? byte & 0x0F : byte >> 4));
+            image.Set(x, y, static_cast<Colour>(x % 2 ? byte & 0x0F : byte >> 4));
         }
     }
     return image;

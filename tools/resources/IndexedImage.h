@@ -36,19 +36,19 @@ public:
     IndexedImage(int width, int height, Colour fill)
         : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, fill) {}
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    Colour at(int x, int y) const { return pixels_[index(x, y)]; }
-    void set(int x, int y, Colour c) { pixels_[index(x, y)] = c; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Colour At(int x, int y) const { return pixels_[Index(x, y)]; }
+    void Set(int x, int y, Colour c) { pixels_[Index(x, y)] = c; }
     // Callers may draw past the edges; those pixels are dropped.
-    void plot(int x, int y, Colour c) {
-        if (x >= 0 && y >= 0 && x < width_ && y < height_) set(x, y, c);
+    void Plot(int x, int y, Colour c) {
+        if (x >= 0 && y >= 0 && x < width_ && y < height_) Set(x, y, c);
     }
-    void fillRect(int left, int top, int right, int bottom, Colour c);  // right, bottom exclusive
-    void line(int x0, int y0, int x1, int y1, Colour c);                // both ends included
+    void FillRect(int left, int top, int right, int bottom, Colour c);  // right, bottom exclusive
+    void Line(int x0, int y0, int x1, int y1, Colour c);                // both ends included
 
 private:
-    std::size_t index(int x, int y) const {
+    std::size_t Index(int x, int y) const {
         assert(x >= 0 && y >= 0 && x < width_ && y < height_);
         return static_cast<std::size_t>(y) * width_ + x;
     }

@@ -59,11 +59,11 @@ IndexedImage LocatorMapBitmap(const LocatorLayers& layers, std::string& error) {
             const std::size_t i = static_cast<std::size_t>(y) * LocatorWidth + x;
             if (!land[i] || (!lakes.empty() && lakes[i])) continue;
             const bool mapped = x < MappedEastLineX && y < MappedSouthLineY;
-            image.set(x, y, borders[i] ? White : mapped ? LightGrey : MidGrey);
+            image.Set(x, y, borders[i] ? White : mapped ? LightGrey : MidGrey);
         }
     }
-    image.line(MappedEastLineX, 1, MappedEastLineX, 100, Black);
-    image.line(0, MappedSouthLineY, 76, MappedSouthLineY, Black);
+    image.Line(MappedEastLineX, 1, MappedEastLineX, 100, Black);
+    image.Line(0, MappedSouthLineY, 76, MappedSouthLineY, Black);
     return image;
 }
 

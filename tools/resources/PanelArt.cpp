@@ -22,24 +22,24 @@ void DrawLetter(IndexedImage& image, int left, int top, const std::string_view (
     for (std::size_t r = 0; r < Rows; ++r)
         for (std::size_t c = 0; c < rows[r].size(); ++c)
             if (rows[r][c] == '#')
-                image.set(left + static_cast<int>(c), top + static_cast<int>(r), Black);
+                image.Set(left + static_cast<int>(c), top + static_cast<int>(r), Black);
 }
 
 }  // namespace
 
 void SunkenBox(IndexedImage& image, int left, int top, int right, int bottom) {
-    image.fillRect(left, top, right + 1, bottom + 1, LightGrey);
-    image.line(left, top, right - 1, top, MidGrey);
-    image.line(left, top, left, bottom - 1, MidGrey);
-    image.line(left, bottom, right, bottom, White);
-    image.line(right, top, right, bottom, White);
+    image.FillRect(left, top, right + 1, bottom + 1, LightGrey);
+    image.Line(left, top, right - 1, top, MidGrey);
+    image.Line(left, top, left, bottom - 1, MidGrey);
+    image.Line(left, bottom, right, bottom, White);
+    image.Line(right, top, right, bottom, White);
 }
 
 IndexedImage ControlPanelBitmap() {
     IndexedImage image(90, 375, LightGrey);
-    for (int y = 1; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            image.set(x, y, White);
+    for (int y = 1; y < image.Height(); y += 2)
+        for (int x = 0; x < image.Width(); x += 2)
+            image.Set(x, y, White);
 
     constexpr int Left = 4, Right = 85;
     const int boxes[][2] = {{6, 46}, {66, 106}, {126, 146}, {166, 226}, {246, 284}};
@@ -47,8 +47,8 @@ IndexedImage ControlPanelBitmap() {
         SunkenBox(image, Left, box[0], Right, box[1]);
     // The options box holds three rows.
     for (int y : {186, 206}) {
-        image.line(Left + 1, y, Right - 1, y, MidGrey);
-        image.line(Left + 1, y + 1, Right - 1, y + 1, White);
+        image.Line(Left + 1, y, Right - 1, y, MidGrey);
+        image.Line(Left + 1, y + 1, Right - 1, y + 1, White);
     }
 
     DrawLetter(image, 41, 294, LetterN);
@@ -60,7 +60,7 @@ IndexedImage ControlPanelBitmap() {
     for (int i = 0; i < 4; ++i) {
         const auto& a = diamond[i];
         const auto& b = diamond[(i + 1) % 4];
-        image.line(a[0], a[1], b[0], b[1], LightGrey);
+        image.Line(a[0], a[1], b[0], b[1], LightGrey);
     }
     return image;
 }
@@ -69,7 +69,7 @@ IndexedImage StripTexture() {
     IndexedImage image(8, 8, LightGrey);
     for (int y = 0; y < 8; y += 2)
         for (int x = 1; x < 8; x += 2)
-            image.set(x, y, White);
+            image.Set(x, y, White);
     return image;
 }
 
@@ -77,7 +77,7 @@ IndexedImage DiamondTexture() {
     IndexedImage image(8, 8, LightGrey);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x)
-            if ((x + y) % 2) image.set(x, y, White);
+            if ((x + y) % 2) image.Set(x, y, White);
     return image;
 }
 
@@ -87,12 +87,12 @@ IndexedImage ProgramIcon() {
     const int ridge[][2] = {{0, 26}, {5, 22},  {9, 24},  {14, 15}, {17, 17},
                             {20, 4}, {24, 13}, {27, 11}, {31, 20}};
     for (std::size_t i = 0; i + 1 < std::size(ridge); ++i)
-        image.line(ridge[i][0], ridge[i][1], ridge[i + 1][0], ridge[i + 1][1], Green);
+        image.Line(ridge[i][0], ridge[i][1], ridge[i + 1][0], ridge[i + 1][1], Green);
     // The ground under the ridge line, up to the line.
     for (int x = 0; x < 32; ++x)
-        for (int y = 29; y >= 0 && image.at(x, y) == Black; --y)
-            image.set(x, y, DarkGreen);
-    image.line(0, 30, 31, 30, Green);  // the ground line
+        for (int y = 29; y >= 0 && image.At(x, y) == Black; --y)
+            image.Set(x, y, DarkGreen);
+    image.Line(0, 30, 31, 30, Green);  // the ground line
     return image;
 }
 

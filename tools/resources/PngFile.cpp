@@ -24,7 +24,7 @@ std::int64_t Overlap(std::int64_t from, std::int64_t to, std::int64_t cellFrom,
 
 std::vector<std::uint8_t> ResampleToRgb(const IndexedImage& image, int width, int height) {
     std::vector<std::uint8_t> rgb(3 * static_cast<std::size_t>(width) * height);
-    const std::int64_t w = image.width(), h = image.height();
+    const std::int64_t w = image.Width(), h = image.Height();
     // An output pixel spans w units across and h down; a picture pixel width and height.
     const std::int64_t area = w * h;
     for (int y = 0; y < height; ++y) {
@@ -38,7 +38,7 @@ std::vector<std::uint8_t> ResampleToRgb(const IndexedImage& image, int width, in
                         Overlap(left, right, sx * width, (sx + 1) * width) *
                         Overlap(top, bottom, sy * height, (sy + 1) * height);
                     const std::uint32_t colour =
-                        StandardPalette()[image.at(static_cast<int>(sx), static_cast<int>(sy))];
+                        StandardPalette()[image.At(static_cast<int>(sx), static_cast<int>(sy))];
                     for (int c = 0; c < 3; ++c) sum[c] += weight * ((colour >> (8 * c)) & 0xFF);
                 }
             }

@@ -24,10 +24,10 @@ std::string Rect(int x, int y, int width, int height, Colour colour) {
 }  // namespace
 
 std::string EncodeSvg(const IndexedImage& image) {
-    const int w = image.width(), h = image.height();
+    const int w = image.Width(), h = image.Height();
     // The top-left pixel's colour fills the whole square first; only the runs of other colours
     // follow.
-    const Colour ground = image.at(0, 0);
+    const Colour ground = image.At(0, 0);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
                       std::to_string(w) + "\" height=\"" + std::to_string(h) +
@@ -35,9 +35,9 @@ std::string EncodeSvg(const IndexedImage& image) {
                       "\" shape-rendering=\"crispEdges\">\n" + Rect(0, 0, w, h, ground);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w;) {
-            const Colour colour = image.at(x, y);
+            const Colour colour = image.At(x, y);
             int end = x + 1;
-            while (end < w && image.at(end, y) == colour) ++end;
+            while (end < w && image.At(end, y) == colour) ++end;
             if (colour != ground) svg += Rect(x, y, end - x, 1, colour);
             x = end;
         }

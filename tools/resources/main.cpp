@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     using namespace orovia::art;
     std::string error;
     const IndexedImage locator = LocatorMapBitmap(layers, error);
-    if (locator.width() == 0) return orovia::tools::InputError(tool, error);
+    if (locator.Width() == 0) return orovia::tools::InputError(tool, error);
     const std::filesystem::path bitmaps = std::filesystem::path(out) / "bitmaps";
     const bool ok = Write(bitmaps / "101.bmp", EncodeBmp4(locator)) &&
                     Write(bitmaps / "102.bmp", EncodeBmp4(ControlPanelBitmap())) &&

@@ -31,7 +31,7 @@ class Menu {
 public:
     explicit Menu(const MenuTemplate& source);
 
-    const std::vector<Popup>& popups() const { return popups_; }
+    const std::vector<Popup>& Popups() const { return popups_; }
 
     // The first item with that command, or nullptr.
     const MenuItem* Find(UINT command) const;

@@ -292,7 +292,7 @@ void WindowHost::LayoutFrame() {
 
 void WindowHost::BuildMenuBar() {
     menuBar_ = new QMenuBar(frame_);
-    for (const Popup& popup : menu_->popups()) {
+    for (const Popup& popup : menu_->Popups()) {
         QMenu* qmenu = menuBar_->addMenu(gdi::FromProgramText(popup.text));
         for (const MenuItem& item : popup.items) {
             if (item.isSeparator()) {

@@ -72,7 +72,7 @@ TEST_F(BundledExportTest, GdaldemShadesIt) {
 std::vector<ElevationCode> LatticeCodes(const fs::path& dir) {
     std::vector<ElevationCode> codes(1200 * 1200, SeaCode);
     for (const auto& file : import::AllLatticeFiles()) {
-        const std::vector<ElevationCode> samples = ReadMapFile(dir / file.fileName());
+        const std::vector<ElevationCode> samples = ReadMapFile(dir / file.FileName());
         if (samples.empty()) continue;
         const int row0 = (50 - file.north) * 60, column0 = (125 - file.west) * 60;
         for (int r = 0; r < GridRows; ++r)
@@ -147,7 +147,7 @@ TEST_F(BundledExportTest, ImportingItGivesBackTheMapFiles) {
     EXPECT_GT(lakes, 1000);
     EXPECT_GT(markers, 1000);
     for (const auto& file : import::AllLatticeFiles())
-        EXPECT_TRUE(fs::exists(fs::path(PathOf("again")) / file.fileName())) << file.fileName();
+        EXPECT_TRUE(fs::exists(fs::path(PathOf("again")) / file.FileName())) << file.FileName();
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ class SheetsCoveringTest : public ::testing::TestWithParam<CoverCase> {};
 TEST_P(SheetsCoveringTest, TakesTheSheetsTheAreaOverlaps) {
     std::vector<std::string> names;
     for (const LatticeFile& file : SheetsCovering(GetParam().bounds))
-        names.push_back(file.fileName());
+        names.push_back(file.FileName());
     EXPECT_EQ(names, GetParam().files);
 }
 

@@ -36,7 +36,7 @@ TEST(ElevationCoding, LakeLevelIsWithinAHundredFeetOf4200) {
 TEST(Lattice, EightFilesNamedByTheirNorthWestCorner) {
     std::set<std::string> names;
     for (const LatticeFile& file : AllLatticeFiles())
-        names.insert(file.fileName());
+        names.insert(file.FileName());
     EXPECT_EQ(names, (std::set<std::string>{"35115.dat", "35125.dat", "40115.dat", "40125.dat",
                                             "45115.dat", "45125.dat", "50115.dat", "50125.dat"}));
     const GeoBounds all = LatticeBounds();
@@ -48,12 +48,12 @@ TEST(Lattice, EightFilesNamedByTheirNorthWestCorner) {
 
 TEST(Lattice, SamplesStepOneArcMinuteSouthAndEastOfTheCorner) {
     const LatticeFile file{45, 115};
-    EXPECT_DOUBLE_EQ(file.sampleLatitude(0), 45);
+    EXPECT_DOUBLE_EQ(file.SampleLatitude(0), 45);
     // Row 299 lies 4 degrees 59 minutes south of 45 N: at 40 degrees 1 minute.
-    EXPECT_NEAR(file.sampleLatitude(299), 40.0166666667, 1e-9);
-    EXPECT_DOUBLE_EQ(file.sampleLongitudeWest(0), 115);
+    EXPECT_NEAR(file.SampleLatitude(299), 40.0166666667, 1e-9);
+    EXPECT_DOUBLE_EQ(file.SampleLongitudeWest(0), 115);
     // Column 599 lies 9 degrees 59 minutes east of 115 W: at 105 degrees 1 minute W.
-    EXPECT_NEAR(file.sampleLongitudeWest(599), 105.0166666667, 1e-9);
+    EXPECT_NEAR(file.SampleLongitudeWest(599), 105.0166666667, 1e-9);
 }
 
 }  // namespace

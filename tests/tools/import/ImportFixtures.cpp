@@ -101,7 +101,7 @@ std::string ImportTest::WriteText(const std::string& name, const std::string& te
 }
 
 std::vector<std::uint8_t> ImportTest::ReadMapFile(const LatticeFile& file) const {
-    std::ifstream in(fs::path(OutDir()) / file.fileName(), std::ios::binary);
+    std::ifstream in(fs::path(OutDir()) / file.FileName(), std::ios::binary);
     if (!in) return {};
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());

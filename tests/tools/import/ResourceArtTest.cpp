@@ -27,29 +27,29 @@ TEST(IndexedImage, BmpRoundTripKeepsEveryPixelAtOddWidths) {
         IndexedImage image(width, 3, Black);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < width; ++x)
-                image.set(x, y, static_cast<Colour>((x * 3 + y) % 16));
+                image.Set(x, y, static_cast<Colour>((x * 3 + y) % 16));
         const auto file = EncodeBmp4(image);
         const std::size_t rowBytes = ((static_cast<std::size_t>(width) * 4 + 31) / 32) * 4;
         EXPECT_EQ(file.size(), 14 + 40 + 64 + rowBytes * 3) << width;
         const IndexedImage back = DecodeBmp4(file);
-        ASSERT_EQ(back.width(), width);
+        ASSERT_EQ(back.Width(), width);
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < width; ++x)
-                EXPECT_EQ(back.at(x, y), image.at(x, y));
+                EXPECT_EQ(back.At(x, y), image.At(x, y));
     }
     // The first stored row is the bottom one, its first pixel in the high four bits.
     IndexedImage corner(2, 2, White);
-    corner.set(0, 1, Navy);
+    corner.Set(0, 1, Navy);
     EXPECT_EQ(EncodeBmp4(corner)[14 + 40 + 64], Navy << 4 | White);
 }
 
 // An 8 x 8 texture as rows of characters: 'w' white, '.' light grey, '?' anything else.
 std::vector<std::string> TexturePicture(const IndexedImage& texture) {
     std::vector<std::string> rows;
-    for (int y = 0; y < texture.height(); ++y) {
+    for (int y = 0; y < texture.Height(); ++y) {
         std::string row;
-        for (int x = 0; x < texture.width(); ++x)
-            row += texture.at(x, y) == White ? 'w' : texture.at(x, y) == LightGrey ? '.' : '?';
+        for (int x = 0; x < texture.Width(); ++x)
+            row += texture.At(x, y) == White ? 'w' : texture.At(x, y) == LightGrey ? '.' : '?';
         rows.push_back(row);
     }
     return rows;
@@ -82,24 +82,24 @@ TEST(PanelArt, TexturesAreExactlyAsDescribed) {
 
 TEST(PanelArt, BoxesSitUnderTheReadouts) {
     const IndexedImage panel = ControlPanelBitmap();
-    ASSERT_EQ(panel.width(), 90);
-    ASSERT_EQ(panel.height(), 375);
+    ASSERT_EQ(panel.Width(), 90);
+    ASSERT_EQ(panel.Height(), 375);
     for (const auto& [top, bottom] :
          {std::pair{6, 46}, {66, 106}, {126, 146}, {166, 226}, {246, 284}}) {
-        EXPECT_EQ(panel.at(4, top), MidGrey) << top;
-        EXPECT_EQ(panel.at(40, top), MidGrey) << top;
-        EXPECT_EQ(panel.at(4, (top + bottom) / 2), MidGrey) << top;
-        EXPECT_EQ(panel.at(40, bottom), White) << top;
-        EXPECT_EQ(panel.at(85, (top + bottom) / 2), White) << top;
-        EXPECT_EQ(panel.at(40, top + 3), LightGrey) << top;
+        EXPECT_EQ(panel.At(4, top), MidGrey) << top;
+        EXPECT_EQ(panel.At(40, top), MidGrey) << top;
+        EXPECT_EQ(panel.At(4, (top + bottom) / 2), MidGrey) << top;
+        EXPECT_EQ(panel.At(40, bottom), White) << top;
+        EXPECT_EQ(panel.At(85, (top + bottom) / 2), White) << top;
+        EXPECT_EQ(panel.At(40, top + 3), LightGrey) << top;
         // The checkerboard ground beside each box: every top is even, so (2, top + 1) and
         // (86, top + 1) are white squares.
-        EXPECT_EQ(panel.at(2, top + 1), White) << top;
-        EXPECT_EQ(panel.at(86, top + 1), White) << top;
+        EXPECT_EQ(panel.At(2, top + 1), White) << top;
+        EXPECT_EQ(panel.At(86, top + 1), White) << top;
     }
     for (int y : {186, 206}) {
-        EXPECT_EQ(panel.at(40, y), MidGrey);
-        EXPECT_EQ(panel.at(40, y + 1), White);
+        EXPECT_EQ(panel.At(40, y), MidGrey);
+        EXPECT_EQ(panel.At(40, y + 1), White);
     }
 }
 
@@ -114,7 +114,7 @@ TEST(PanelArt, CompassLettersFillTheirBoxes) {
         Box found{1000, 1000, -1, -1};
         for (int y = box.top - 4; y <= box.bottom + 4; ++y) {
             for (int x = std::max(0, box.left - 4); x <= std::min(89, box.right + 4); ++x) {
-                if (panel.at(x, y) != Black) continue;
+                if (panel.At(x, y) != Black) continue;
                 found = {std::min(found.left, x), std::min(found.top, y), std::max(found.right, x),
                          std::max(found.bottom, y)};
             }
@@ -126,22 +126,22 @@ TEST(PanelArt, CompassLettersFillTheirBoxes) {
     }
     // The diamond's outline is plain light grey at its corners, on the dotted ground.
     for (const auto& [x, y] : {std::pair{45, 305}, {70, 330}, {45, 355}, {20, 330}, {57, 317}})
-        EXPECT_EQ(panel.at(x, y), LightGrey);
+        EXPECT_EQ(panel.At(x, y), LightGrey);
 }
 
 TEST(PanelArt, IconIsAGreenPeakOnBlack) {
     const IndexedImage icon = ProgramIcon();
-    ASSERT_EQ(icon.width(), 32);
-    EXPECT_EQ(icon.at(0, 0), Black);
-    EXPECT_EQ(icon.at(31, 0), Black);
+    ASSERT_EQ(icon.Width(), 32);
+    EXPECT_EQ(icon.At(0, 0), Black);
+    EXPECT_EQ(icon.At(31, 0), Black);
     int peakY = 32, peakX = -1;
     for (int y = 0; y < 32 && peakX < 0; ++y)
         for (int x = 0; x < 32; ++x)
-            if (icon.at(x, y) != Black) peakY = y, peakX = x;
+            if (icon.At(x, y) != Black) peakY = y, peakX = x;
     EXPECT_LE(peakY, 6);
     EXPECT_GT(peakX, 8);
     EXPECT_LT(peakX, 28);
-    EXPECT_EQ(icon.at(16, 28), DarkGreen);
+    EXPECT_EQ(icon.At(16, 28), DarkGreen);
 }
 
 // The red, green and blue bytes of a PNG file, row by row; empty when it is not one of
@@ -175,10 +175,10 @@ std::vector<std::uint8_t> ReadFileBytes(const std::string& path) {
 // equally 128 (127.5 rounded).
 TEST(PngIcon, ResamplingWeighsTheAreaEachPixelCovers) {
     IndexedImage checker(2, 2, Black);
-    checker.set(1, 0, White);
-    checker.set(0, 1, White);
+    checker.Set(1, 0, White);
+    checker.Set(0, 1, White);
     IndexedImage pair(2, 1, Black);
-    pair.set(1, 0, White);
+    pair.Set(1, 0, White);
     struct Case {
         const char* name;
         const IndexedImage& image;
@@ -220,7 +220,7 @@ TEST(PngIcon, BundledIconsAreTheToolsAtEverySize) {
         int wrong = 0;
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
-                const std::uint32_t want = StandardPalette()[icon.at(x / scale, y / scale)];
+                const std::uint32_t want = StandardPalette()[icon.At(x / scale, y / scale)];
                 const std::uint8_t* got = &made[3 * (static_cast<std::size_t>(y) * size + x)];
                 wrong += static_cast<std::uint32_t>(got[0] | got[1] << 8 | got[2] << 16) != want;
             }
@@ -254,7 +254,7 @@ TEST(SvgIcon, SquaresDrawTheIconAgain) {
     int wrong = 0;
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
-            wrong += drawn[y * 32 + x] != StandardPalette()[icon.at(x, y)];
+            wrong += drawn[y * 32 + x] != StandardPalette()[icon.At(x, y)];
     EXPECT_EQ(wrong, 0);
 }
 
@@ -271,20 +271,20 @@ TEST_F(LocatorMapTest, LandBordersAndTheMappedAreaFromLayers) {
         WriteText("borders.geojson", import::testing::LineGeoJson({{-110, 50.5}, {-110, 25}}));
     std::string error;
     const IndexedImage map = LocatorMapBitmap(layers, error);
-    ASSERT_EQ(map.width(), 225) << error;
-    ASSERT_EQ(map.height(), 127);
-    EXPECT_EQ(map.at(10, 50), LightGrey);  // 122.3 W, 40 N: land with map files
-    EXPECT_EQ(map.at(100, 50), MidGrey);   // 98.3 W: land without
-    EXPECT_EQ(map.at(200, 50), Navy);      // 71.7 W: water
-    EXPECT_EQ(map.at(10, 126), Navy);      // 24.7 N, south of the land: water
-    EXPECT_EQ(map.at(56, 50), White);      // 110 W at 3.75 pixels a degree: x 56.25
-    EXPECT_EQ(map.at(74, 50), Black);
-    EXPECT_EQ(map.at(74, 0), MidGrey);  // the line starts at y 1
-    EXPECT_EQ(map.at(30, 99), Black);
-    EXPECT_EQ(map.at(77, 99), MidGrey);  // and ends at x 76
+    ASSERT_EQ(map.Width(), 225) << error;
+    ASSERT_EQ(map.Height(), 127);
+    EXPECT_EQ(map.At(10, 50), LightGrey);  // 122.3 W, 40 N: land with map files
+    EXPECT_EQ(map.At(100, 50), MidGrey);   // 98.3 W: land without
+    EXPECT_EQ(map.At(200, 50), Navy);      // 71.7 W: water
+    EXPECT_EQ(map.At(10, 126), Navy);      // 24.7 N, south of the land: water
+    EXPECT_EQ(map.At(56, 50), White);      // 110 W at 3.75 pixels a degree: x 56.25
+    EXPECT_EQ(map.At(74, 50), Black);
+    EXPECT_EQ(map.At(74, 0), MidGrey);  // the line starts at y 1
+    EXPECT_EQ(map.At(30, 99), Black);
+    EXPECT_EQ(map.At(77, 99), MidGrey);  // and ends at x 76
 
     layers.land = PathOf("nowhere.geojson");
-    EXPECT_EQ(LocatorMapBitmap(layers, error).width(), 0);
+    EXPECT_EQ(LocatorMapBitmap(layers, error).Width(), 0);
     EXPECT_NE(error.find("nowhere.geojson"), std::string::npos);
 }
 
