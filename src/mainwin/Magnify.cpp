@@ -3,7 +3,6 @@
 // in the view preferences file; the pictures themselves are drawn at magnification 1.
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 #include <string_view>
 
@@ -19,12 +18,10 @@ std::optional<int> ZoomOnCommandLine(std::string_view line) {
     constexpr std::string_view option = "--zoom ";
     const auto at = line.find(option);
     if (at == std::string_view::npos) return std::nullopt;
-    std::string_view value = line.substr(at + option.size());
-    value = value.substr(0, value.find(' '));
-    int zoom = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), zoom);
-    if (error != std::errc{} || end != value.data() + value.size()) return std::nullopt;
-    return std::clamp(zoom, MinZoom, MaxZoom);
+    const std::string_view value = line.substr(at + option.size());
+    const auto zoom = ZoomNumber(value.substr(0, value.find(' ')));
+    if (!zoom) return std::nullopt;
+    return std::clamp(*zoom, MinZoom, MaxZoom);
 }
 
 }  // namespace
@@ -39,10 +36,8 @@ void TMainWindow::Magnify(int factor) {
     factor = std::clamp(factor, MinZoom, MaxZoom);
     if (factor == GetMagnification(HWindow)) return;
     SetMagnification(HWindow, factor);
-    ViewPreferences kept = ReadViewPreferences();
-    kept.zoom = factor;
     // Not kept is no reason to stop the user: the window is magnified all the same.
-    (void)WriteViewPreferences(kept);
+    (void)KeepZoom(factor);
 }
 
 bool TMainWindow::MagnificationKey(WPARAM key) {

@@ -8,6 +8,7 @@
 
 #include "MainWindow.h"
 #include "terrain/ElevationGrid.h"
+#include "terrain/GridArithmetic.h"
 #include "view/GroundText.h"
 #include "win/PointerTip.h"
 
@@ -18,8 +19,8 @@ std::optional<std::string> GroundUnder(const MainWindowState& state, int x, int 
     const Rect16& map = state.TopoRect;
     if (state.Expanded3D || x < map.left || x >= map.right || y < map.top || y >= map.bottom)
         return std::nullopt;
-    const int row = static_cast<int>((y - map.top) * 300.0 / (map.bottom - map.top));
-    const int column = static_cast<int>((x - map.left) * 600.0 / (map.right - map.left));
+    const int row = Truncate((y - map.top) * 300.0 / (map.bottom - map.top));
+    const int column = Truncate((x - map.left) * 600.0 / (map.right - map.left));
     // A raw read: the readout must not move the carry value the views' reads depend on.
     const ElevationCode code = ProgramElevationGrid().Raw(row, column);
     return GroundText(state.SheetLatitude, state.SheetLongitude, row, column, code);

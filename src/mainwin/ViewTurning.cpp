@@ -9,8 +9,6 @@ void TMainWindow::TurnView(ViewDirection direction) {
     // The strip again: the panel picture takes the old mark away.
     Redraw(RedrawControlStrip);
     Redraw(Redraw3DView);
-    ViewPreferences kept = ReadViewPreferences();
-    kept.look = LookDirection;
     // Not kept is no reason to stop the user: the view has turned all the same.
-    (void)WriteViewPreferences(kept);
+    (void)KeepLook(LookDirection);
 }

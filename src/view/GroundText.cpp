@@ -2,14 +2,16 @@
 
 #include <cmath>
 
+#include "terrain/GridArithmetic.h"
+
 namespace {
 
 constexpr double MetresPerFoot = 0.3048;
 
 // "46°52'": whole minutes as degrees and minutes.
 std::string DegreesAndMinutes(int minutes) {
-    const int m = minutes % 60;
-    return std::to_string(minutes / 60) + "\xB0" + (m < 10 ? "0" : "") + std::to_string(m) + "'";
+    const int m = minutes % CellsPerDegree;
+    return std::to_string(minutes / CellsPerDegree) + "\xB0" + (m < 10 ? "0" : "") + std::to_string(m) + "'";
 }
 
 // "14,400": thousands set apart by commas.
@@ -32,8 +34,8 @@ std::string Height(ElevationCode code) {
 
 std::string GroundText(std::int16_t sheetLatitude, std::int16_t sheetLongitude, int row, int column,
                        ElevationCode code) {
-    const std::string place = DegreesAndMinutes(sheetLatitude * 60 - row) + " N  " +
-                              DegreesAndMinutes(sheetLongitude * 60 - column) + " W";
+    const std::string place = DegreesAndMinutes(sheetLatitude * CellsPerDegree - row) + " N  " +
+                              DegreesAndMinutes(sheetLongitude * CellsPerDegree - column) + " W";
     if (code == MarkerCode) return place;
     return place + "\n" + Height(code);
 }

@@ -19,11 +19,16 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 void ReadZoom(std::string_view value, ViewPreferences& preferences) {
-    int zoom = 0;
-    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), zoom);
-    if (error == std::errc{} && end == value.data() + value.size() && zoom >= MinZoom &&
-        zoom <= MaxZoom)
-        preferences.zoom = zoom;
+    const auto zoom = ZoomNumber(value);
+    if (zoom && *zoom >= MinZoom && *zoom <= MaxZoom) preferences.zoom = *zoom;
+}
+
+// Reads what the file keeps, lets `change` alter it and writes it back whole.
+template <typename Change>
+fileio::Status Kept(const char* path, Change change) {
+    ViewPreferences kept = ReadViewPreferences(path);
+    change(kept);
+    return WriteViewPreferences(kept, path);
 }
 
 void ReadLine(std::string_view line, ViewPreferences& preferences) {
@@ -65,4 +70,19 @@ fileio::Status WriteViewPreferences(const ViewPreferences& preferences, const ch
     const std::string text = FormatViewPreferences(preferences);
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     return fileio::WriteFileAtomically(path, std::span(bytes, text.size()));
+}
+
+fileio::Status KeepLook(ViewDirection look, const char* path) {
+    return Kept(path, [look](ViewPreferences& kept) { kept.look = look; });
+}
+
+fileio::Status KeepZoom(int zoom, const char* path) {
+    return Kept(path, [zoom](ViewPreferences& kept) { kept.zoom = zoom; });
+}
+
+std::optional<int> ZoomNumber(std::string_view text) {
+    int zoom = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), zoom);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return zoom;
 }

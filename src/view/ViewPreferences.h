@@ -7,6 +7,7 @@
 //
 // The settings file itself keeps its fixed twelve bytes.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,3 +35,11 @@ ViewPreferences ReadViewPreferences(const char* path = ViewPreferencesFileName);
 // Replaces the file whole; a write that fails leaves the previous file and says why.
 fileio::Status WriteViewPreferences(const ViewPreferences& preferences,
                                     const char* path = ViewPreferencesFileName);
+
+// Keeps one choice, leaving what else the file keeps as it was read.
+fileio::Status KeepLook(ViewDirection look, const char* path = ViewPreferencesFileName);
+fileio::Status KeepZoom(int zoom, const char* path = ViewPreferencesFileName);
+
+// The whole number a magnification is written as, in the file or on the command line; none
+// for anything else. The range is the caller's to check.
+std::optional<int> ZoomNumber(std::string_view text);
