@@ -60,6 +60,41 @@ void MinorSteps(std::int64_t minorDelta, std::int64_t count, std::int64_t low, s
     last = CeilDiv((2 * high - 1) * count, 2 * minorDelta);
 }
 
+// The steps [first, last) of a 1-pixel line whose pixels lie in `bounds`; false when none do.
+bool ClippedSteps(POINT a, POINT b, const RECT& bounds, std::int64_t& first, std::int64_t& last) {
+    const std::int64_t dx = std::int64_t{b.x} - a.x;
+    const std::int64_t dy = std::int64_t{b.y} - a.y;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const std::int64_t count = xMajor ? std::llabs(dx) : std::llabs(dy);
+    const std::int64_t minorDelta = xMajor ? std::llabs(dy) : std::llabs(dx);
+    const int sx = dx < 0 ? -1 : 1;
+    const int sy = dy < 0 ? -1 : 1;
+    // Steps whose major coordinate lies in the bounds, then those whose minor one does.
+    StepRange(xMajor ? a.x : a.y, xMajor ? sx : sy, xMajor ? bounds.left : bounds.top,
+              xMajor ? bounds.right : bounds.bottom, count, first, last);
+    const std::int64_t minorStart = xMajor ? a.y : a.x;
+    const std::int64_t low = xMajor ? bounds.top : bounds.left;
+    const std::int64_t high = xMajor ? bounds.bottom : bounds.right;
+    std::int64_t minorFirst = 0;
+    std::int64_t minorLast = 0;
+    if ((xMajor ? sy : sx) > 0) {
+        MinorSteps(minorDelta, count, low - minorStart, high - minorStart, minorFirst, minorLast);
+    } else {
+        MinorSteps(minorDelta, count, minorStart - high + 1, minorStart - low + 1, minorFirst,
+                   minorLast);
+    }
+    first = std::max(first, minorFirst);
+    last = std::min(last, minorLast);
+    return first < last;
+}
+
+// Whether every pixel of the line from a towards b lies in `bounds`: they all lie in the box of
+// its two ends.
+bool WhollyInside(POINT a, POINT b, const RECT& bounds) {
+    return std::min(a.x, b.x) >= bounds.left && std::max(a.x, b.x) < bounds.right &&
+           std::min(a.y, b.y) >= bounds.top && std::max(a.y, b.y) < bounds.bottom;
+}
+
 }  // namespace
 
 void Canvas::thinLine(POINT a, POINT b) {
@@ -68,44 +103,32 @@ void Canvas::thinLine(POINT a, POINT b) {
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
     const std::int64_t count = xMajor ? std::llabs(dx) : std::llabs(dy);
     if (count == 0 || empty()) return;
+    const std::int64_t minorDelta = xMajor ? std::llabs(dy) : std::llabs(dx);
+    const std::int64_t d = 2 * count;
+    // The minor offset of step t is (2 t minorDelta + count) / d: kept as quotient and
+    // remainder from step `first` on, as TraceLine does. A line wholly inside starts at step 0,
+    // whose offset is 0 with remainder count, and needs no division at all.
+    std::int64_t first = 0;
+    std::int64_t last = count;
+    std::int64_t minor = 0;
+    std::int64_t remainder = count;
+    if (!WhollyInside(a, b, bounds_)) {
+        if (!ClippedSteps(a, b, bounds_, first, last)) return;
+        const std::int64_t start = 2 * first * minorDelta + count;
+        minor = start / d;
+        remainder = start % d;
+    }
     const int sx = dx < 0 ? -1 : 1;
     const int sy = dy < 0 ? -1 : 1;
-    const std::int64_t minorDelta = xMajor ? std::llabs(dy) : std::llabs(dx);
-    // Steps whose major coordinate lies in the bounds, then those whose minor one does.
-    std::int64_t first = 0;
-    std::int64_t last = 0;
-    const std::int64_t majorStart = xMajor ? a.x : a.y;
-    const int majorSign = xMajor ? sx : sy;
-    StepRange(majorStart, majorSign, xMajor ? bounds_.left : bounds_.top,
-              xMajor ? bounds_.right : bounds_.bottom, count, first, last);
-    const std::int64_t minorStart = xMajor ? a.y : a.x;
-    const int minorSign = xMajor ? sy : sx;
-    const std::int64_t low = xMajor ? bounds_.top : bounds_.left;
-    const std::int64_t high = xMajor ? bounds_.bottom : bounds_.right;
-    std::int64_t minorFirst = 0;
-    std::int64_t minorLast = 0;
-    if (minorSign > 0) {
-        MinorSteps(minorDelta, count, low - minorStart, high - minorStart, minorFirst, minorLast);
-    } else {
-        MinorSteps(minorDelta, count, minorStart - high + 1, minorStart - low + 1, minorFirst,
-                   minorLast);
-    }
-    first = std::max(first, minorFirst);
-    last = std::min(last, minorLast);
-    if (first >= last) return;
-
-    // Walk from step `first`: the minor offset kept as quotient and remainder, as TraceLine does.
-    const std::int64_t d = 2 * count;
-    const std::int64_t start = 2 * first * minorDelta + count;
-    std::int64_t remainder = start % d;
-    const std::int64_t minor = start / d;
     const std::int64_t x = xMajor ? a.x + sx * first : a.x + sx * minor;
     const std::int64_t y = xMajor ? a.y + sy * minor : a.y + sy * first;
     const auto pitch = static_cast<std::ptrdiff_t>(target_.pitch());
     const std::ptrdiff_t majorStep = xMajor ? sx : sy * pitch;
     const std::ptrdiff_t minorStep = xMajor ? sy * pitch : sx;
-    const std::int64_t remainderStep = 2 * minorDelta % d;
-    const bool diagonal = 2 * minorDelta == d;  // the minor offset grows by one every step
+    // 0 <= minorDelta <= count: the remainder grows by 2 minorDelta modulo d, and a diagonal
+    // line (2 minorDelta == d) moves its minor offset by one every step.
+    const bool diagonal = minorDelta == count;
+    const std::int64_t remainderStep = diagonal ? 0 : 2 * minorDelta;
     COLORREF* pixel = target_.scanline(static_cast<int>(y)) + x;
     const COLORREF color = solid_[static_cast<std::size_t>(Ink::Pen)];
     for (std::int64_t t = first;;) {
