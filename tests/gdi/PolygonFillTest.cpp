@@ -81,6 +81,35 @@ INSTANTIATE_TEST_SUITE_P(
                                  RECT{-16, -16, 16, 16}}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// The 3D view's segments: two vertical sides joined by a horizontal one, (L, ya), (R, yb),
+// (R, base), (L, base), with the base below, between or above the other two corners, sides in
+// either order or on one column, and some corners level.
+class UprightQuadRandom : public ::testing::TestWithParam<RandomCase> {};
+
+TEST_P(UprightQuadRandom, BandsAgreeWithTheReference) {
+    const RandomCase& c = GetParam();
+    std::mt19937 random(20240621);
+    std::uniform_int_distribution<int> coordinate(c.low, c.high);
+    std::vector<Span> spans;
+    for (int round = 0; round < 2000; ++round) {
+        int v[5];
+        for (int& value : v)
+            value = coordinate(random) / c.grid * c.grid;
+        const std::vector<POINT> quad = {{v[0], v[1]}, {v[2], v[3]}, {v[2], v[4]}, {v[0], v[4]}};
+        PolygonSpans(quad.data(), 4, c.area, spans);
+        ASSERT_EQ(Covered(spans), CoveredByReference(quad, c.area)) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quads, UprightQuadRandom,
+    ::testing::Values(RandomCase{"AroundTheArea", -6, 38, 1, 4, RECT{0, 0, 32, 24}},
+                      RandomCase{"OnACoarseGrid", -6, 38, 6, 4, RECT{0, 0, 32, 24}},
+                      RandomCase{"TallAndSteep", -3000, 3000, 1, 4, RECT{-10, -8, 22, 16}},
+                      RandomCase{"NearTheCoordinateLimit", -(1 << 28), 1 << 28, 1, 4,
+                                 RECT{-16, -16, 16, 16}}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 TEST(PolygonFillTest, FansAroundAPointCoverTheirHullExactlyOnce) {
     // Triangles sharing edges, as a 3D-view row is cut into segments: no pixel twice, none lost.
     const POINT centre{13, 9};

@@ -1,6 +1,7 @@
 #include "gdi/internal/PolygonFill.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace gdi::detail {
 namespace {
@@ -141,11 +142,65 @@ void GeneralBand(const std::vector<Edge*>& active, std::int64_t y, std::int64_t 
     }
 }
 
+// The 3D view's segments: (L, ya), (R, yb), (R, base), (L, base), two vertical sides joined by
+// a horizontal one and a slanted one.
+bool IsUprightQuad(const POINT* p, int count) {
+    return count == 4 && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+}
+
+// The rows [top, bottom) a vertical side at column x crosses.
+struct Side {
+    std::int64_t x;
+    std::int64_t top;
+    std::int64_t bottom;
+    bool covers(std::int64_t y) const { return top <= y && y < bottom; }
+};
+
+Side SideBetween(std::int64_t x, std::int64_t y0, std::int64_t y1) {
+    return Side{x, std::min(y0, y1), std::max(y0, y1)};
+}
+
+// An upright quad without the general edge list: of its three non-horizontal edges, each row
+// between the lowest and highest of ya, yb and base is crossed by exactly two, the same two
+// from one of those three values to the next. So the rows come in at most two runs, each one
+// band between the vertical sides or one span per row between the slanted edge and a side.
+void UprightQuadBands(const POINT* p, const RECT& area, std::vector<Band>& bands) {
+    const POINT top = p[0].y <= p[1].y ? p[0] : p[1];
+    const POINT bottom = p[0].y <= p[1].y ? p[1] : p[0];
+    Edge slanted{top.x, top.y, bottom.y, std::int64_t{bottom.x} - top.x,
+                 std::int64_t{bottom.y} - top.y};
+    const std::int64_t base = p[2].y;
+    const Side left = SideBetween(p[0].x, p[0].y, base);
+    const Side right = SideBetween(p[1].x, p[1].y, base);
+    std::int64_t cuts[3] = {p[0].y, p[1].y, base};
+    std::sort(std::begin(cuts), std::end(cuts));
+    for (int k = 0; k < 2; ++k) {
+        const std::int64_t y0 = std::max<std::int64_t>(cuts[k], area.top);
+        const std::int64_t y1 = std::min<std::int64_t>(cuts[k + 1], area.bottom);
+        if (y0 >= y1) continue;
+        if (left.covers(cuts[k]) && right.covers(cuts[k])) {
+            Emit(y0, y1, std::min(left.x, right.x), std::max(left.x, right.x), area, bands);
+            continue;
+        }
+        const std::int64_t side = left.covers(cuts[k]) ? left.x : right.x;
+        StartAt(slanted, y0);
+        for (std::int64_t y = y0; y < y1; ++y) {
+            const std::int64_t c = slanted.column();
+            slanted.advance();
+            Emit(y, y + 1, std::min(c, side), std::max(c, side), area, bands);
+        }
+    }
+}
+
 }  // namespace
 
 void PolygonBands(const POINT* points, int count, const RECT& area, std::vector<Band>& bands) {
     bands.clear();
     if (count < 3) return;
+    if (IsUprightQuad(points, count)) {
+        UprightQuadBands(points, area, bands);
+        return;
+    }
     Scratch& scratch = ScratchBuffers();
     std::vector<Edge>& edges = scratch.edges;
     CollectEdges(points, count, edges);
