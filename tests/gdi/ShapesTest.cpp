@@ -134,6 +134,24 @@ TEST_F(ShapesTest, PatternBrushTilesFromTheSurfaceOriginNotTheShape) {
     }
 }
 
+TEST_F(ShapesTest, SolidBrushesMadeAfterPatternBrushesAreDeletedPaintSolid) {
+    // Deleted brushes lend their memory to the next ones made: a solid brush made right after
+    // pattern brushes went must not keep anything of theirs.
+    const HBITMAP pattern = AdoptBitmap(Bitmap(2, 2, colors::Red));
+    std::vector<HBRUSH> patterned;
+    for (int i = 0; i < 3; ++i)
+        patterned.push_back(CreatePatternBrush(pattern));
+    DeleteObject(pattern);
+    for (const HBRUSH brush : patterned)
+        DeleteObject(brush);
+    open(3, 3);
+    for (int row = 0; row < 3; ++row) {
+        withTools(NullPen(), CreateSolidBrush(colors::Blue),
+                  [&] { Rectangle(dc_, 0, row, 3, row + 1); });
+    }
+    EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{"bbb", "bbb", "bbb"}));
+}
+
 TEST_F(ShapesTest, PatternBrushFromLogBrushAndSolidFromLogBrush) {
     LOGBRUSH solid;
     solid.lbStyle = BS_SOLID;

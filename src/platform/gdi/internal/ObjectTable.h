@@ -13,6 +13,13 @@
 
 namespace gdi::detail {
 
+// Puts a removed record back to its default state for fresh(); a kind may overload it to skip
+// what its default state never reads.
+template <class T>
+void ResetForReuse(T& object) {
+    object = T{};
+}
+
 template <class T, ObjectKind Kind>
 class ObjectTable {
 public:
@@ -49,7 +56,7 @@ public:
         if (spare_.empty()) return std::make_unique<T>();
         std::unique_ptr<T> object = std::move(spare_.back());
         spare_.pop_back();
-        *object = T{};
+        ResetForReuse(*object);
         return object;
     }
 

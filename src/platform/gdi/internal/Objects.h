@@ -42,6 +42,17 @@ struct Brush : ObjectHeader {
     }
 };
 
+// A brush for fresh(): everything reset but the pattern cells, which only a pattern brush reads
+// (and CreatePatternBrush makes its brushes new). Clearing them would cost more than the rest
+// of a solid brush's creation.
+inline void ResetForReuse(Brush& brush) {
+    static_cast<ObjectHeader&>(brush) = ObjectHeader{};
+    brush.style = Brush::Style::Solid;
+    brush.color = 0;
+    brush.patternWidth = 0;
+    brush.patternHeight = 0;
+}
+
 struct Font : ObjectHeader {
     FontFace face;
 };

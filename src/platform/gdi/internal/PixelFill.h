@@ -13,12 +13,26 @@ inline void FillPixelsReference(COLORREF* pixels, int count, COLORREF color) {
         pixels[i] = color;
 }
 
+// Fewer than eight pixels: two stores of one fixed size that meet or overlap, without a loop.
+inline void FillFewPixels(COLORREF* pixels, int count, COLORREF color) {
+    const COLORREF four[4] = {color, color, color, color};
+    if (count >= 4) {
+        std::memcpy(pixels, four, sizeof four);
+        std::memcpy(pixels + count - 4, four, sizeof four);
+    } else if (count >= 2) {
+        std::memcpy(pixels, four, 2 * sizeof(COLORREF));
+        std::memcpy(pixels + count - 2, four, 2 * sizeof(COLORREF));
+    } else if (count == 1) {
+        pixels[0] = color;
+    }
+}
+
 // The same pixels, eight at a time: each block of eight is one fixed-size copy, which the
 // compiler turns into a few wide stores; the last block may overlap the one before it.
 inline void FillPixels(COLORREF* pixels, int count, COLORREF color) {
     constexpr int Block = 8;
     if (count < Block) {
-        FillPixelsReference(pixels, count, color);
+        FillFewPixels(pixels, count, color);
         return;
     }
     COLORREF block[Block];
