@@ -125,21 +125,19 @@ void Canvas::thinLine(POINT a, POINT b) {
     const auto pitch = static_cast<std::ptrdiff_t>(target_.pitch());
     const std::ptrdiff_t majorStep = xMajor ? sx : sy * pitch;
     const std::ptrdiff_t minorStep = xMajor ? sy * pitch : sx;
-    // 0 <= minorDelta <= count: the remainder grows by 2 minorDelta modulo d, and a diagonal
-    // line (2 minorDelta == d) moves its minor offset by one every step.
-    const bool diagonal = minorDelta == count;
-    const std::int64_t remainderStep = diagonal ? 0 : 2 * minorDelta;
+    // 0 <= minorDelta <= count: the remainder grows by 2 minorDelta <= d a step, so one
+    // subtraction of d keeps it below d, and the minor offset moves exactly when it is made.
+    // Chosen by masks, not branches: on a slanted line they fall irregularly.
+    const std::int64_t remainderStep = 2 * minorDelta;
     COLORREF* pixel = target_.scanline(static_cast<int>(y)) + x;
     const COLORREF color = solid_[static_cast<std::size_t>(Ink::Pen)];
     for (std::int64_t t = first;;) {
         *pixel = color;
         if (++t == last) break;
-        pixel += majorStep;
         remainder += remainderStep;
-        if (diagonal || remainder >= d) {
-            if (!diagonal) remainder -= d;
-            pixel += minorStep;
-        }
+        const std::int64_t carry = -static_cast<std::int64_t>(remainder >= d);  // all ones or 0
+        remainder -= d & carry;
+        pixel += majorStep + (minorStep & carry);
     }
 }
 
