@@ -13,6 +13,18 @@ void ElevationGrid::PutRun(int column, int row, std::int16_t value, int count) {
         samples_[Index(c, row)] = code;
 }
 
+void ElevationGrid::PutSamples(int column, int row, std::span<const std::int16_t> values) {
+    if (values.empty()) return;
+    carry_ = values.back();
+    if (row < 0 || row >= GridRows) return;
+    const auto count = static_cast<int>(values.size());
+    const int first = std::max(column, 0);
+    const int end = std::min(column + count, GridColumns);
+    for (int c = first; c < end; ++c)
+        samples_[Index(c, row)] =
+            static_cast<ElevationCode>(values[static_cast<std::size_t>(c - column)]);
+}
+
 std::int16_t ElevationGrid::SubstituteOf(ElevationCode code, std::int16_t carry) {
     switch (code) {
         case LakeCode:

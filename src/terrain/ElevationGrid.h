@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 #include "ElevationCode.h"
 
@@ -15,13 +16,9 @@ public:
         if (Contains(column, row)) samples_[Index(column, row)] = static_cast<ElevationCode>(value);
     }
 
-    // Two samples side by side in a row, as two calls of put.
-    void PutPair(int column, int row, std::int16_t first, std::int16_t second) {
-        if (Contains(column, row)) samples_[Index(column, row)] = static_cast<ElevationCode>(first);
-        if (Contains(column + 1, row))
-            samples_[Index(column + 1, row)] = static_cast<ElevationCode>(second);
-        carry_ = second;
-    }
+    // Samples side by side along a row from column on, as one call of put each: the carry
+    // value becomes the last of them. Bounds tested once.
+    void PutSamples(int column, int row, std::span<const std::int16_t> values);
 
     // Stores count samples of one value along a row from column on; the carry value becomes
     // value when count > 0. Same result as count calls of put, bounds tested once.

@@ -1,6 +1,7 @@
 #include "terrain/MapCodeDecoder.h"
 
 #include <algorithm>
+#include <array>
 
 #include "terrain/GridArithmetic.h"
 
@@ -10,6 +11,10 @@ namespace {
 
 std::uint8_t ByteAt(std::span<const std::uint8_t> code, std::size_t index) {
     return index < code.size() ? code[index] : std::uint8_t{0};
+}
+
+bool IsModeSwitch(std::uint8_t byte) {
+    return byte == mapcodes::NibbleModeOff || byte == mapcodes::NibbleModeOn;
 }
 }  // namespace
 
@@ -109,19 +114,30 @@ void MapCodeDecoder::DecodeLiteral(std::uint8_t value) {
 }
 
 std::size_t MapCodeDecoder::DecodeNibblePairs(std::span<const std::uint8_t> bytes) {
-    // Pairs step from the carry, the second from the first; values wrap to 16 bits.
+    // Pairs step from the carry, the second from the first; values wrap to 16 bits. They are
+    // taken a row at a time: within a row no pair starts a new one, and whether the decoder is
+    // exhausted changes only when a row starts.
+    std::array<std::int16_t, GridColumns + 1> values;
     std::int16_t carry = grid_.Carry();
     std::size_t used = 0;
-    for (const std::uint8_t pair : bytes) {
-        if (pair == mapcodes::NibbleModeOff || pair == mapcodes::NibbleModeOn) break;
-        if (Exhausted()) break;
+    while (used < bytes.size() && !IsModeSwitch(bytes[used]) && !Exhausted()) {
         Advance();
-        const auto first =
-            static_cast<std::int16_t>(carry + (pair >> 4) - mapcodes::NibbleStepBias);
-        carry = static_cast<std::int16_t>(first + (pair & 0x0F) - mapcodes::NibbleStepBias);
-        grid_.PutPair(column_ - columnShiftCells_, gridRow_, first, carry);
-        FinishCode(2);
-        ++used;
+        // Pairs start at column_, column_ + 2, ... while the row lasts; the last one's second
+        // sample may fall one column past it, as a single pair's would.
+        const auto room = static_cast<std::size_t>((GridColumns - column_ + 1) / 2);
+        const std::size_t end = used + std::min(room, bytes.size() - used);
+        std::size_t count = 0;
+        for (; used < end && !IsModeSwitch(bytes[used]); ++used, ++count) {
+            const std::uint8_t pair = bytes[used];
+            const auto first =
+                static_cast<std::int16_t>(carry + (pair >> 4) - mapcodes::NibbleStepBias);
+            carry = static_cast<std::int16_t>(first + (pair & 0x0F) - mapcodes::NibbleStepBias);
+            values[2 * count] = first;
+            values[2 * count + 1] = carry;
+        }
+        grid_.PutSamples(column_ - columnShiftCells_, gridRow_,
+                         std::span<const std::int16_t>(values).first(2 * count));
+        FinishCode(static_cast<int>(2 * count));
     }
     return used;
 }

@@ -84,12 +84,11 @@ TEST_P(ThinLineTest, CopyModeLinesArePaintedAtTheReferencePixels) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, ThinLineTest,
-    ::testing::Values(ThinLineCase{"WhollyOnTheSurface", 0, Height - 1, false},
-                      ThinLineCase{"AcrossTheClip", -20, 50, true},
-                      ThinLineCase{"LongAndCut", -100000, 100000, true}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lines, ThinLineTest,
+                         ::testing::Values(ThinLineCase{"WhollyOnTheSurface", 0, Height - 1, false},
+                                           ThinLineCase{"AcrossTheClip", -20, 50, true},
+                                           ThinLineCase{"LongAndCut", -100000, 100000, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace gdi::testing
