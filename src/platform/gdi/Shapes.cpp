@@ -97,13 +97,19 @@ bool CoversWholeTarget(const DeviceContext& dc, const Canvas& canvas) {
 
 // The pixels a pen of the DC can reach when it runs through the points.
 RECT ReachOf(const DeviceContext& dc, const POINT* points, int count) {
-    RECT box{points[0].x, points[0].y, points[0].x, points[0].y};
+    // Four independent running extremes: the 3D view's paths have a hundred points and more.
+    int left = points[0].x;
+    int top = points[0].y;
+    int right = left;
+    int bottom = top;
     for (int i = 1; i < count; ++i) {
-        box = RECT{std::min(box.left, points[i].x), std::min(box.top, points[i].y),
-                   std::max(box.right, points[i].x), std::max(box.bottom, points[i].y)};
+        left = std::min(left, points[i].x);
+        right = std::max(right, points[i].x);
+        top = std::min(top, points[i].y);
+        bottom = std::max(bottom, points[i].y);
     }
     const int reach = dc.penObject != nullptr ? dc.penObject->width : 1;
-    return RECT{box.left - reach, box.top - reach, box.right + reach + 1, box.bottom + reach + 1};
+    return RECT{left - reach, top - reach, right + reach + 1, bottom + reach + 1};
 }
 
 std::vector<Band>& ScratchBands() {
