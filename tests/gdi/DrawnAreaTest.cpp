@@ -132,7 +132,7 @@ TEST_F(DrawnAreaTest, ManyCallsApartKeepAFewRectanglesCoveringThemAll) {
     for (int i = 0; i < 30; ++i)
         SetPixel(dc_, i, (i * 7) % 30, colors::Red);
     const std::vector<RECT> drawn = DrawnAreas(dc_);
-    EXPECT_LE(drawn.size(), 8u);
+    EXPECT_LE(drawn.size(), 16u);
     EXPECT_EQ(ChangedOutside(before, bitmap_, drawn), 0);
 }
 

@@ -14,7 +14,7 @@ class DrawnArea {
 public:
     // At most this many rectangles: a DC drawing all over its surface ends with a few boxes
     // around what it drew, not a list as long as its calls.
-    static constexpr std::size_t MaxRects = 8;
+    static constexpr std::size_t MaxRects = 16;
 
     // Adds what one drawing call could reach (already clipped to the surface).
     void add(const RECT& area);
