@@ -38,7 +38,7 @@ BENCHMARK(DriftStepShown)->Arg(1)->Arg(2)->Arg(3)->ArgName("zoom")->Unit(benchma
 void ClientShownOnce(benchmark::State& state) {
     MagnifiedProgram program(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        win::test::ShowClientNow(program.window().HWindow);
+        win::test::ExposeClientNow(program.window().HWindow);
 }
 BENCHMARK(ClientShownOnce)->Arg(1)->Arg(2)->Arg(3)->ArgName("zoom")->Unit(benchmark::kMillisecond);
 

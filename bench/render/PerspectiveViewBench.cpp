@@ -2,7 +2,9 @@
 // panel and in panels of 1920 x 1080, 3840 x 2000 and 7680 x 4000 (to see how the cost grows with
 // the pixels), with colours off and on, and looking each of the four ways. Each reports, as the
 // counter "x_fill", its time over the floor any drawing of that size pays: one solid fill of the
-// view's off-screen surface (1.25 times the panel's width), timed in the same run.
+// view's off-screen surface (1.25 times the panel's width), timed in the same run. Beside the
+// turned views, the same pictures drawn looking north at the grid turned about: what a turned
+// view costs beyond that is the walk's, not the picture's.
 
 #include <benchmark/benchmark.h>
 
@@ -12,11 +14,12 @@
 
 #include "SolidFill.h"
 #include "TempDirectory.h"
+#include "TurnedGrid.h"
 #include "gdi/Bitmap.h"
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
-#include "render/MainWindowState.h"
 #include "palette/Palettes.h"
+#include "render/MainWindowState.h"
 #include "render/PerspectiveView.h"
 #include "terrain/ElevationGrid.h"
 #include "terrain/MapFileDecoder.h"
@@ -120,6 +123,77 @@ BENCHMARK(Draw3DViewLooking)
     ->ArgsProduct({{496}, {249}, {0, 1, 2, 3}, {0, 1}})
     ->ArgsProduct({{3840}, {2000}, {0, 1, 2, 3}, {0, 1}})
     ->ArgNames({"w", "h", "look", "colors"})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", bench::Fastest)
+    ->Unit(benchmark::kMillisecond);
+
+// The loaded sheet with every marker given the height it reads as, so that a turned grid shows
+// the same picture (a marker reads a neighbour found in a fixed compass order). The picture of
+// the sheet itself does not change: a marker and its height read alike in both colour modes.
+const std::vector<std::int16_t>& SheetWithoutMarkers() {
+    static const std::vector<std::int16_t> codes = [] {
+        LoadedState(496, 249);
+        std::vector<std::int16_t> sheet = turned_grid::Codes();
+        for (int row = 0; row < GridRows; ++row)
+            for (int column = 0; column < GridColumns; ++column) {
+                auto& code = sheet[static_cast<std::size_t>(row * GridColumns + column)];
+                if (code == MarkerCode)
+                    code = GetGroundElevation(static_cast<std::int16_t>(row),
+                                              static_cast<std::int16_t>(column));
+            }
+        return sheet;
+    }();
+    return codes;
+}
+
+// The view of a panel looking `look` (South, East or West) at the sheet, or, with `turned`, the
+// same picture drawn looking north at the sheet turned for `look`. The exaggeration is the one
+// auto-scale picks looking `look`, kept for both. Fails the run if the two pictures differ.
+void TimeTurnedPair(benchmark::State& state, int width, int height, ViewDirection look,
+                    std::int16_t colors, bool turned) {
+    const std::vector<std::int16_t>& sheet = SheetWithoutMarkers();
+    MainWindowState view = LoadedState(width, height);
+    view.ShowColors = colors;
+    view.LookDirection = look;
+    turned_grid::PutTurned(sheet, ViewDirection::North);
+    gdi::Bitmap client(91 + width, 125 + height, 0x00FFFFFF);
+    const HDC dc = gdi::CreateSurfaceDC(&client);
+    Draw3DView(dc, view);
+    const gdi::Bitmap looking = client;
+    view.AutoScale = 0;
+    MainWindowState north = view;
+    north.LookDirection = ViewDirection::North;
+    north.FocusRect =
+        turned_grid::TurnedFocus(look, view.FocusRect, view.FocusWidthCells, view.FocusHeightCells);
+    if (look != ViewDirection::South) std::swap(north.FocusWidthCells, north.FocusHeightCells);
+    turned_grid::PutTurned(sheet, look);
+    Draw3DView(dc, north);
+    if (!(client == looking)) state.SkipWithError("the turned grid shows another picture");
+    if (!turned) turned_grid::PutTurned(sheet, ViewDirection::North);
+    MainWindowState& drawn = turned ? north : view;
+    double total = 0.0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        Draw3DView(dc, drawn);
+        total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    }
+    gdi::ReleaseSurfaceDC(dc);
+    turned_grid::PutTurned(sheet, ViewDirection::North);
+    const double mean = total / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    const double fill = bench::FillMilliseconds(width * 5 / 4, height);
+    state.counters["fill_ms"] = fill;
+    state.counters["x_fill"] = mean / fill;
+}
+void Draw3DViewSamePicture(benchmark::State& state) {
+    TimeTurnedPair(state, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                   static_cast<ViewDirection>(state.range(2)),
+                   static_cast<std::int16_t>(state.range(3)), state.range(4) != 0);
+}
+BENCHMARK(Draw3DViewSamePicture)
+    ->ArgsProduct({{496}, {249}, {1, 2, 3}, {0, 1}, {0, 1}})
+    ->ArgsProduct({{3840}, {2000}, {1, 2, 3}, {0, 1}, {0, 1}})
+    ->ArgNames({"w", "h", "look", "colors", "northAtTurned"})
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", bench::Fastest)

@@ -1,6 +1,6 @@
 // The 3D view looking each way: which samples stand where for small grids, pinned per direction;
-// looking south at a grid is looking north at the same grid turned half round; city labels stay
-// on the ground they name.
+// looking south at a grid is looking north at the same grid turned half round, and looking east
+// or west, looking north at it turned a quarter; city labels stay on the ground they name.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 
 #include "RenderFixture.h"
 #include "TestColors.h"
+#include "TurnedGrid.h"
 #include "render/PerspectiveView.h"
 #include "terrain/CityTable.h"
 #include "view/ViewDirection.h"
@@ -182,17 +183,17 @@ INSTANTIATE_TEST_SUITE_P(Directions, CityOnItsSample,
 // ---------------------------------------------------------------------------------------------
 // Looking south at a grid draws what looking north at the grid turned half round draws.
 
+// Heights with sea and lake samples among them; no markers, whose height depends on which
+// neighbour is looked at first.
+std::int16_t RandomCode(std::mt19937& random) {
+    const int pick = static_cast<int>(random() % 40);
+    if (pick == 0) return SeaCode;
+    if (pick == 1) return LakeCode;
+    return static_cast<std::int16_t>(random() % 120);
+}
+
 class HalfTurn : public RenderTest, public ::testing::WithParamInterface<bool> {
 protected:
-    // Heights with sea and lake samples among them; no markers, whose height depends on which
-    // neighbour is looked at first.
-    static std::int16_t Code(std::mt19937& random) {
-        const int pick = static_cast<int>(random() % 40);
-        if (pick == 0) return SeaCode;
-        if (pick == 1) return LakeCode;
-        return static_cast<std::int16_t>(random() % 120);
-    }
-
     gdi::Bitmap DrawLooking(ViewDirection look, const Rect16& focus) {
         OpenClient(587, 374);
         state.FocusRect = focus;
@@ -209,7 +210,7 @@ TEST_P(HalfTurn, LookingSouthIsLookingNorthAtTheTurnedGrid) {
     std::mt19937 random(17);
     std::vector<std::int16_t> codes(GridRows * GridColumns);
     for (auto& code : codes)
-        code = Code(random);
+        code = RandomCode(random);
     const auto put = [&](bool turned) {
         for (int row = 0; row < GridRows; ++row)
             for (int column = 0; column < GridColumns; ++column) {
@@ -244,6 +245,67 @@ TEST_P(HalfTurn, LookingSouthIsLookingNorthAtTheTurnedGrid) {
 
 INSTANTIATE_TEST_SUITE_P(Colors, HalfTurn, ::testing::Bool(),
                          [](const auto& param) { return param.param ? "On" : "Off"; });
+
+// ---------------------------------------------------------------------------------------------
+// Looking east or west at a grid draws what looking north at the grid turned a quarter draws:
+// the focus area's width and height swap, and every sample read, past the focus area's far edges
+// too, lies in the turned block.
+
+struct QuarterCase {
+    const char* name;
+    ViewDirection look;
+    bool colors;
+};
+
+class QuarterTurn : public RenderTest, public ::testing::WithParamInterface<QuarterCase> {};
+
+TEST_P(QuarterTurn, LookingEastOrWestIsLookingNorthAtTheTurnedGrid) {
+    const QuarterCase& c = GetParam();
+    state.ShowColors = c.colors ? 1 : 0;
+    state.AutoScale = 0;
+    state.Exaggeration = 6;
+    std::mt19937 random(23);
+    std::vector<std::int16_t> codes(GridSamples);
+    for (auto& code : codes)
+        code = RandomCode(random);
+    const Rect16 focus = state.FocusRect;  // (236, 107, 364, 193): 128 x 86 cells
+    const int width = state.FocusWidthCells;
+    const int height = state.FocusHeightCells;
+    turned_grid::PutTurned(codes, ViewDirection::North);
+    state.LookDirection = c.look;
+    Draw3DView(dc, state);
+    const gdi::Bitmap turnedLook = client;
+
+    turned_grid::PutTurned(codes, c.look);
+    OpenClient(587, 374);
+    state.LookDirection = ViewDirection::North;
+    state.FocusRect = turned_grid::TurnedFocus(c.look, focus, width, height);
+    state.FocusWidthCells = static_cast<std::int16_t>(height);
+    state.FocusHeightCells = static_cast<std::int16_t>(width);
+    Draw3DView(dc, state);
+    int differing = 0;
+    for (int y = 0; y < 374; ++y)
+        for (int x = 0; x < 587; ++x)
+            differing += turnedLook.pixel(x, y) != client.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+
+    // And the turned grid is not the grid as it lay, seen the same way.
+    turned_grid::PutTurned(codes, ViewDirection::North);
+    OpenClient(587, 374);
+    Draw3DView(dc, state);
+    int changed = 0;
+    for (int y = 125; y < 374; ++y)
+        for (int x = 91; x < 587; ++x)
+            changed += turnedLook.pixel(x, y) != client.pixel(x, y);
+    EXPECT_GT(changed, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, QuarterTurn,
+                         ::testing::Values(QuarterCase{"EastColorsOff", ViewDirection::East, false},
+                                           QuarterCase{"EastColorsOn", ViewDirection::East, true},
+                                           QuarterCase{"WestColorsOff", ViewDirection::West, false},
+                                           QuarterCase{"WestColorsOn", ViewDirection::West, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace render::testing

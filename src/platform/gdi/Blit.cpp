@@ -47,6 +47,7 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
     if (!InRange({x, y, width, height, srcX, srcY})) return false;
     if (width <= 0 || height <= 0) return width == 0 || height == 0;
     RECT area = target->drawableArea().Intersect(RECT{x, y, x + width, y + height});
+    target->markDrawn(area);
     if (!BlockOpReadsSource(rop)) {
         if (!area.IsEmpty()) FillBlock(*target->target, area, rop);
         return true;
@@ -82,6 +83,7 @@ bool StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
     if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return false;
     if (!InRange({x, y, width, height, srcX, srcY, srcWidth, srcHeight})) return false;
     const RECT area = target->drawableArea().Intersect(RECT{x, y, x + width, y + height});
+    target->markDrawn(area);
     if (!BlockOpReadsSource(rop)) {
         if (!area.IsEmpty()) FillBlock(*target->target, area, rop);
         return true;

@@ -17,6 +17,7 @@ Canvas::Canvas(const DeviceContext& dc, const RECT& bounds)
       patterned_(brush_ != nullptr && brush_->style == Brush::Style::Pattern),
       solid_{0, brush_ != nullptr ? brush_->color : 0, pen_ != nullptr ? pen_->color : 0,
              background_} {
+    dc.markDrawn(bounds_);
     if (xor_ && !empty()) {
         mask_.assign(
             static_cast<std::size_t>(bounds_.Width()) * static_cast<std::size_t>(bounds_.Height()),

@@ -114,6 +114,11 @@ void ResetClipRect(HDC dc) {
     if (DeviceContext* context = FindDC(dc)) context->clip.reset();
 }
 
+std::vector<RECT> DrawnAreas(HDC dc) {
+    const DeviceContext* context = registry().dcs.find(dc.value);
+    return context != nullptr ? context->drawn.rects() : std::vector<RECT>{};
+}
+
 Bitmap* TargetOf(HDC dc) {
     const DeviceContext* context = registry().dcs.find(dc.value);
     return context != nullptr ? context->target : nullptr;

@@ -3,6 +3,8 @@
 // bitmaps owned by someone else (a window's client bitmap), and bitmap handles made from
 // ready-made pictures (resources).
 
+#include <vector>
+
 #include "Bitmap.h"
 #include "GdiTypes.h"
 #include "Handles.h"
@@ -23,6 +25,11 @@ void SetClipRect(HDC dc, const RECT& clip);
 
 // Forgets the clip rectangle: drawing reaches the whole target again.
 void ResetClipRect(HDC dc);
+
+// What drawing through a surface DC has changed since it was made: rectangles (possibly
+// overlapping, at most a few) that hold every pixel a drawing call could have reached. Empty for
+// a DC that drew nothing, a memory DC or a bad handle.
+std::vector<RECT> DrawnAreas(HDC dc);
 
 // The bitmap `dc` currently draws on: the surface of a surface DC, the selected bitmap of a
 // memory DC. nullptr for a bad handle.

@@ -71,6 +71,7 @@ QImage RenderGlyphs(const LoadedFont& font, const QString& text, int width, int 
 
 void FillCell(const DeviceContext& dc, const RECT& cell) {
     const RECT area = cell.Intersect(dc.drawableArea());
+    dc.markDrawn(area);
     if (area.IsEmpty()) return;  // a cell beside the surface meets its rows but none of its columns
     for (int y = area.top; y < area.bottom; ++y) {
         COLORREF* row = dc.target->scanline(y);
@@ -81,13 +82,18 @@ void FillCell(const DeviceContext& dc, const RECT& cell) {
 void PaintGlyphs(const DeviceContext& dc, const QImage& coverage, int left, int top) {
     const RECT area = RECT{left, top, left + coverage.width(), top + coverage.height()}.Intersect(
         dc.drawableArea());
+    // The glyphs' own pixels, not the room around them, are what changed.
+    RECT inked{area.right, area.bottom, area.left, area.top};
     for (int y = area.top; y < area.bottom; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(coverage.constScanLine(y - top));
         COLORREF* row = dc.target->scanline(y);
         for (int x = area.left; x < area.right; ++x) {
-            if (qRed(in[x - left]) >= 128) row[x] = dc.textColor;
+            if (qRed(in[x - left]) < 128) continue;
+            row[x] = dc.textColor;
+            inked = inked.Union(RECT{x, y, x + 1, y + 1});
         }
     }
+    dc.markDrawn(inked);
 }
 
 QString ProgramString(const char* text, int count) {

@@ -58,7 +58,9 @@ int ReleaseDC(HWND window, HDC dc) {
     auto it = win::OpenDCs().find(dc.value);
     if (!dc || it == win::OpenDCs().end()) return 0;
     win::OpenDCs().erase(it);
+    // Only what the DC's drawing changed is shown again.
+    const std::vector<RECT> drawn = gdi::DrawnAreas(dc);
     gdi::ReleaseSurfaceDC(dc);
-    if (win::WindowHost* host = win::FindWindowHost(window)) host->Refresh();
+    if (win::WindowHost* host = win::FindWindowHost(window)) host->ShowDrawn(drawn);
     return 1;
 }

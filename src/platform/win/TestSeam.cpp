@@ -102,8 +102,7 @@ std::unique_ptr<QMouseEvent> MouseEvent(QWidget* client, QEvent::Type type, int 
     const QPointF global = client->mapToGlobal(local);
     const Qt::MouseButtons held =
         type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    return std::make_unique<QMouseEvent>(type, local, global, Qt::LeftButton, held,
-                                         Qt::NoModifier);
+    return std::make_unique<QMouseEvent>(type, local, global, Qt::LeftButton, held, Qt::NoModifier);
 }
 
 void SendMouse(HWND window, QEvent::Type type, int x, int y) {
@@ -183,8 +182,33 @@ void MovePointerAway(HWND window) {
 }
 
 void ShowClientNow(HWND window) {
+    if (WindowHost* host = FindWindowHost(window)) host->ShowWaiting();
+}
+
+void ExposeClientNow(HWND window) {
     WindowHost* host = FindWindowHost(window);
     if (host && host->client()) host->client()->repaint();
+}
+
+std::vector<RECT> AreasWaitingToShow(HWND window) {
+    std::vector<RECT> areas;
+    if (WindowHost* host = FindWindowHost(window)) {
+        for (const QRect& r : host->waitingToShow())
+            areas.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+    }
+    return areas;
+}
+
+gdi::Bitmap ShownClient(HWND window) {
+    WindowHost* host = FindWindowHost(window);
+    if (!host || !host->client() || !host->frame()) return gdi::Bitmap();
+    QWidget* client = host->client();
+    QScreen* screen = client->screen();
+    if (!screen) return gdi::Bitmap();
+    const QPoint corner = client->mapTo(host->frame(), QPoint(0, 0));
+    const QPixmap picture = screen->grabWindow(host->frame()->winId(), corner.x(), corner.y(),
+                                               client->width(), client->height());
+    return gdi::FromQImage(picture.toImage());
 }
 
 std::string PointerTipText(HWND window) {

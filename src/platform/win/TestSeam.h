@@ -108,9 +108,18 @@ void MaximizeWindow(HWND window);
 // window system does.
 void CloseThroughFrame(HWND window);
 
-// Paints the window's widget from its client bitmap now, at its magnification, as the window
-// system has it shown (on the offscreen platform into the window's backing store).
+// Paints now what drawing through the window's DCs has changed since it was last shown, at the
+// window's magnification, as a window on a screen shows it at once (on the offscreen platform,
+// where nothing is shown by itself, into the window's backing store).
 void ShowClientNow(HWND window);
+// Paints the whole client area again, as when another window moved off it uncovers it.
+void ExposeClientNow(HWND window);
+// The client areas drawn and not yet shown, in client pixels, each row of them merged.
+std::vector<RECT> AreasWaitingToShow(HWND window);
+// What the window's client area shows now: the pixels painted into its backing store on the
+// offscreen platform, n times the client bitmap's size at magnification n (as far as the widget
+// reaches). An empty bitmap for a window that does not exist.
+gdi::Bitmap ShownClient(HWND window);
 
 // The window's client bitmap, or nullptr for a window that does not exist.
 const gdi::Bitmap* ClientBitmap(HWND window);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <vector>
 
 #include "Application.h"
 #include "Messages.h"
@@ -165,14 +166,16 @@ void TWindow::WMSize(TMessage&) {}
 
 void TWindow::WMPaint(TMessage&) {
     win::PaintArea area;
+    std::vector<RECT> painted;
     for (win::WindowHost* host = Host(); host && host->TakePaintArea(area); host = Host()) {
         HDC dc = gdi::CreateSurfaceDC(&host->clientBitmap());
         gdi::SetClipRect(dc, area.rect);
         PAINTSTRUCT ps{dc, area.erase, area.rect};
         Paint(dc, ps);
         gdi::ReleaseSurfaceDC(dc);
+        painted.push_back(area.rect);
     }
-    if (win::WindowHost* host = Host()) host->Refresh();
+    if (win::WindowHost* host = Host()) host->ShowDrawn(painted);
 }
 
 void TWindow::DefaultResponse(TMessage& msg) {

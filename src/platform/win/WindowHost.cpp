@@ -52,11 +52,20 @@ private:
     WindowHost* host_;
 };
 
+// Drawn areas waiting to be shown are kept apart up to this many rectangles.
+constexpr int MaxWaitingRects = 64;
+
 // Windows made in memory only, for pictures drawn without a display: nobody would see them
 // exposed or repainted.
 bool NothingIsShown() {
     static const bool offscreen = QGuiApplication::platformName() == QLatin1String("offscreen");
     return offscreen;
+}
+
+// The client pixels whose blocks of n x n widget pixels meet `widgetArea`.
+QRect BlocksMeeting(const QRect& widgetArea, int n) {
+    return {QPoint(widgetArea.left() / n, widgetArea.top() / n),
+            QPoint(widgetArea.right() / n, widgetArea.bottom() / n)};
 }
 
 }  // namespace
@@ -70,18 +79,20 @@ ClientWidget::ClientWidget(WindowHost& host, QWidget* parent) : QWidget(parent),
 
 void ClientWidget::paintEvent(QPaintEvent* event) {
     const int n = host_.magnification();
-    const QRect asked = event->rect();
+    const gdi::Bitmap& bitmap = host_.clientBitmap();
+    const QRect blocks(0, 0, bitmap.width() * n, bitmap.height() * n);
     QPainter painter(this);
-    if (n > 1) {
-        // Past the last whole block the widget shows no client pixel.
-        painter.fillRect(asked, palette().window());
-        painter.scale(n, n);  // without smoothing: each client pixel repeated as an n x n block
+    // Past the last whole block the widget shows no client pixel.
+    for (const QRect& rest : event->region() - blocks)
+        painter.fillRect(rest, palette().window());
+    painter.scale(n, n);  // without smoothing: each client pixel repeated as an n x n block
+    // Only the parts asked for, each on its own: a large window repainted for a few small
+    // changes stays quick.
+    for (const QRect& asked : event->region() & blocks) {
+        const QRect area = BlocksMeeting(asked, n);
+        painter.drawImage(area.topLeft(), gdi::ToQImage(bitmap, area));
     }
-    // Only the part asked for, in client pixels: a large window repainted for a small change
-    // stays quick.
-    const QRect area(QPoint(asked.left() / n, asked.top() / n),
-                     QPoint(asked.right() / n, asked.bottom() / n));
-    painter.drawImage(area.topLeft(), gdi::ToQImage(host_.clientBitmap(), area));
+    host_.Shown(event->region());
 }
 
 void ClientWidget::resizeEvent(QResizeEvent*) {
@@ -364,8 +375,36 @@ void WindowHost::WaitUntilExposed() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 
-void WindowHost::Refresh() {
-    if (client_ && shown_ && !NothingIsShown()) client_->repaint();
+void WindowHost::ShowDrawn(const std::vector<RECT>& areas) {
+    if (!client_) return;
+    for (const RECT& area : areas)
+        unshown_ += QRect(area.left, area.top, area.Width(), area.Height());
+    // Many scattered areas waiting (drawn while nothing is shown) become their bounding box.
+    if (unshown_.rectCount() > MaxWaitingRects) unshown_ = unshown_.boundingRect();
+    if (shown_ && !NothingIsShown()) ShowWaiting();
+}
+
+void WindowHost::ShowWaiting() {
+    unshown_ &= QRect(0, 0, bitmap_->width(), bitmap_->height());
+    if (!client_ || unshown_.isEmpty()) return;
+    const int n = magnification_;
+    QRegion widgetArea;
+    for (const QRect& r : unshown_)
+        widgetArea += QRect(r.x() * n, r.y() * n, r.width() * n, r.height() * n);
+    client_->repaint(widgetArea);
+}
+
+void WindowHost::Shown(const QRegion& widgetArea) {
+    if (unshown_.isEmpty()) return;
+    const int n = magnification_;
+    QRegion whole;
+    for (const QRect& r : widgetArea) {
+        // Round inward: a block only partly painted is not yet shown.
+        const QPoint first((r.left() + n - 1) / n, (r.top() + n - 1) / n);
+        const QPoint end((r.right() + 1) / n, (r.bottom() + 1) / n);
+        if (end.x() > first.x() && end.y() > first.y()) whole += QRect(first, end - QPoint(1, 1));
+    }
+    unshown_ -= whole;
 }
 
 void WindowHost::Invalidate(const RECT& area, bool erase) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "DrawnArea.h"
 #include "FontMapping.h"
 #include "gdi/Bitmap.h"
 #include "gdi/GdiConstants.h"
@@ -78,10 +79,16 @@ struct DeviceContext {
     unsigned textAlign = TA_LEFT | TA_TOP;
     POINT position;
     std::optional<RECT> clip;  // intersected with the target's bounds when drawing
+    // Surface DCs only: what their drawing changed, for the window to show again.
+    mutable DrawnArea drawn;
 
     RECT drawableArea() const {
         const RECT bounds{0, 0, target->width(), target->height()};
         return clip ? bounds.Intersect(*clip) : bounds;
+    }
+    // Every drawing call tells what it may have changed, clipped to the drawable area.
+    void markDrawn(const RECT& area) const {
+        if (!memory) drawn.add(area);
     }
 };
 

@@ -7,6 +7,7 @@
 // are child windows: a Qt control widget each, or, for a registered class, a client widget with a
 // bitmap of its own that is painted as a top-level window's is. Platform-internal.
 
+#include <QRegion>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -121,8 +122,17 @@ public:
     void SetIcon(HICON icon);
     // Shows the window; the first show sends the size message and paints everything.
     void Show(int showMode);
-    // Shows the client bitmap again (after drawing on it).
-    void Refresh();
+    // Shows again the client areas drawn on (client pixels), at once: drawing through a window
+    // DC reaches the screen as it is made, even while the program stays busy. Only those areas
+    // are painted; areas drawn while nothing is shown wait for the next showing.
+    void ShowDrawn(const std::vector<RECT>& areas);
+    // Paints now the areas drawn and not yet shown; nothing when none wait.
+    void ShowWaiting();
+    // The client areas drawn and not yet shown, in client pixels.
+    const QRegion& waitingToShow() const { return unshown_; }
+    // The widget painted `widgetArea` (widget pixels): the client pixels whose blocks lie wholly
+    // in it are shown.
+    void Shown(const QRegion& widgetArea);
 
     // Adds an area to be painted at the next paint message, which is posted.
     void Invalidate(const RECT& area, bool erase);
@@ -191,6 +201,7 @@ private:
     bool shown_ = false;
     bool sizeSent_ = false;
     int magnification_ = 1;
+    QRegion unshown_;  // client pixels drawn and not yet painted on the widget
     std::string pointerTip_;
 };
 
