@@ -22,7 +22,7 @@ Bitmap::Bitmap(int width, int height, COLORREF fill, LargeBuffer<COLORREF>&& sto
 
 namespace detail {
 void DeferredDrawingDeleter::operator()(DeferredDrawing* drawing) const {
-    delete drawing;
+    DeferredDrawing::Free(drawing);
 }
 }  // namespace detail
 
@@ -39,7 +39,7 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
 }
 
 detail::DeferredDrawing& Bitmap::deferredDrawing() {
-    if (!deferred_) deferred_.reset(new detail::DeferredDrawing);
+    if (!deferred_) deferred_.reset(detail::DeferredDrawing::Make());
     return *deferred_;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <thread>
+#include <utility>
+#include <cstdlib>
 
 #include "BandedDrawing.h"
 #include "gdi/internal/PixelFill.h"
@@ -40,20 +42,28 @@ std::size_t DeferredCallsDrawn() {
 namespace gdi::detail {
 namespace {
 
-// A band of about this many bytes stays in a core's second-level cache with room to spare.
-constexpr std::size_t BandBytes = std::size_t{256} << 10;
+// Bands of about this many bytes: each call drawn into a band costs its set-up again (edges
+// collected and sorted, lines clipped), so bands as small as a core's second-level cache lose
+// more to that than they gain; bands of a few megabytes were fastest on the 3D view.
+constexpr std::size_t BandBytes = std::size_t{4} << 20;
 
 int BandRows(int width) {
     const int chosen = Settings().bandRows;
     if (chosen > 0) return chosen;
     const std::size_t rowBytes = static_cast<std::size_t>(std::max(width, 1)) * sizeof(COLORREF);
-    return static_cast<int>(std::clamp<std::size_t>(BandBytes / rowBytes, 8, 256));
+    return static_cast<int>(std::clamp<std::size_t>(BandBytes / rowBytes, 16, 256));
 }
 
 int ThreadCount() {
     const int chosen = Settings().threads;
     if (chosen > 0) return chosen;
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
+// The memory of the last drawing freed; drawings are made and freed on the program's thread.
+DeferredDrawing*& Spare() {
+    static DeferredDrawing* spare = nullptr;
+    return spare;
 }
 
 std::size_t PixelCount(const Bitmap& bitmap) {
@@ -87,29 +97,45 @@ void DeferredDrawing::add(const DeviceContext& dc, DeferredShape shape, const PO
     points_.insert(points_.end(), points, points + count);
 }
 
-DeferredDrawing::BandIndex DeferredDrawing::indexByBand(int rows, int bands) const {
-    BandIndex index;
-    index.start.assign(static_cast<std::size_t>(bands) + 1, 0);
+void DeferredDrawing::indexByBand(int rows, int bands) {
+    std::vector<std::uint32_t>& start = index_.start;
+    start.assign(static_cast<std::size_t>(bands) + 1, 0);
     for (const Call& call : calls_) {
         for (int b = call.top / rows; b <= (call.bottom - 1) / rows; ++b)
-            ++index.start[static_cast<std::size_t>(b) + 1];
+            ++start[static_cast<std::size_t>(b) + 1];
     }
-    for (std::size_t b = 1; b < index.start.size(); ++b)
-        index.start[b] += index.start[b - 1];
-    index.calls.resize(index.start.back());
-    std::vector<std::uint32_t> next(index.start.begin(), index.start.end() - 1);
+    for (std::size_t b = 1; b < start.size(); ++b)
+        start[b] += start[b - 1];
+    index_.calls.resize(start.back());
+    next_.assign(start.begin(), start.end() - 1);
     for (std::uint32_t i = 0; i < calls_.size(); ++i) {
         const Call& call = calls_[i];
         for (int b = call.top / rows; b <= (call.bottom - 1) / rows; ++b)
-            index.calls[next[static_cast<std::size_t>(b)]++] = i;
+            index_.calls[next_[static_cast<std::size_t>(b)]++] = i;
     }
-    return index;
 }
 
-void DeferredDrawing::replay(Bitmap& target, std::optional<COLORREF> fill) const {
+DeferredDrawing* DeferredDrawing::Make() {
+    DeferredDrawing*& spare = Spare();
+    return spare != nullptr ? std::exchange(spare, nullptr) : new DeferredDrawing;
+}
+
+void DeferredDrawing::Free(DeferredDrawing* drawing) {
+    DeferredDrawing*& spare = Spare();
+    if (spare != nullptr) {
+        delete drawing;
+        return;
+    }
+    drawing->calls_.clear();
+    drawing->points_.clear();
+    spare = drawing;
+}
+
+void DeferredDrawing::replay(Bitmap& target, std::optional<COLORREF> fill) {
     const int rows = BandRows(target.width());
     const int bands = (target.height() + rows - 1) / rows;
-    const BandIndex index = indexByBand(rows, bands);
+    indexByBand(rows, bands);
+    const BandIndex& index = index_;
     CallsDrawn() += calls_.size();
     std::atomic<int> next{0};
     const auto work = [&] {

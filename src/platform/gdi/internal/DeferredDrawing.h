@@ -32,7 +32,12 @@ public:
                      const RECT& reach);
 
     // Draws the kept calls on `target`, after a fill of every pixel when `fill` is set.
-    void replay(Bitmap& target, std::optional<COLORREF> fill) const;
+    void replay(Bitmap& target, std::optional<COLORREF> fill);
+
+    // A drawing to keep calls in, on the memory of the last one freed: the lists of a large view
+    // are long, and fresh memory for them at every drawing costs more than keeping it.
+    static DeferredDrawing* Make();
+    static void Free(DeferredDrawing* drawing);
 
 private:
     // One call with the state it was made with.
@@ -61,13 +66,15 @@ private:
 
     void add(const DeviceContext& dc, DeferredShape shape, const POINT* points, int count,
              const RECT& rows);
-    BandIndex indexByBand(int rows, int bands) const;
+    void indexByBand(int rows, int bands);
     void drawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
                   const std::uint32_t* begin, const std::uint32_t* end) const;
     void drawCall(DeviceContext& dc, Pen& pen, Brush& brush, const Call& call) const;
 
     std::vector<Call> calls_;
     std::vector<POINT> points_;
+    BandIndex index_;
+    std::vector<std::uint32_t> next_;  // indexByBand's place in each band
 };
 
 }  // namespace gdi::detail
