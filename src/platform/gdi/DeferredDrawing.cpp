@@ -54,9 +54,14 @@ int BandRows(int width) {
     return static_cast<int>(std::clamp<std::size_t>(BandBytes / rowBytes, 16, 256));
 }
 
-int ThreadCount() {
+// Starting a thread costs tens of microseconds: a short list, as when pixels are read between a
+// few shapes, is drawn by the caller alone.
+constexpr std::size_t CallsWorthAThread = 64;
+
+int ThreadCount(std::size_t calls) {
     const int chosen = Settings().threads;
     if (chosen > 0) return chosen;
+    if (calls < CallsWorthAThread) return 1;
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
 }
 
@@ -147,7 +152,7 @@ void DeferredDrawing::replay(Bitmap& target, std::optional<COLORREF> fill) {
         }
     };
     std::vector<std::jthread> helpers;
-    for (int i = 1; i < std::min(ThreadCount(), bands); ++i)
+    for (int i = 1; i < std::min(ThreadCount(calls_.size()), bands); ++i)
         helpers.emplace_back(work);
     work();
 }
