@@ -1,8 +1,10 @@
 #include "Bitmap.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
+#include "gdi/internal/DeferredDrawing.h"
 #include "gdi/internal/PixelFill.h"
 
 namespace gdi {
@@ -16,6 +18,39 @@ Bitmap::Bitmap(int width, int height, COLORREF fill, LargeBuffer<COLORREF>&& sto
     }
     pixels_.resize(count);
     this->fill(fill);
+}
+
+namespace detail {
+void DeferredDrawingDeleter::operator()(DeferredDrawing* drawing) const {
+    DeferredDrawing::Free(drawing);
+}
+}  // namespace detail
+
+Bitmap::Bitmap(const Bitmap& other)
+    : width_(other.width_), height_(other.height_), pendingColor_(other.pendingColor_) {
+    if (other.deferred_) other.writeDeferred();
+    pixels_ = other.pixels_;
+    pending_ = other.pending_;
+}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) *this = Bitmap(other);
+    return *this;
+}
+
+detail::DeferredDrawing& Bitmap::deferredDrawing() {
+    if (!deferred_) deferred_.reset(detail::DeferredDrawing::Make());
+    return *deferred_;
+}
+
+void Bitmap::writeDeferred() const {
+    const std::unique_ptr<detail::DeferredDrawing, detail::DeferredDrawingDeleter> drawing =
+        std::move(deferred_);
+    std::optional<COLORREF> fill;
+    if (pending_) fill = pendingColor_;
+    pending_ = false;
+    // The pixels are mutable for readers; the calls were recorded through a non-const bitmap.
+    drawing->replay(const_cast<Bitmap&>(*this), fill);
 }
 
 void Bitmap::writePendingFill() const {
@@ -45,6 +80,7 @@ LargeBuffer<COLORREF> Bitmap::releasePixels() {
     width_ = 0;
     height_ = 0;
     pending_ = false;
+    deferred_.reset();
     return std::exchange(pixels_, {});
 }
 

@@ -6,10 +6,15 @@
 // A whole-bitmap fill may be pending: every pixel has the fill colour, and the memory is written
 // when anything first reaches a row, so a fill painted over before it is read costs one pass
 // instead of two.
+//
+// Drawing may be deferred too (large off-screen surfaces, see DeferredDrawing.h): the calls are
+// kept and replayed when anything first reaches a row, so every reader and writer sees the
+// pixels as if each call had drawn at once.
 
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -17,6 +22,14 @@
 #include "LargeBuffer.h"
 
 namespace gdi {
+
+namespace detail {
+class DeferredDrawing;
+// Frees deferred drawing where its type is known, so the bitmap's inline members need not know it.
+struct DeferredDrawingDeleter {
+    void operator()(DeferredDrawing* drawing) const;
+};
+}  // namespace detail
 
 class Bitmap {
 public:
@@ -28,6 +41,12 @@ public:
     // The same bitmap on memory taken over from `storage`: when it holds enough, no fresh memory
     // is mapped in, and the fill is left pending.
     Bitmap(int width, int height, COLORREF fill, LargeBuffer<COLORREF>&& storage);
+    // A copy has every deferred call of the original drawn.
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&&) noexcept = default;
+    Bitmap& operator=(Bitmap&&) noexcept = default;
+    ~Bitmap() = default;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -46,6 +65,7 @@ public:
 
     // Every pixel `color`, at once: the memory is written when a row is next reached.
     void fill(COLORREF color) {
+        if (deferred_) deferred_.reset();  // calls drawn before a fill of every pixel are moot
         pendingColor_ = color;
         pending_ = true;
     }
@@ -66,11 +86,19 @@ public:
 
     bool operator==(const Bitmap& other) const;
 
+    // The calls kept for this bitmap, made on first use; written out when a row is next reached.
+    detail::DeferredDrawing& deferredDrawing();
+
 private:
     void settle() const {
-        if (pending_) writePendingFill();
+        if (deferred_) {
+            writeDeferred();
+        } else if (pending_) {
+            writePendingFill();
+        }
     }
     void writePendingFill() const;
+    void writeDeferred() const;
 
     int width_ = 0;
     int height_ = 0;
@@ -78,6 +106,9 @@ private:
     mutable LargeBuffer<COLORREF> pixels_;
     mutable bool pending_ = false;
     COLORREF pendingColor_ = 0;
+    // Drawn after the pending fill, if any. Taken out before it is replayed, so the replay's own
+    // row accesses (from more than one thread) only read this pointer.
+    mutable std::unique_ptr<detail::DeferredDrawing, detail::DeferredDrawingDeleter> deferred_;
 };
 
 }  // namespace gdi

@@ -53,7 +53,7 @@ void StartAt(Edge& e, std::int64_t y) {
     e.rem = 2 * e.dx - e.step * e.d();
 }
 
-// Buffers kept from call to call: the drawing calls come from one thread.
+// Buffers kept from call to call, one set per thread.
 struct Scratch {
     std::vector<Edge> edges;
     std::vector<Edge*> active;
@@ -62,7 +62,7 @@ struct Scratch {
 };
 
 Scratch& ScratchBuffers() {
-    static Scratch scratch;
+    thread_local Scratch scratch;  // deferred drawing replays bands on several threads
     return scratch;
 }
 

@@ -6,9 +6,11 @@
 
 #include "Gdi.h"
 #include "gdi/internal/Canvas.h"
+#include "gdi/internal/DeferredDrawing.h"
 #include "gdi/internal/EllipseRows.h"
 #include "gdi/internal/PolygonFill.h"
 #include "gdi/internal/Registry.h"
+#include "gdi/internal/ShapeDrawing.h"
 #include "gdi/internal/Stroke.h"
 
 using namespace gdi::detail;
@@ -95,7 +97,16 @@ bool CoversWholeTarget(const DeviceContext& dc, const Canvas& canvas) {
            canvas.bounds() == RECT{0, 0, target.width(), target.height()};
 }
 
-// The pixels a pen of the DC can reach when it runs through the points.
+// Per thread: deferred drawing replays bands on several.
+std::vector<Band>& ScratchBands() {
+    thread_local std::vector<Band> bands;
+    return bands;
+}
+
+}  // namespace
+
+namespace gdi::detail {
+
 RECT ReachOf(const DeviceContext& dc, const POINT* points, int count) {
     // Four independent running extremes: the 3D view's paths have a hundred points and more.
     int left = points[0].x;
@@ -112,27 +123,16 @@ RECT ReachOf(const DeviceContext& dc, const POINT* points, int count) {
     return RECT{left - reach, top - reach, right + reach + 1, bottom + reach + 1};
 }
 
-std::vector<Band>& ScratchBands() {
-    static std::vector<Band> bands;
-    return bands;
-}
-
-}  // namespace
-
-bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
-    const DeviceContext* context = FindDC(dc);
-    if (context == nullptr) return false;
-    const RECT r = Normalized(left, top, right, bottom);
-    if (r.Width() == 0 || r.Height() == 0) return true;
-    Canvas canvas(*context, r);
-    if (canvas.empty()) return true;
-    Stroke stroke(canvas, *context);
+void DrawRectangle(const DeviceContext& dc, const RECT& r) {
+    Canvas canvas(dc, r);
+    if (canvas.empty()) return;
+    Stroke stroke(canvas, dc);
     const int pen = stroke.visible() ? stroke.width() : 0;
-    const bool dashed = pen == 1 && context->penObject->style != PS_SOLID &&
-                        context->penObject->style != PS_INSIDEFRAME;
-    if (HasBrush(*context)) {
-        if (!dashed && CoversWholeTarget(*context, canvas)) {
-            context->target->fill(context->brushObject->color);
+    const bool dashed = pen == 1 && dc.penObject->style != PS_SOLID &&
+                        dc.penObject->style != PS_INSIDEFRAME;
+    if (HasBrush(dc)) {
+        if (!dashed && CoversWholeTarget(dc, canvas)) {
+            dc.target->fill(dc.brushObject->color);
         } else {
             const RECT inner{r.left + pen, r.top + pen, r.right - pen, r.bottom - pen};
             canvas.band(inner.top, inner.bottom, inner.left, inner.right, Ink::Brush);
@@ -146,6 +146,44 @@ bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
         }
     }
     canvas.finish();
+}
+
+void DrawPolygon(const DeviceContext& dc, const POINT* points, int count) {
+    Canvas canvas(dc, ReachOf(dc, points, count));
+    if (canvas.empty()) return;
+    if (HasBrush(dc)) {
+        std::vector<Band>& bands = ScratchBands();
+        PolygonBands(points, count, canvas.bounds(), bands);
+        for (const Band& b : bands)
+            canvas.band(b.y0, b.y1, b.x0, b.x1, Ink::Brush);
+    }
+    Stroke stroke(canvas, dc);
+    if (stroke.visible()) {
+        for (int i = 0; i < count; ++i)
+            stroke.line(points[i], points[(i + 1) % count]);
+    }
+    canvas.finish();
+}
+
+void DrawPolyline(const DeviceContext& dc, const POINT* points, int count) {
+    Canvas canvas(dc, ReachOf(dc, points, count));
+    Stroke stroke(canvas, dc);
+    for (int i = 0; i + 1 < count; ++i)
+        stroke.line(points[i], points[i + 1]);
+    canvas.finish();
+}
+
+}  // namespace gdi::detail
+
+bool Rectangle(HDC dc, int left, int top, int right, int bottom) {
+    const DeviceContext* context = FindDC(dc);
+    if (context == nullptr) return false;
+    const RECT r = Normalized(left, top, right, bottom);
+    if (r.Width() == 0 || r.Height() == 0) return true;
+    const POINT corners[] = {POINT{r.left, r.top}, POINT{r.right, r.bottom}};
+    if (!DeferredDrawing::Keep(*context, DeferredShape::Rectangle, corners, 2, r)) {
+        DrawRectangle(*context, r);
+    }
     return true;
 }
 
@@ -181,20 +219,10 @@ bool Polygon(HDC dc, const POINT* points, int count) {
     const DeviceContext* context = FindDC(dc);
     if (context == nullptr) return false;
     if (points == nullptr || count < 2 || !PointsInRange(points, count)) return false;
-    Canvas canvas(*context, ReachOf(*context, points, count));
-    if (canvas.empty()) return true;
-    if (HasBrush(*context)) {
-        std::vector<Band>& bands = ScratchBands();
-        PolygonBands(points, count, canvas.bounds(), bands);
-        for (const Band& b : bands)
-            canvas.band(b.y0, b.y1, b.x0, b.x1, Ink::Brush);
+    const RECT reach = ReachOf(*context, points, count);
+    if (!DeferredDrawing::Keep(*context, DeferredShape::Polygon, points, count, reach)) {
+        DrawPolygon(*context, points, count);
     }
-    Stroke stroke(canvas, *context);
-    if (stroke.visible()) {
-        for (int i = 0; i < count; ++i)
-            stroke.line(points[i], points[(i + 1) % count]);
-    }
-    canvas.finish();
     return true;
 }
 
@@ -202,11 +230,10 @@ bool Polyline(HDC dc, const POINT* points, int count) {
     const DeviceContext* context = FindDC(dc);
     if (context == nullptr) return false;
     if (points == nullptr || count < 2 || !PointsInRange(points, count)) return false;
-    Canvas canvas(*context, ReachOf(*context, points, count));
-    Stroke stroke(canvas, *context);
-    for (int i = 0; i + 1 < count; ++i)
-        stroke.line(points[i], points[i + 1]);
-    canvas.finish();
+    const RECT reach = ReachOf(*context, points, count);
+    if (!DeferredDrawing::Keep(*context, DeferredShape::Polyline, points, count, reach)) {
+        DrawPolyline(*context, points, count);
+    }
     return true;
 }
 
@@ -225,11 +252,12 @@ bool LineTo(HDC dc, int x, int y) {
     const POINT from = context->position;
     context->position = POINT{x, y};
     if (!InRange(from.x) || !InRange(from.y) || !InRange(x) || !InRange(y)) return false;
+    // A line is drawn as a polyline of its two ends draws it.
     const POINT ends[] = {from, POINT{x, y}};
-    Canvas canvas(*context, ReachOf(*context, ends, 2));
-    Stroke stroke(canvas, *context);
-    stroke.line(from, POINT{x, y});
-    canvas.finish();
+    const RECT reach = ReachOf(*context, ends, 2);
+    if (!DeferredDrawing::Keep(*context, DeferredShape::Polyline, ends, 2, reach)) {
+        DrawPolyline(*context, ends, 2);
+    }
     return true;
 }
 

@@ -1,0 +1,204 @@
+#include "gdi/internal/DeferredDrawing.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <utility>
+#include <cstdlib>
+
+#include "BandedDrawing.h"
+#include "gdi/internal/PixelFill.h"
+#include "gdi/internal/ShapeDrawing.h"
+
+namespace gdi {
+namespace {
+
+BandedDrawing& Settings() {
+    static BandedDrawing settings;
+    return settings;
+}
+
+std::size_t& CallsDrawn() {
+    static std::size_t count = 0;
+    return count;
+}
+
+}  // namespace
+
+BandedDrawing CurrentBandedDrawing() {
+    return Settings();
+}
+
+void SetBandedDrawing(const BandedDrawing& settings) {
+    Settings() = settings;
+}
+
+std::size_t DeferredCallsDrawn() {
+    return CallsDrawn();
+}
+
+}  // namespace gdi
+
+namespace gdi::detail {
+namespace {
+
+// Bands of about this many bytes: each call drawn into a band costs its set-up again (edges
+// collected and sorted, lines clipped), so bands as small as a core's second-level cache lose
+// more to that than they gain; bands of a few megabytes were fastest on the 3D view.
+constexpr std::size_t BandBytes = std::size_t{4} << 20;
+
+int BandRows(int width) {
+    const int chosen = Settings().bandRows;
+    if (chosen > 0) return chosen;
+    const std::size_t rowBytes = static_cast<std::size_t>(std::max(width, 1)) * sizeof(COLORREF);
+    return static_cast<int>(std::clamp<std::size_t>(BandBytes / rowBytes, 16, 256));
+}
+
+// Starting a thread costs tens of microseconds: a short list, as when pixels are read between a
+// few shapes, is drawn by the caller alone.
+constexpr std::size_t CallsWorthAThread = 64;
+
+int ThreadCount(std::size_t calls) {
+    const int chosen = Settings().threads;
+    if (chosen > 0) return chosen;
+    if (calls < CallsWorthAThread) return 1;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+}
+
+// The memory of the last drawing freed; drawings are made and freed on the program's thread.
+DeferredDrawing*& Spare() {
+    static DeferredDrawing* spare = nullptr;
+    return spare;
+}
+
+std::size_t PixelCount(const Bitmap& bitmap) {
+    return static_cast<std::size_t>(bitmap.width()) * static_cast<std::size_t>(bitmap.height());
+}
+
+}  // namespace
+
+bool DeferredDrawing::Keep(const DeviceContext& dc, DeferredShape shape, const POINT* points,
+                           int count, const RECT& reach) {
+    if (!dc.memory || dc.rop2 != R2_COPYPEN) return false;
+    if (dc.brushObject != nullptr && dc.brushObject->style == Brush::Style::Pattern) return false;
+    if (PixelCount(*dc.target) < Settings().minimumPixels) return false;
+    const RECT rows = reach.Intersect(dc.drawableArea());
+    if (rows.IsEmpty()) return true;  // it draws nothing
+    dc.target->deferredDrawing().add(dc, shape, points, count, rows);
+    return true;
+}
+
+void DeferredDrawing::add(const DeviceContext& dc, DeferredShape shape, const POINT* points,
+                          int count, const RECT& rows) {
+    const Pen* pen = dc.penObject;
+    const Brush* brush = dc.brushObject;
+    calls_.push_back(Call{shape, pen != nullptr, brush != nullptr,
+                          brush != nullptr ? brush->style : Brush::Style::Null,
+                          pen != nullptr ? pen->style : PS_NULL, pen != nullptr ? pen->width : 1,
+                          pen != nullptr ? pen->color : 0, brush != nullptr ? brush->color : 0,
+                          dc.bkColor, dc.bkMode, dc.drawableArea(), rows.top, rows.bottom,
+                          static_cast<std::uint32_t>(points_.size()),
+                          static_cast<std::uint32_t>(count)});
+    points_.insert(points_.end(), points, points + count);
+}
+
+void DeferredDrawing::indexByBand(int rows, int bands) {
+    std::vector<std::uint32_t>& start = index_.start;
+    start.assign(static_cast<std::size_t>(bands) + 1, 0);
+    for (const Call& call : calls_) {
+        for (int b = call.top / rows; b <= (call.bottom - 1) / rows; ++b)
+            ++start[static_cast<std::size_t>(b) + 1];
+    }
+    for (std::size_t b = 1; b < start.size(); ++b)
+        start[b] += start[b - 1];
+    index_.calls.resize(start.back());
+    next_.assign(start.begin(), start.end() - 1);
+    for (std::uint32_t i = 0; i < calls_.size(); ++i) {
+        const Call& call = calls_[i];
+        for (int b = call.top / rows; b <= (call.bottom - 1) / rows; ++b)
+            index_.calls[next_[static_cast<std::size_t>(b)]++] = i;
+    }
+}
+
+DeferredDrawing* DeferredDrawing::Make() {
+    DeferredDrawing*& spare = Spare();
+    return spare != nullptr ? std::exchange(spare, nullptr) : new DeferredDrawing;
+}
+
+void DeferredDrawing::Free(DeferredDrawing* drawing) {
+    DeferredDrawing*& spare = Spare();
+    if (spare != nullptr) {
+        delete drawing;
+        return;
+    }
+    drawing->calls_.clear();
+    drawing->points_.clear();
+    spare = drawing;
+}
+
+void DeferredDrawing::replay(Bitmap& target, std::optional<COLORREF> fill) {
+    const int rows = BandRows(target.width());
+    const int bands = (target.height() + rows - 1) / rows;
+    indexByBand(rows, bands);
+    const BandIndex& index = index_;
+    CallsDrawn() += calls_.size();
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int b = next++; b < bands; b = next++) {
+            const std::uint32_t* calls = index.calls.data();
+            drawBand(target, b * rows, std::min((b + 1) * rows, target.height()), fill,
+                     calls + index.start[static_cast<std::size_t>(b)],
+                     calls + index.start[static_cast<std::size_t>(b) + 1]);
+        }
+    };
+    std::vector<std::jthread> helpers;
+    for (int i = 1; i < std::min(ThreadCount(calls_.size()), bands); ++i)
+        helpers.emplace_back(work);
+    work();
+}
+
+void DeferredDrawing::drawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
+                               const std::uint32_t* begin, const std::uint32_t* end) const {
+    if (fill) {
+        for (int y = top; y < bottom; ++y)
+            FillPixels(target.scanline(y), target.width(), *fill);
+    }
+    DeviceContext dc;
+    dc.memory = true;
+    dc.target = &target;
+    Pen pen;
+    Brush brush;
+    const RECT band{0, top, target.width(), bottom};
+    for (const std::uint32_t* i = begin; i != end; ++i) {
+        const Call& call = calls_[*i];
+        dc.clip = call.area.Intersect(band);
+        drawCall(dc, pen, brush, call);
+    }
+}
+
+void DeferredDrawing::drawCall(DeviceContext& dc, Pen& pen, Brush& brush, const Call& call) const {
+    pen.style = call.penStyle;
+    pen.width = call.penWidth;
+    pen.color = call.penColor;
+    brush.style = call.brushStyle;
+    brush.color = call.brushColor;
+    dc.penObject = call.hasPen ? &pen : nullptr;
+    dc.brushObject = call.hasBrush ? &brush : nullptr;
+    dc.bkColor = call.bkColor;
+    dc.bkMode = call.bkMode;
+    const POINT* points = points_.data() + call.first;
+    const int count = static_cast<int>(call.count);
+    switch (call.shape) {
+        case DeferredShape::Rectangle:
+            DrawRectangle(dc, RECT{points[0].x, points[0].y, points[1].x, points[1].y});
+            break;
+        case DeferredShape::Polygon:
+            DrawPolygon(dc, points, count);
+            break;
+        case DeferredShape::Polyline:
+            DrawPolyline(dc, points, count);
+            break;
+    }
+}
+
+}  // namespace gdi::detail

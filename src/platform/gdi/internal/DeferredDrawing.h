@@ -1,0 +1,80 @@
+#pragma once
+// Shapes drawn on a large memory surface are kept instead of drawn, and drawn later in horizontal
+// bands of rows: each band, small enough to stay in the cache, gets every kept call that reaches
+// it, in order, clipped to its rows. The shapes decide every pixel in whole-surface coordinates
+// and clip only where they write, so a call clipped to a band writes exactly its own pixels in
+// those rows, and the overdraw of one shape upon another happens in the cache instead of memory.
+// Bands share no pixels, so several threads share them out.
+//
+// The kept calls belong to the bitmap (Bitmap::deferredDrawing) and are drawn as soon as anything
+// reaches its rows: a blit from or to it, a pixel read or write, text, a shape kept no longer,
+// a copy. Only copy-mode shapes with a solid or null brush are kept; the others draw at once, and
+// drawing at once first writes out what was kept.
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Objects.h"
+#include "gdi/Bitmap.h"
+#include "gdi/GdiTypes.h"
+
+namespace gdi::detail {
+
+enum class DeferredShape : std::uint8_t { Rectangle, Polygon, Polyline };
+
+class DeferredDrawing {
+public:
+    // Keeps the call when `dc` draws on a large memory surface in a way the bands reproduce; false
+    // when the caller must draw it at once. `reach`: the pixels the call can touch. A rectangle
+    // is kept as its two corners, normalized.
+    static bool Keep(const DeviceContext& dc, DeferredShape shape, const POINT* points, int count,
+                     const RECT& reach);
+
+    // Draws the kept calls on `target`, after a fill of every pixel when `fill` is set.
+    void replay(Bitmap& target, std::optional<COLORREF> fill);
+
+    // A drawing to keep calls in, on the memory of the last one freed: the lists of a large view
+    // are long, and fresh memory for them at every drawing costs more than keeping it.
+    static DeferredDrawing* Make();
+    static void Free(DeferredDrawing* drawing);
+
+private:
+    // One call with the state it was made with.
+    struct Call {
+        DeferredShape shape;
+        bool hasPen;
+        bool hasBrush;
+        Brush::Style brushStyle;
+        int penStyle;
+        int penWidth;
+        COLORREF penColor;
+        COLORREF brushColor;
+        COLORREF bkColor;
+        int bkMode;
+        RECT area;   // the DC's drawable area
+        int top;     // the rows the call can reach: top .. bottom - 1
+        int bottom;
+        std::uint32_t first;  // its points in points_
+        std::uint32_t count;
+    };
+    // The calls reaching each band, in order: those of band b are calls[start[b] .. start[b + 1]).
+    struct BandIndex {
+        std::vector<std::uint32_t> start;
+        std::vector<std::uint32_t> calls;
+    };
+
+    void add(const DeviceContext& dc, DeferredShape shape, const POINT* points, int count,
+             const RECT& rows);
+    void indexByBand(int rows, int bands);
+    void drawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
+                  const std::uint32_t* begin, const std::uint32_t* end) const;
+    void drawCall(DeviceContext& dc, Pen& pen, Brush& brush, const Call& call) const;
+
+    std::vector<Call> calls_;
+    std::vector<POINT> points_;
+    BandIndex index_;
+    std::vector<std::uint32_t> next_;  // indexByBand's place in each band
+};
+
+}  // namespace gdi::detail

@@ -1,0 +1,272 @@
+// Drawing kept on large memory surfaces and drawn later in bands of rows gives exactly the pixels
+// of drawing at once: random scenes of polygons, polylines, rectangles and lines with wide,
+// dashed and null pens, reaching outside the surface and its clip, mixed with calls that are
+// never kept (pixels read and written, ellipses, exclusive-or, blits of the surface onto itself).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "CaseName.h"
+#include "MemorySurface.h"
+#include "TestColors.h"
+#include "gdi/BandedDrawing.h"
+#include "gdi/Diagnostics.h"
+#include "gdi/Gdi.h"
+#include "gdi/Surface.h"
+
+namespace gdi::testing {
+namespace {
+
+constexpr int Width = 157;  // no band height divides the surface evenly
+constexpr int Height = 203;
+
+BandedDrawing AtOnce() {
+    return BandedDrawing{std::numeric_limits<std::size_t>::max(), 0, 1};
+}
+
+BandedDrawing Banded(int rows, int threads) {
+    return BandedDrawing{0, rows, threads};
+}
+
+// Sets the banded drawing for one test and puts the program's back afterwards.
+class BandedDrawingScope {
+public:
+    explicit BandedDrawingScope(const BandedDrawing& settings) : saved_(CurrentBandedDrawing()) {
+        SetBandedDrawing(settings);
+    }
+    ~BandedDrawingScope() { SetBandedDrawing(saved_); }
+    BandedDrawingScope(const BandedDrawingScope&) = delete;
+    BandedDrawingScope& operator=(const BandedDrawingScope&) = delete;
+
+private:
+    BandedDrawing saved_;
+};
+
+// One random scene: the same seed gives the same calls.
+class Scene {
+public:
+    explicit Scene(std::uint32_t seed) : random_(seed) {}
+
+    // Draws the scene on `dc` and returns every pixel read along the way, in order.
+    std::vector<COLORREF> play(HDC dc, int steps) {
+        std::vector<COLORREF> reads;
+        for (int i = 0; i < steps; ++i)
+            step(dc, reads);
+        return reads;
+    }
+
+private:
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    COLORREF color() { return static_cast<COLORREF>(pick(0, 0xFFFFFF)); }
+
+    // Mostly near the surface, sometimes far beyond it.
+    POINT point() {
+        if (pick(0, 9) == 0) return POINT{pick(-3000, 3000), pick(-3000, 3000)};
+        return POINT{pick(-40, Width + 40), pick(-40, Height + 40)};
+    }
+    std::vector<POINT> points(int low, int high) {
+        std::vector<POINT> list(static_cast<std::size_t>(pick(low, high)));
+        for (POINT& p : list)
+            p = point();
+        return list;
+    }
+
+    HPEN pen() {
+        static constexpr int Styles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT,
+                                         PS_NULL};
+        const int style = Styles[pick(0, 5)];
+        const int width = style == PS_SOLID ? pick(1, 4) : 1;
+        return CreatePen(style, width, color());
+    }
+    HBRUSH brush() {
+        return pick(0, 3) == 0 ? HBRUSH{GetStockObject(NULL_BRUSH)} : CreateSolidBrush(color());
+    }
+
+    // Draws with a fresh pen and brush, the background as the scene chose it.
+    template <class Draw>
+    void withTools(HDC dc, Draw draw) {
+        const HPEN newPen = pen();
+        const HBRUSH newBrush = brush();
+        const HPEN oldPen = SelectObject(dc, newPen);
+        const HBRUSH oldBrush = SelectObject(dc, newBrush);
+        SetBkMode(dc, pick(0, 1) == 0 ? OPAQUE : TRANSPARENT);
+        SetBkColor(dc, color());
+        draw();
+        SelectObject(dc, oldPen);
+        SelectObject(dc, oldBrush);
+        DeleteObject(newPen);
+        DeleteObject(newBrush);
+    }
+
+    // Mostly shapes that are kept, so a surface keeps runs of them between the other calls.
+    void step(HDC dc, std::vector<COLORREF>& reads) {
+        const int kind = pick(0, 39);
+        switch (kind < 32 ? kind % 8 : kind - 24) {
+            case 0:
+            case 1:
+            case 2: {
+                const std::vector<POINT> list = points(3, 8);
+                withTools(dc, [&] { Polygon(dc, list.data(), static_cast<int>(list.size())); });
+                break;
+            }
+            case 3:
+            case 4: {
+                const std::vector<POINT> list = points(2, 6);
+                withTools(dc, [&] { Polyline(dc, list.data(), static_cast<int>(list.size())); });
+                break;
+            }
+            case 5:
+            case 6: {
+                const POINT a = point();
+                const POINT b = point();
+                withTools(dc, [&] { Rectangle(dc, a.x, a.y, b.x, b.y); });
+                break;
+            }
+            case 7: {
+                const POINT a = point();
+                const POINT b = point();
+                withTools(dc, [&] {
+                    MoveTo(dc, a.x, a.y);
+                    LineTo(dc, b.x, b.y);
+                });
+                break;
+            }
+            case 8: {  // never kept: reads and writes of single pixels
+                const int x = pick(0, Width - 1);
+                const int y = pick(0, Height - 1);
+                reads.push_back(GetPixel(dc, x, y));
+                SetPixel(dc, pick(0, Width - 1), pick(0, Height - 1), color());
+                break;
+            }
+            case 9: {  // never kept: an ellipse, or a rectangle in exclusive-or mode
+                const POINT a = point();
+                const POINT b = point();
+                if (pick(0, 1) == 0) {
+                    withTools(dc, [&] { Ellipse(dc, a.x, a.y, b.x, b.y); });
+                } else {
+                    SetROP2(dc, R2_XORPEN);
+                    withTools(dc, [&] { Rectangle(dc, a.x, a.y, b.x, b.y); });
+                    SetROP2(dc, R2_COPYPEN);
+                }
+                break;
+            }
+            case 10:  // the surface copied onto itself, overlapping
+                BitBlt(dc, pick(-20, 20), pick(-20, 20), Width, Height, dc, 0, 0, SRCCOPY);
+                break;
+            case 11:  // drawing limited to a part of the surface, or not
+                if (pick(0, 1) == 0) {
+                    const POINT a = point();
+                    const POINT b = point();
+                    SetClipRect(dc, RECT{std::min(a.x, b.x), std::min(a.y, b.y),
+                                         std::max(a.x, b.x), std::max(a.y, b.y)});
+                } else {
+                    ResetClipRect(dc);
+                }
+                break;
+        }
+    }
+
+    std::mt19937 random_;
+};
+
+struct Drawn {
+    Bitmap pixels;
+    std::vector<COLORREF> reads;
+};
+
+Drawn DrawScene(std::uint32_t seed, const BandedDrawing& settings) {
+    const BandedDrawingScope scope(settings);
+    MemorySurface surface(HDC{}, Width, Height);
+    Scene scene(seed);
+    std::vector<COLORREF> reads = scene.play(surface.dc(), 80);
+    return Drawn{surface.bitmap(), std::move(reads)};  // the copy draws what was kept
+}
+
+struct BandCase {
+    int rows;
+    int threads;
+};
+
+class DeferredDrawingScenes : public ::testing::TestWithParam<BandCase> {};
+
+TEST_P(DeferredDrawingScenes, BandsGiveThePixelsOfDrawingAtOnce) {
+    const BandCase& c = GetParam();
+    const LiveObjects before = CountLiveObjects();
+    const std::size_t drawnBefore = DeferredCallsDrawn();
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        const Drawn atOnce = DrawScene(seed, AtOnce());
+        const Drawn banded = DrawScene(seed, Banded(c.rows, c.threads));
+        EXPECT_EQ(banded.reads, atOnce.reads) << "seed " << seed;
+        ASSERT_TRUE(banded.pixels == atOnce.pixels) << "seed " << seed;
+    }
+    EXPECT_GT(DeferredCallsDrawn(), drawnBefore + 1000) << "the bands drew the scenes' shapes";
+    EXPECT_EQ(CountLiveObjects(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, DeferredDrawingScenes,
+                         ::testing::Values(BandCase{1, 1}, BandCase{3, 1}, BandCase{64, 1},
+                                           BandCase{1, 2}, BandCase{3, 2}, BandCase{64, 2},
+                                           BandCase{7, 3}),
+                         [](const ::testing::TestParamInfo<BandCase>& row) {
+                             return "Rows" + std::to_string(row.param.rows) + "Threads" +
+                                    std::to_string(row.param.threads);
+                         });
+
+// What reaches the pixels of a surface with kept calls sees them drawn, in order.
+class DeferredDrawingReaders : public ::testing::Test {
+protected:
+    void SetUp() override { SetBandedDrawing(Banded(16, 2)); }
+    void TearDown() override { SetBandedDrawing(saved_); }
+
+    // A red square kept on the surface.
+    void keepRedSquare() {
+        const HBRUSH red = CreateSolidBrush(colors::Red);
+        const HBRUSH old = SelectObject(surface_.dc(), red);
+        SelectObject(surface_.dc(), HPEN{GetStockObject(NULL_PEN)});
+        Rectangle(surface_.dc(), 10, 10, 20, 20);
+        SelectObject(surface_.dc(), old);
+        DeleteObject(red);
+    }
+
+    BandedDrawing saved_ = CurrentBandedDrawing();
+    MemorySurface surface_{HDC{}, Width, Height};
+};
+
+TEST_F(DeferredDrawingReaders, ABlitFromTheSurfaceCopiesKeptShapes) {
+    keepRedSquare();
+    Bitmap window(30, 30, colors::White);
+    const HDC windowDc = CreateSurfaceDC(&window);
+    BitBlt(windowDc, 0, 0, 30, 30, surface_.dc(), 0, 0, SRCCOPY);
+    EXPECT_EQ(window.pixel(15, 15), colors::Red);
+    EXPECT_EQ(window.pixel(5, 5), colors::Black);
+    ReleaseSurfaceDC(windowDc);
+}
+
+TEST_F(DeferredDrawingReaders, AFillOfTheWholeBitmapHidesKeptShapes) {
+    keepRedSquare();
+    surface_.bitmap().fill(colors::Blue);
+    EXPECT_EQ(GetPixel(surface_.dc(), 15, 15), colors::Blue);
+}
+
+TEST_F(DeferredDrawingReaders, ACopyOfTheBitmapHasKeptShapesAndTheOriginalKeepsThem) {
+    keepRedSquare();
+    const Bitmap copy = surface_.bitmap();
+    EXPECT_EQ(copy.pixel(15, 15), colors::Red);
+    EXPECT_EQ(GetPixel(surface_.dc(), 15, 15), colors::Red);
+}
+
+TEST_F(DeferredDrawingReaders, ASurfaceBelowTheThresholdDrawsAtOnce) {
+    SetBandedDrawing(BandedDrawing{std::size_t{Width} * Height + 1, 16, 2});
+    const std::size_t drawnBefore = DeferredCallsDrawn();
+    keepRedSquare();
+    EXPECT_EQ(GetPixel(surface_.dc(), 15, 15), colors::Red);
+    EXPECT_EQ(DeferredCallsDrawn(), drawnBefore);
+}
+
+}  // namespace
+}  // namespace gdi::testing
