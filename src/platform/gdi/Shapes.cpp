@@ -267,8 +267,9 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
     const RECT area = context->drawableArea();
     if (x < area.left || x >= area.right || y < area.top || y >= area.bottom) return CLR_INVALID;
     const COLORREF value = color & 0x00FFFFFF;
-    context->markDrawn(RECT{x, y, x + 1, y + 1});
     context->target->scanline(y)[x] = value;
+    // Memory DCs keep no drawn areas; testing first keeps the rectangle out of the hot path.
+    if (!context->memory) context->markDrawn(RECT{x, y, x + 1, y + 1});
     return value;
 }
 
