@@ -23,12 +23,12 @@ void ReleaseOverviewImage(OverviewImage& image) {
 
 void RebuildOverview(HDC overview, std::int16_t band) {
     constexpr int Size = 300;
+    // The stored codes, read straight from the grid: 180,000 reads per rebuild.
+    const ElevationGrid& grid = ProgramElevationGrid();
     for (int y = 0; y < Size; ++y) {
         for (int x = 0; x < Size; ++x) {
-            const std::int16_t c =
-                GetElevation(static_cast<std::int16_t>(y), static_cast<std::int16_t>(2 * x), 0);
-            const std::int16_t d =
-                GetElevation(static_cast<std::int16_t>(y), static_cast<std::int16_t>(2 * x + 1), 0);
+            const std::int16_t c = grid.Raw(y, 2 * x);
+            const std::int16_t d = grid.Raw(y, 2 * x + 1);
             if (c == MarkerCode || d == MarkerCode) {
                 // Thickened up and to the left, onto a pixel the scan has passed.
                 SetPixel(overview, x, y, Black);
