@@ -82,21 +82,21 @@ bool DeferredDrawing::Keep(const DeviceContext& dc, DeferredShape shape, const P
     if (!dc.memory || dc.rop2 != R2_COPYPEN) return false;
     if (dc.brushObject != nullptr && dc.brushObject->style == Brush::Style::Pattern) return false;
     if (PixelCount(*dc.target) < Settings().minimumPixels) return false;
-    const RECT rows = reach.Intersect(dc.drawableArea());
-    if (rows.IsEmpty()) return true;  // it draws nothing
-    dc.target->deferredDrawing().add(dc, shape, points, count, rows);
+    const RECT area = reach.Intersect(dc.drawableArea());
+    if (area.IsEmpty()) return true;  // it draws nothing
+    dc.target->deferredDrawing().add(dc, shape, points, count, area);
     return true;
 }
 
 void DeferredDrawing::add(const DeviceContext& dc, DeferredShape shape, const POINT* points,
-                          int count, const RECT& rows) {
+                          int count, const RECT& reach) {
     const Pen* pen = dc.penObject;
     const Brush* brush = dc.brushObject;
     calls_.push_back(Call{shape, pen != nullptr, brush != nullptr,
                           brush != nullptr ? brush->style : Brush::Style::Null,
                           pen != nullptr ? pen->style : PS_NULL, pen != nullptr ? pen->width : 1,
                           pen != nullptr ? pen->color : 0, brush != nullptr ? brush->color : 0,
-                          dc.bkColor, dc.bkMode, dc.drawableArea(), rows.top, rows.bottom,
+                          dc.bkColor, dc.bkMode, dc.drawableArea(), reach,
                           static_cast<std::uint32_t>(points_.size()),
                           static_cast<std::uint32_t>(count)});
     points_.insert(points_.end(), points, points + count);
@@ -106,7 +106,7 @@ void DeferredDrawing::indexByBand(int rows, int bands) {
     std::vector<std::uint32_t>& start = index_.start;
     start.assign(static_cast<std::size_t>(bands) + 1, 0);
     for (const Call& call : calls_) {
-        for (int b = call.top / rows; b <= (call.bottom - 1) / rows; ++b)
+        for (int b = call.reach.top / rows; b <= (call.reach.bottom - 1) / rows; ++b)
             ++start[static_cast<std::size_t>(b) + 1];
     }
     for (std::size_t b = 1; b < start.size(); ++b)
@@ -115,7 +115,7 @@ void DeferredDrawing::indexByBand(int rows, int bands) {
     next_.assign(start.begin(), start.end() - 1);
     for (std::uint32_t i = 0; i < calls_.size(); ++i) {
         const Call& call = calls_[i];
-        for (int b = call.top / rows; b <= (call.bottom - 1) / rows; ++b)
+        for (int b = call.reach.top / rows; b <= (call.reach.bottom - 1) / rows; ++b)
             index_.calls[next_[static_cast<std::size_t>(b)]++] = i;
     }
 }
@@ -193,10 +193,10 @@ void DeferredDrawing::drawCall(DeviceContext& dc, Pen& pen, Brush& brush, const 
             DrawRectangle(dc, RECT{points[0].x, points[0].y, points[1].x, points[1].y});
             break;
         case DeferredShape::Polygon:
-            DrawPolygon(dc, points, count);
+            DrawPolygon(dc, points, count, call.reach);
             break;
         case DeferredShape::Polyline:
-            DrawPolyline(dc, points, count);
+            DrawPolyline(dc, points, count, call.reach);
             break;
     }
 }

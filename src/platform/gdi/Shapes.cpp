@@ -148,8 +148,8 @@ void DrawRectangle(const DeviceContext& dc, const RECT& r) {
     canvas.finish();
 }
 
-void DrawPolygon(const DeviceContext& dc, const POINT* points, int count) {
-    Canvas canvas(dc, ReachOf(dc, points, count));
+void DrawPolygon(const DeviceContext& dc, const POINT* points, int count, const RECT& reach) {
+    Canvas canvas(dc, reach);
     if (canvas.empty()) return;
     if (HasBrush(dc)) {
         std::vector<Band>& bands = ScratchBands();
@@ -165,8 +165,8 @@ void DrawPolygon(const DeviceContext& dc, const POINT* points, int count) {
     canvas.finish();
 }
 
-void DrawPolyline(const DeviceContext& dc, const POINT* points, int count) {
-    Canvas canvas(dc, ReachOf(dc, points, count));
+void DrawPolyline(const DeviceContext& dc, const POINT* points, int count, const RECT& reach) {
+    Canvas canvas(dc, reach);
     Stroke stroke(canvas, dc);
     for (int i = 0; i + 1 < count; ++i)
         stroke.line(points[i], points[i + 1]);
@@ -221,7 +221,7 @@ bool Polygon(HDC dc, const POINT* points, int count) {
     if (points == nullptr || count < 2 || !PointsInRange(points, count)) return false;
     const RECT reach = ReachOf(*context, points, count);
     if (!DeferredDrawing::Keep(*context, DeferredShape::Polygon, points, count, reach)) {
-        DrawPolygon(*context, points, count);
+        DrawPolygon(*context, points, count, reach);
     }
     return true;
 }
@@ -232,7 +232,7 @@ bool Polyline(HDC dc, const POINT* points, int count) {
     if (points == nullptr || count < 2 || !PointsInRange(points, count)) return false;
     const RECT reach = ReachOf(*context, points, count);
     if (!DeferredDrawing::Keep(*context, DeferredShape::Polyline, points, count, reach)) {
-        DrawPolyline(*context, points, count);
+        DrawPolyline(*context, points, count, reach);
     }
     return true;
 }
@@ -256,7 +256,7 @@ bool LineTo(HDC dc, int x, int y) {
     const POINT ends[] = {from, POINT{x, y}};
     const RECT reach = ReachOf(*context, ends, 2);
     if (!DeferredDrawing::Keep(*context, DeferredShape::Polyline, ends, 2, reach)) {
-        DrawPolyline(*context, ends, 2);
+        DrawPolyline(*context, ends, 2, reach);
     }
     return true;
 }

@@ -53,8 +53,7 @@ private:
         COLORREF bkColor;
         int bkMode;
         RECT area;   // the DC's drawable area
-        int top;     // the rows the call can reach: top .. bottom - 1
-        int bottom;
+        RECT reach;  // the pixels the call can reach, within `area`
         std::uint32_t first;  // its points in points_
         std::uint32_t count;
     };
@@ -65,7 +64,7 @@ private:
     };
 
     void add(const DeviceContext& dc, DeferredShape shape, const POINT* points, int count,
-             const RECT& rows);
+             const RECT& reach);
     void indexByBand(int rows, int bands);
     void drawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
                   const std::uint32_t* begin, const std::uint32_t* end) const;

@@ -9,9 +9,10 @@ namespace gdi::detail {
 
 // `r` normalized and not empty.
 void DrawRectangle(const DeviceContext& dc, const RECT& r);
-// Coordinates within +-kMaxCoordinate, count >= 2.
-void DrawPolygon(const DeviceContext& dc, const POINT* points, int count);
-void DrawPolyline(const DeviceContext& dc, const POINT* points, int count);
+// Coordinates within +-kMaxCoordinate, count >= 2; `reach`: ReachOf the points, or that clipped to
+// the DC's drawable area (the caller has it already, so it is not worked out twice).
+void DrawPolygon(const DeviceContext& dc, const POINT* points, int count, const RECT& reach);
+void DrawPolyline(const DeviceContext& dc, const POINT* points, int count, const RECT& reach);
 
 // The pixels a pen of the DC can reach when it runs through the points.
 RECT ReachOf(const DeviceContext& dc, const POINT* points, int count);
