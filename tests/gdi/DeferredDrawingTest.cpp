@@ -1,10 +1,12 @@
 // Drawing kept on large memory surfaces and drawn later in bands of rows gives exactly the pixels
 // of drawing at once: random scenes of polygons, polylines, rectangles and lines with wide,
 // dashed and null pens, reaching outside the surface and its clip, mixed with calls that are
-// never kept (pixels read and written, ellipses, exclusive-or, blits of the surface onto itself).
+// never kept (pixels read and written, ellipses, exclusive-or, blits of the surface onto itself),
+// and a blit into another bitmap that copies each band as soon as it is drawn.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -174,8 +176,18 @@ private:
     std::mt19937 random_;
 };
 
+// The blit of each scene into a window bitmap: the surface from (SourceX, SourceY) placed at
+// (WindowX, WindowY), shifted both ways, and reaching past the window's right edge.
+constexpr int WindowWidth = Width - 30;
+constexpr int WindowHeight = Height + 20;
+constexpr int WindowX = -5;
+constexpr int WindowY = 17;
+constexpr int SourceX = 11;
+constexpr int SourceY = 3;
+
 struct Drawn {
     Bitmap pixels;
+    Bitmap window;  // what a blit of the surface, shifted both ways, copied into another bitmap
     std::vector<COLORREF> reads;
 };
 
@@ -184,7 +196,26 @@ Drawn DrawScene(std::uint32_t seed, const BandedDrawing& settings) {
     MemorySurface surface(HDC{}, Width, Height);
     Scene scene(seed);
     std::vector<COLORREF> reads = scene.play(surface.dc(), 80);
-    return Drawn{surface.bitmap(), std::move(reads)};  // the copy draws what was kept
+    // The blit is the first to reach what the scene kept last: it is drawn band by band and
+    // copied as each band is done. Rows and columns of the window beyond the surface stay white.
+    Bitmap window(WindowWidth, WindowHeight, colors::White);
+    const HDC windowDc = CreateSurfaceDC(&window);
+    BitBlt(windowDc, WindowX, WindowY, Width, Height, surface.dc(), SourceX, SourceY, SRCCOPY);
+    ReleaseSurfaceDC(windowDc);
+    return Drawn{surface.bitmap(), std::move(window), std::move(reads)};
+}
+
+// What that blit leaves, read pixel by pixel from the finished surface.
+Bitmap WindowReference(const Bitmap& surface) {
+    Bitmap window(WindowWidth, WindowHeight, colors::White);
+    for (int y = std::max(WindowY, 0); y < WindowY + Height; ++y) {
+        for (int x = std::max(WindowX, 0); x < WindowX + Width; ++x) {
+            const int sx = x - WindowX + SourceX;
+            const int sy = y - WindowY + SourceY;
+            if (surface.contains(sx, sy)) window.setPixel(x, y, surface.pixel(sx, sy));
+        }
+    }
+    return window;
 }
 
 struct BandCase {
@@ -203,6 +234,8 @@ TEST_P(DeferredDrawingScenes, BandsGiveThePixelsOfDrawingAtOnce) {
         const Drawn banded = DrawScene(seed, Banded(c.rows, c.threads));
         EXPECT_EQ(banded.reads, atOnce.reads) << "seed " << seed;
         ASSERT_TRUE(banded.pixels == atOnce.pixels) << "seed " << seed;
+        ASSERT_TRUE(atOnce.window == WindowReference(atOnce.pixels)) << "seed " << seed;
+        ASSERT_TRUE(banded.window == atOnce.window) << "seed " << seed;
     }
     EXPECT_GT(DeferredCallsDrawn(), drawnBefore + 1000) << "the bands drew the scenes' shapes";
     EXPECT_EQ(CountLiveObjects(), before);

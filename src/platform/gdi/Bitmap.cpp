@@ -43,14 +43,23 @@ detail::DeferredDrawing& Bitmap::deferredDrawing() {
     return *deferred_;
 }
 
-void Bitmap::writeDeferred() const {
+void Bitmap::writeDeferred(const RowsVisitor* visit) const {
     const std::unique_ptr<detail::DeferredDrawing, detail::DeferredDrawingDeleter> drawing =
         std::move(deferred_);
     std::optional<COLORREF> fill;
     if (pending_) fill = pendingColor_;
     pending_ = false;
     // The pixels are mutable for readers; the calls were recorded through a non-const bitmap.
-    drawing->replay(const_cast<Bitmap&>(*this), fill);
+    drawing->replay(const_cast<Bitmap&>(*this), fill, visit);
+}
+
+void Bitmap::settleRows(const RowsVisitor& visit) const {
+    if (deferred_) {
+        writeDeferred(&visit);
+        return;
+    }
+    settle();
+    if (height_ > 0) visit(0, height_);
 }
 
 void Bitmap::writePendingFill() const {

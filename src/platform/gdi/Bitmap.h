@@ -14,6 +14,7 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -89,6 +90,13 @@ public:
     // The calls kept for this bitmap, made on first use; written out when a row is next reached.
     detail::DeferredDrawing& deferredDrawing();
 
+    // Rows top .. bottom - 1, all written out.
+    using RowsVisitor = std::function<void(int top, int bottom)>;
+    // Writes out everything kept and hands every row to `visit` once, in ranges. Kept calls hand
+    // each band as soon as it is drawn, on the thread that drew it and while it is still in the
+    // cache, so `visit` may only read these rows and write memory no other range's visit writes.
+    void settleRows(const RowsVisitor& visit) const;
+
 private:
     void settle() const {
         if (deferred_) {
@@ -98,7 +106,7 @@ private:
         }
     }
     void writePendingFill() const;
-    void writeDeferred() const;
+    void writeDeferred(const RowsVisitor* visit = nullptr) const;
 
     int width_ = 0;
     int height_ = 0;

@@ -32,6 +32,21 @@ const gdi::Bitmap* Unaliased(const gdi::Bitmap& src, const gdi::Bitmap& dst, gdi
     return &copy;
 }
 
+// A plain copy from another bitmap, rows `area` of the destination from rows shifted by shiftY
+// and columns by shiftX: the source hands its rows over as they are written out, so a large kept
+// drawing is copied band by band on the threads that drew it, while each band is in the cache.
+void CopyRows(const gdi::Bitmap& from, gdi::Bitmap& to, const RECT& area, int shiftX,
+              int shiftY) {
+    (void)to.scanline(area.top);  // the destination's own pending work, written out here first
+    from.settleRows([&](int top, int bottom) {
+        const int end = std::min(bottom - shiftY, area.bottom);
+        for (int row = std::max(top - shiftY, area.top); row < end; ++row) {
+            const COLORREF* in = from.scanline(row + shiftY) + shiftX;
+            std::copy(in + area.left, in + area.right, to.scanline(row) + area.left);
+        }
+    });
+}
+
 // Coordinates beyond the range the shapes accept are refused, so sums cannot overflow.
 bool InRange(std::initializer_list<int> values) {
     return std::all_of(values.begin(), values.end(),
@@ -61,6 +76,10 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
                             source->target->height() - shiftY};
     area = area.Intersect(sourceBounds);
     if (area.IsEmpty()) return true;
+    if (rop == SRCCOPY && source->target != target->target) {
+        CopyRows(*source->target, *target->target, area, shiftX, shiftY);
+        return true;
+    }
     gdi::Bitmap copy;
     const gdi::Bitmap* from = Unaliased(*source->target, *target->target, copy);
     for (int row = area.top; row < area.bottom; ++row) {

@@ -136,7 +136,8 @@ void DeferredDrawing::Free(DeferredDrawing* drawing) {
     spare = drawing;
 }
 
-void DeferredDrawing::replay(Bitmap& target, std::optional<COLORREF> fill) {
+void DeferredDrawing::replay(Bitmap& target, std::optional<COLORREF> fill,
+                             const Bitmap::RowsVisitor* visit) {
     const int rows = BandRows(target.width());
     const int bands = (target.height() + rows - 1) / rows;
     indexByBand(rows, bands);
@@ -146,9 +147,11 @@ void DeferredDrawing::replay(Bitmap& target, std::optional<COLORREF> fill) {
     const auto work = [&] {
         for (int b = next++; b < bands; b = next++) {
             const std::uint32_t* calls = index.calls.data();
-            drawBand(target, b * rows, std::min((b + 1) * rows, target.height()), fill,
-                     calls + index.start[static_cast<std::size_t>(b)],
+            const int top = b * rows;
+            const int bottom = std::min((b + 1) * rows, target.height());
+            drawBand(target, top, bottom, fill, calls + index.start[static_cast<std::size_t>(b)],
                      calls + index.start[static_cast<std::size_t>(b) + 1]);
+            if (visit != nullptr) (*visit)(top, bottom);
         }
     };
     std::vector<std::jthread> helpers;

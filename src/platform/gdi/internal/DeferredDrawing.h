@@ -31,8 +31,10 @@ public:
     static bool Keep(const DeviceContext& dc, DeferredShape shape, const POINT* points, int count,
                      const RECT& reach);
 
-    // Draws the kept calls on `target`, after a fill of every pixel when `fill` is set.
-    void replay(Bitmap& target, std::optional<COLORREF> fill);
+    // Draws the kept calls on `target`, after a fill of every pixel when `fill` is set, and hands
+    // each band to `visit`, when given, as soon as it is drawn.
+    void replay(Bitmap& target, std::optional<COLORREF> fill,
+                const Bitmap::RowsVisitor* visit = nullptr);
 
     // A drawing to keep calls in, on the memory of the last one freed: the lists of a large view
     // are long, and fresh memory for them at every drawing costs more than keeping it.
