@@ -54,13 +54,8 @@ public:
                 span(y, x0, x1, ink);
             return;
         }
-        // One colour: a row pointer stepped by the pitch, never past the last row.
-        const COLORREF color = solid_[static_cast<std::size_t>(ink)];
-        COLORREF* row = target_.scanline(y0) + x0;
-        for (int y = y0;; row += target_.pitch()) {
-            FillPixels(row, x1 - x0, color);
-            if (++y == y1) break;
-        }
+        FillRows(target_.scanline(y0) + x0, target_.pitch(), y1 - y0, x1 - x0,
+                 solid_[static_cast<std::size_t>(ink)]);
     }
 
     // Copy mode: pixels are written as they come (exclusive-or mode records them).

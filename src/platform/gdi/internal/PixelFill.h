@@ -1,6 +1,7 @@
 #pragma once
 // Setting a run of pixels to one colour: the innermost loop of every solid span.
 
+#include <cstddef>
 #include <cstring>
 
 #include "gdi/GdiTypes.h"
@@ -41,5 +42,9 @@ inline void FillPixels(COLORREF* pixels, int count, COLORREF color) {
         std::memcpy(pixels + i, block, sizeof block);
     std::memcpy(pixels + count - Block, block, sizeof block);
 }
+
+// `rows` runs of `count` pixels, each `pitch` pixels after the one before: a band of one colour.
+// Built for each processor's widest stores and chosen when the program starts.
+void FillRows(COLORREF* first, std::size_t pitch, int rows, int count, COLORREF color);
 
 }  // namespace gdi::detail
