@@ -64,9 +64,7 @@ void Bitmap::settleRows(const RowsVisitor& visit) const {
 
 void Bitmap::writePendingFill() const {
     pending_ = false;
-    for (int y = 0; y < height_; ++y)
-        detail::FillPixels(pixels_.data() + static_cast<std::size_t>(y) * pitch(), width_,
-                           pendingColor_);
+    detail::FillRows(pixels_.data(), pitch(), height_, width_, pendingColor_);
 }
 
 bool Bitmap::operator==(const Bitmap& other) const {

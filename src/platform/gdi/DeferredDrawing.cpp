@@ -162,10 +162,7 @@ void DeferredDrawing::replay(Bitmap& target, std::optional<COLORREF> fill,
 
 void DeferredDrawing::drawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
                                const std::uint32_t* begin, const std::uint32_t* end) const {
-    if (fill) {
-        for (int y = top; y < bottom; ++y)
-            FillPixels(target.scanline(y), target.width(), *fill);
-    }
+    if (fill) FillRows(target.scanline(top), target.pitch(), bottom - top, target.width(), *fill);
     DeviceContext dc;
     dc.memory = true;
     dc.target = &target;
