@@ -66,13 +66,16 @@ Scratch& ScratchBuffers() {
     return scratch;
 }
 
-void CollectEdges(const POINT* points, int count, std::vector<Edge>& edges) {
+// The edges that cross a row of `area`: an edge crosses rows a.y .. b.y - 1, and only the
+// area's rows are filled, so a polygon drawn band by band sorts only the edges of its band.
+void CollectEdges(const POINT* points, int count, const RECT& area, std::vector<Edge>& edges) {
     edges.clear();
     for (int i = 0; i < count; ++i) {
         POINT a = points[i];
         POINT b = points[i + 1 < count ? i + 1 : 0];
         if (a.y == b.y) continue;
         if (a.y > b.y) std::swap(a, b);
+        if (b.y <= area.top || a.y >= area.bottom) continue;
         edges.push_back(Edge{a.x, a.y, b.y, std::int64_t{b.x} - a.x, std::int64_t{b.y} - a.y});
     }
     std::sort(edges.begin(), edges.end(),
@@ -203,7 +206,7 @@ void PolygonBands(const POINT* points, int count, const RECT& area, std::vector<
     }
     Scratch& scratch = ScratchBuffers();
     std::vector<Edge>& edges = scratch.edges;
-    CollectEdges(points, count, edges);
+    CollectEdges(points, count, area, edges);
     if (edges.empty()) return;
     std::int64_t bottom = 0;
     for (const Edge& e : edges)
