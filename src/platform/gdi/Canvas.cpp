@@ -128,17 +128,20 @@ void Canvas::thinLine(POINT a, POINT b) {
     const std::ptrdiff_t minorStep = xMajor ? sy * pitch : sx;
     // 0 <= minorDelta <= count: the remainder grows by 2 minorDelta <= d a step, so one
     // subtraction of d keeps it below d, and the minor offset moves exactly when it is made.
-    // Chosen by masks, not branches: on a slanted line they fall irregularly.
+    // Chosen by conditional moves, not branches: on a slanted line they fall irregularly, and
+    // the remainder then waits on three operations a pixel.
     const std::int64_t remainderStep = 2 * minorDelta;
     COLORREF* pixel = target_.scanline(static_cast<int>(y)) + x;
     const COLORREF color = solid_[static_cast<std::size_t>(Ink::Pen)];
+    const std::ptrdiff_t diagonalStep = majorStep + minorStep;
     for (std::int64_t t = first;;) {
         *pixel = color;
         if (++t == last) break;
         remainder += remainderStep;
-        const std::int64_t carry = -static_cast<std::int64_t>(remainder >= d);  // all ones or 0
-        remainder -= d & carry;
-        pixel += majorStep + (minorStep & carry);
+        const std::int64_t over = remainder - d;
+        const bool carry = over >= 0;
+        remainder = carry ? over : remainder;
+        pixel += carry ? diagonalStep : majorStep;
     }
 }
 
