@@ -44,7 +44,7 @@ inline void FillPixels(COLORREF* pixels, int count, COLORREF color) {
 }
 
 // `rows` runs of `count` pixels, each `pitch` pixels after the one before: a band of one colour.
-// Built for each processor's widest stores and chosen when the program starts.
+// Built for each processor's widest stores, the version chosen on the first call.
 void FillRows(COLORREF* first, std::size_t pitch, int rows, int count, COLORREF color);
 
 }  // namespace gdi::detail
