@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -311,6 +312,8 @@ void WindowHost::BuildMenuBar() {
                 continue;
             }
             QAction* action = qmenu->addAction(gdi::FromProgramText(item.text));
+            if (!item.shortcut.empty())
+                action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
             const UINT command = item.command;
             const HWND hwnd = hwnd_;
             QObject::connect(action, &QAction::triggered, action, [this, hwnd, command] {
