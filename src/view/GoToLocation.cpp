@@ -2,40 +2,56 @@
 
 #include "view/GoToLocation.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <cctype>
-#include <cstdlib>
 #include <string>
 
 #include "terrain/GridArithmetic.h"
 
+namespace {
+
+// A text that holds nothing but a decimal number with a point, read as the C locale reads it
+// (beyond a double's range too), whatever language the desktop speaks.
+double ReadNumber(const std::string& number) {
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+    return strtod_l(number.c_str(), nullptr, c);
+}
+
+}  // namespace
+
 double ParseDecimal(const char* text) {
     // Only what a decimal number can hold: no hexadecimal, infinities or NaNs, which the C
-    // library's conversion would also take.
+    // library's conversion would also take. The decimal sign may be a point or a comma, as
+    // either language's users type it; the number is then read with a point, whatever the
+    // desktop's language.
     const char* p = text;
     while (*p == ' ' || *p == '\t')
         ++p;
-    const char* start = p;
-    if (*p == '+' || *p == '-') ++p;
+    std::string number;
+    if (*p == '+' || *p == '-') number += *p++;
     bool digits = false;
     while (std::isdigit(static_cast<unsigned char>(*p)))
-        ++p, digits = true;
-    if (*p == '.') {
+        number += *p++, digits = true;
+    if (*p == '.' || *p == ',') {
         ++p;
+        number += '.';
         while (std::isdigit(static_cast<unsigned char>(*p)))
-            ++p, digits = true;
+            number += *p++, digits = true;
     }
     if (!digits) return 0.0;
     if (*p == 'e' || *p == 'E') {
         const char* exponent = p + 1;
         if (*exponent == '+' || *exponent == '-') ++exponent;
         if (std::isdigit(static_cast<unsigned char>(*exponent))) {
+            number.append(p, exponent);
             p = exponent;
             while (std::isdigit(static_cast<unsigned char>(*p)))
-                ++p;
+                number += *p++;
         }
     }
-    const std::string number(start, p);
-    return std::strtod(number.c_str(), nullptr);
+    return ReadNumber(number);
 }
 
 bool InMapRange(float latitude, float longitude) {

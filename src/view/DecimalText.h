@@ -1,0 +1,10 @@
+#pragma once
+// Decimal numbers as the program shows and writes them: always with a decimal point, whatever
+// language the desktop speaks (the C library's own conversions follow it, and would write
+// "47,5" on a German desktop).
+
+#include <string>
+
+// `value` with `decimals` digits after the point, rounded to the nearest, right-aligned in at
+// least `width` characters: what "%*.*f" gives in the C locale.
+std::string FixedText(double value, int decimals, int width = 0);
