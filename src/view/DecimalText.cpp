@@ -1,6 +1,14 @@
 #include "view/DecimalText.h"
 
+#include <locale.h>
+#include <stdlib.h>
+
 #include <charconv>
+
+double ReadCNumber(const char* text, char** end) {
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
+    return strtod_l(text, end, c);
+}
 
 std::string FixedText(double value, int decimals, int width) {
     // Room for the largest double written out in full (309 digits) and the decimals asked for.

@@ -2,30 +2,16 @@
 
 #include "view/GoToLocation.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
 #include <cctype>
 #include <string>
 
 #include "terrain/GridArithmetic.h"
-
-namespace {
-
-// A text that holds nothing but a decimal number with a point, read as the C locale reads it
-// (beyond a double's range too), whatever language the desktop speaks.
-double ReadNumber(const std::string& number) {
-    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
-    return strtod_l(number.c_str(), nullptr, c);
-}
-
-}  // namespace
+#include "view/DecimalText.h"
 
 double ParseDecimal(const char* text) {
     // Only what a decimal number can hold: no hexadecimal, infinities or NaNs, which the C
     // library's conversion would also take. The decimal sign may be a point or a comma, as
-    // either language's users type it; the number is then read with a point, whatever the
-    // desktop's language.
+    // users of either convention type it; the number is then read with a point.
     const char* p = text;
     while (*p == ' ' || *p == '\t')
         ++p;
@@ -51,7 +37,7 @@ double ParseDecimal(const char* text) {
                 number += *p++;
         }
     }
-    return ReadNumber(number);
+    return ReadCNumber(number.c_str());
 }
 
 bool InMapRange(float latitude, float longitude) {

@@ -1,9 +1,10 @@
 #include "Platform.h"
 
 #include <QApplication>
-#include <clocale>
 #include <cstdio>
 #include <string>
+
+#include "ProgramLocale.h"
 
 namespace win {
 
@@ -26,9 +27,7 @@ int RunProgram(int& argc, char** argv, const ResourceSet& resources, ProgramEntr
         qInstallMessageHandler(&KeepOnlyFailures);
     }
     QApplication qtApplication(argc, argv);
-    // The application object takes the desktop's locale for the C library too; numbers the
-    // program reads and writes keep the decimal point under every language.
-    std::setlocale(LC_NUMERIC, "C");
+    KeepProgramLocale();
     InstallResources(resources);
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {
