@@ -2,9 +2,9 @@
 # The real program under a virtual X server on hostile files in its working directory: garbage,
 # truncated, over-long and empty map files, a directory named like a map file, city files of odd
 # length, of 400 records and with names lacking terminators, settings files that are short,
-# absurd or name no sheet, a palette file of 3 bytes, and help files that are a link to
+# absurd or name no sheet, a palette file of 3 bytes (refused), and help files that are a link to
 # /dev/zero, a pipe, a sparse file of 4 GiB and a directory. Each time it must open its window,
-# draw every display mode, load the palette, say that the help cannot be opened (without hanging
+# draw every display mode, refuse the palette, say that the help cannot be opened (without hanging
 # or growing), and end normally through File > Exit.
 # Usage: hostile_inputs.sh PROGRAM DATA_DIR
 set -euo pipefail
@@ -74,11 +74,9 @@ flow() {
     window "File Open" >/dev/null || exit 1
     sleep 0.3
     xdotool key ctrl+a; xdotool type --delay 30 short.pal; xdotool key Return
-    sleep 0.5
-    if xdotool search --onlyvisible --name "Error" >/dev/null; then
-        echo "the 3-byte palette was refused" >&2
-        exit 1
-    fi
+    box=$(window "^Error$" 5) || { echo "the 3-byte palette was not refused" >&2; exit 1; }
+    xdotool windowfocus --sync "$box"; xdotool key Return
+    window_gone "^Error$" || exit 1
     xdotool windowfocus --sync "$main"
     menu h i
     box=$(window "^Help$") || { echo "the hostile help file was not reported" >&2; exit 1; }
