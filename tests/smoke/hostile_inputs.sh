@@ -64,9 +64,24 @@ scenario() {
     esac
 }
 
+# Starts PROGRAM in the hostile working directory, with its help read from there too; a map file
+# that is a directory is reported first, as seeding finds it (the scenarios that have one).
+start_hostile() {
+    local box
+    "$1" --help-from "$PWD" &
+    pid=$!
+    if [ -d 40125.dat ]; then
+        box=$(window "^Error$") || { echo "the directory named like a map file was not reported" >&2; exit 1; }
+        xdotool windowfocus --sync "$box"; xdotool key Return
+    fi
+    main=$(window "Orovia: Western U.S.") || exit 1
+    sleep 1
+    xdotool windowfocus --sync "$main"
+}
+
 flow() {
     local status box
-    start_program "$1" || exit 1
+    start_hostile "$1" || exit 1
     menu d d; sleep 0.5
     menu d t; sleep 0.5
     menu d m; sleep 0.5
@@ -92,6 +107,7 @@ for name in maps short-settings absurd-settings no-sheet; do
     (
         trap 'rm -rf "$dir"' EXIT
         cd "$dir"
+        export OROVIA_HOME=$dir
         scenario "$name"
         under_x flow "$program" || { echo "failed on: $name" >&2; exit 1; }
         [ -f zelk.ini ] || { echo "$name: no settings written on Exit" >&2; exit 1; }
