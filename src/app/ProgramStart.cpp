@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/BundledPlaces.h"
 #include "app/Workplace.h"
 #include "fileio/AtomicFile.h"
 #include "win/HelpViewer.h"
@@ -25,7 +26,7 @@ std::string SeedingReport(const std::string& directory, const std::vector<std::s
 }  // namespace
 
 StartOptions TakeStartOptions(int& argc, char** argv) {
-    StartOptions options;
+    StartOptions options = BundledPlaces();
     int kept = 1;
     for (int i = 1; i < argc; ++i) {
         const bool valued = i + 1 < argc;

@@ -1,7 +1,8 @@
 #pragma once
-// What the launcher tells the program: where the bundled map files and the help document are
-// installed. Given the bundled maps, the program works in the per-user working directory and
-// seeds it first; without them it works in the current directory, as started.
+// Where the bundled map files and the help document are installed: found by the program itself
+// (BundledPlaces.h), or told by the launcher. Given the bundled maps, the program works in the
+// per-user working directory and seeds it first; without them it works in the current
+// directory, as started.
 
 #include <string>
 
@@ -12,7 +13,8 @@ struct StartOptions {
     std::string helpFrom;  // directory of the help document; empty: the current directory
 };
 
-// Takes "--seed-from DIR" and "--help-from DIR" out of the arguments, leaving the rest.
+// Takes "--seed-from DIR" and "--help-from DIR" out of the arguments, leaving the rest; what they
+// do not give is the bundled places the program finds itself.
 StartOptions TakeStartOptions(int& argc, char** argv);
 
 // Enters and seeds the working directory and points the help viewer at the help document.

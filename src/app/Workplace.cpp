@@ -63,7 +63,8 @@ std::string SeedOne(const std::string& bundled, const std::string& name) {
 
 fileio::Result<std::string> WorkplacePath() {
     if (!Variable("OROVIA_HOME").empty()) return Variable("OROVIA_HOME");
-    if (!Variable("XDG_DATA_HOME").empty()) return Variable("XDG_DATA_HOME") + "/orovia";
+    // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directories say.
+    if (Variable("XDG_DATA_HOME").starts_with('/')) return Variable("XDG_DATA_HOME") + "/orovia";
     if (!Variable("HOME").empty()) return Variable("HOME") + "/.local/share/orovia";
     return fileio::Failure{"neither OROVIA_HOME nor HOME is set"};
 }

@@ -9,7 +9,8 @@
 
 namespace app {
 
-// OROVIA_HOME, else $XDG_DATA_HOME/orovia, else $HOME/.local/share/orovia.
+// OROVIA_HOME, else $XDG_DATA_HOME/orovia when XDG_DATA_HOME is an absolute path, else
+// $HOME/.local/share/orovia.
 fileio::Result<std::string> WorkplacePath();
 
 // Makes `directory` (and its parents) when missing and makes it the current directory. Fails,

@@ -8,6 +8,7 @@
 #include "dialogs/CityListDialog.h"
 #include "dialogs/LatLongDialog.h"
 #include "terrain/CityTable.h"
+#include "view/DecimalText.h"
 #include "view/GoToLocation.h"
 #include "win/Application.h"
 #include "win/MessageBox.h"
@@ -23,9 +24,10 @@ void TMainWindow::CmSelectCity(TMessage&) {
 }
 
 void TMainWindow::CmSpecifyLatLong(TMessage&) {
-    std::snprintf(LatitudeText, sizeof LatitudeText, "%6.2f", static_cast<double>(FocusLatitude));
-    std::snprintf(LongitudeText, sizeof LongitudeText, "%6.2f",
-                  static_cast<double>(FocusLongitude));
+    std::snprintf(LatitudeText, sizeof LatitudeText, "%s",
+                  FixedText(static_cast<double>(FocusLatitude), 2, 6).c_str());
+    std::snprintf(LongitudeText, sizeof LongitudeText, "%s",
+                  FixedText(static_cast<double>(FocusLongitude), 2, 6).c_str());
     auto dialog = std::make_unique<TLatLongDialog>(this, dlg::latlong::Resource, LatitudeText);
     if (GetModule()->ExecDialog(std::move(dialog)) != IDOK) return;
     const auto latitude = static_cast<float>(ParseDecimal(LatitudeText));

@@ -9,9 +9,13 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "TempDirectory.h"
 #include "app/ProgramStart.h"
+#include "app/Workplace.h"
 #include "fileio/AtomicFile.h"
 #include "win/TestSeam.h"
 
@@ -170,5 +174,62 @@ TEST(StartOptions, AreTakenOutOfTheArgumentsLeavingTheRest) {
     EXPECT_STREQ(argv[3], "last");
     EXPECT_EQ(argv[4], nullptr);
 }
+
+TEST(StartOptions, WithoutTheLaunchersAreTheBundledPlacesOfTheCheckout) {
+    // A program run where it was built (as this test is) finds what the launcher beside it
+    // names: the checkout's map files and help document.
+    std::string words[] = {"orovia", "--zoom", "2"};
+    char* argv[4] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
+    int argc = 3;
+    const app::StartOptions options = app::TakeStartOptions(argc, argv);
+    EXPECT_EQ(fs::path(options.seedFrom), Bundled);
+    EXPECT_EQ(fs::path(options.helpFrom), fs::path(OROVIA_SOURCE_DIR) / "resources" / "help");
+    EXPECT_TRUE(fs::exists(fs::path(options.helpFrom) / "zelk.hlp"));
+    EXPECT_EQ(argc, 3);
+}
+
+// Which variable names the working directory; a relative XDG_DATA_HOME counts as unset, as the
+// XDG base directories say, rather than being taken from wherever the program was started.
+struct PathCase {
+    const char* name;
+    const char* orovia;  // nullptr: unset
+    const char* xdg;
+    const char* path;
+};
+
+class WorkplacePlace : public ::testing::TestWithParam<PathCase> {
+protected:
+    void SetUp() override {
+        for (const char* name : {"OROVIA_HOME", "XDG_DATA_HOME", "HOME"})
+            if (const char* value = std::getenv(name)) saved_.emplace_back(name, value);
+    }
+    void TearDown() override {
+        for (const char* name : {"OROVIA_HOME", "XDG_DATA_HOME", "HOME"}) ::unsetenv(name);
+        for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+TEST_P(WorkplacePlace, FollowsTheEnvironment) {
+    const PathCase& c = GetParam();
+    ::setenv("HOME", "/home/ada", 1);
+    for (const auto& [name, value] : {std::pair{"OROVIA_HOME", c.orovia}, {"XDG_DATA_HOME", c.xdg}})
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    const fileio::Result<std::string> path = app::WorkplacePath();
+    ASSERT_TRUE(path.ok());
+    EXPECT_EQ(path.value(), c.path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, WorkplacePlace,
+    ::testing::Values(PathCase{"OroviaHomeFirst", "/w", "/x", "/w"},
+                      PathCase{"AbsoluteXdg", nullptr, "/x", "/x/orovia"},
+                      PathCase{"RelativeXdgIgnored", nullptr, "data", "/home/ada/.local/share/orovia"},
+                      PathCase{"DotXdgIgnored", nullptr, "./share", "/home/ada/.local/share/orovia"},
+                      PathCase{"EmptyXdg", nullptr, "", "/home/ada/.local/share/orovia"},
+                      PathCase{"HomeOnly", nullptr, nullptr, "/home/ada/.local/share/orovia"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "terrain/ElevationCode.h"
 #include "terrain/MapFileDecoder.h"
 #include "terrain/SheetChoice.h"
+#include "view/DecimalText.h"
 #include "view/FocusArea.h"
 #include "view/GoToLocation.h"
 #include "win/DeviceContext.h"
@@ -145,9 +146,7 @@ private:
 };
 
 std::string PositionText(const RenderRequest& request) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f N %.2f W", request.latitude, request.longitude);
-    return text;
+    return FixedText(request.latitude, 2) + " N " + FixedText(request.longitude, 2) + " W";
 }
 
 // The request's position must lie on the map, and some map file of its sheet must be here.

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <string>
 
+#include "ProgramLocale.h"
+
 namespace win {
 
 namespace {
@@ -25,6 +27,7 @@ int RunProgram(int& argc, char** argv, const ResourceSet& resources, ProgramEntr
         qInstallMessageHandler(&KeepOnlyFailures);
     }
     QApplication qtApplication(argc, argv);
+    KeepProgramLocale();
     InstallResources(resources);
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {
