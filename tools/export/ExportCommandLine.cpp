@@ -12,6 +12,8 @@ namespace orovia::exporting {
 
 const char* const ExportUsage =
     "usage: orovia-export [--data DIR] [--bounds W S E N] -o FILE.tif\n"
+    "       orovia-export [--data DIR] --stl --bounds W S E N [--width-mm MM]\n"
+    "                     [--exaggeration X] [--base-mm MM] -o FILE.stl\n"
     "       orovia-export --help | --version\n"
     "\n"
     "Writes the map files of DIR (35115.dat ... 50125.dat) as one GeoTIFF of heights in metres\n"
@@ -24,7 +26,14 @@ const char* const ExportUsage =
     "  --bounds W S E N    only the map files that overlap this area: west and east edges in\n"
     "                      degrees west (as the viewer gives them), south and north edges in\n"
     "                      degrees north, e.g. --bounds 124 44 121 47\n"
-    "  -o FILE.tif         the GeoTIFF to write (replaced whole if it exists)\n";
+    "  -o FILE.tif         the GeoTIFF to write (replaced whole if it exists)\n"
+    "\n"
+    "With --stl it writes the ground within the bounds as a closed solid for 3D printing\n"
+    "instead: binary STL in millimetres, the terrain on a flat base with side walls, the sea\n"
+    "and the lake flat at their level.\n"
+    "  --width-mm MM       the model's east-west width, 10 to 1000 (default 150)\n"
+    "  --exaggeration X    heights times X against the ground's scale, 0.1 to 50 (default 1.5)\n"
+    "  --base-mm MM        the base under the lowest point, 0.5 to 100 (default 3)\n";
 
 namespace {
 
@@ -52,10 +61,41 @@ fileio::Result<import::GeoBounds> ParseBounds(const std::vector<std::string>& ed
     return bounds;
 }
 
+struct SolidOption {
+    const char* name;
+    double SolidSize::*field;
+    double lowest, highest;
+    const char* range;
+};
+
+constexpr SolidOption SolidOptions[] = {
+    {"--width-mm", &SolidSize::widthMm, 10, 1000, "10 to 1000 (millimetres)"},
+    {"--exaggeration", &SolidSize::exaggeration, 0.1, 50, "0.1 to 50"},
+    {"--base-mm", &SolidSize::baseMm, 0.5, 100, "0.5 to 100 (millimetres)"},
+};
+
+const SolidOption* SolidOptionNamed(const std::string& name) {
+    for (const SolidOption& option : SolidOptions)
+        if (name == option.name) return &option;
+    return nullptr;
+}
+
+fileio::Status SetSolidOption(const SolidOption& option, const std::string& text,
+                              SolidSize& size) {
+    const auto value = ParseNumber(text);
+    if (!value || !(*value >= option.lowest && *value <= option.highest))
+        return Failure{std::string(option.name) + ": " + text + " is not a number from " +
+                       option.range};
+    size.*option.field = *value;
+    return {};
+}
+
 }  // namespace
 
 fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>& arguments) {
     ExportRequest request;
+    SolidSize size;
+    bool solid = false, sized = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& a = arguments[i];
         const std::size_t left = arguments.size() - i - 1;
@@ -69,6 +109,13 @@ fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>&
             if (!bounds.ok()) return Failure{bounds.error()};
             request.bounds = bounds.value();
             i += 4;
+        } else if (a == "--stl") {
+            solid = true;
+        } else if (const SolidOption* option = SolidOptionNamed(a)) {
+            if (left < 1) return Failure{a + " needs a value"};
+            if (auto set = SetSolidOption(*option, arguments[++i], size); !set.ok())
+                return Failure{set.error()};
+            sized = true;
         } else if (!a.empty() && a[0] == '-') {
             return Failure{"unknown option " + a};
         } else {
@@ -76,6 +123,11 @@ fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>&
         }
     }
     if (request.output.empty()) return Failure{"-o FILE is required"};
+    if (sized && !solid) return Failure{"--width-mm, --exaggeration and --base-mm need --stl"};
+    if (solid) {
+        if (!request.bounds) return Failure{"--stl needs --bounds W S E N: the area to print"};
+        request.solid = size;
+    }
     return request;
 }
 

@@ -21,8 +21,16 @@ const Tool Exporter{"orovia-export", ExportUsage};
 
 void Report(const ExportRequest& request, const ExportReport& report) {
     for (const std::string& name : report.missing)
-        std::fprintf(stderr, "orovia-export: note: no %s in %s; its area is written as no data\n",
-                     name.c_str(), request.dataDirectory.c_str());
+        std::fprintf(stderr, "orovia-export: note: no %s in %s; its area is written as %s\n",
+                     name.c_str(), request.dataDirectory.c_str(),
+                     request.solid ? "sea level" : "no data");
+    if (request.solid) {
+        std::printf("wrote %s (%d x %d samples, %zu triangles, %.1f x %.1f x %.1f mm)\n",
+                    request.output.c_str(), report.solidColumns, report.solidRows,
+                    report.triangles, double{report.extent.x}, double{report.extent.y},
+                    double{report.extent.z});
+        return;
+    }
     std::printf("wrote %s (%d x %d samples) from", request.output.c_str(), report.grid.columns,
                 report.grid.rows);
     for (const std::string& name : report.exported)

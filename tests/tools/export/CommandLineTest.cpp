@@ -81,7 +81,20 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"SouthNorthSwapped", "--data . -o out.tif --bounds 125 45 115 40",
                   "--bounds: the north edge N must lie north"},
         UsageCase{"OffTheMap", "--data . -o out.tif --bounds 140 40 130 45",
-                  "--bounds: the area lies outside the map files'"}),
+                  "--bounds: the area lies outside the map files'"},
+        UsageCase{"SolidWithoutBounds", "--data . -o out.tif --stl", "--stl needs --bounds"},
+        UsageCase{"SizeWithoutSolid", "--data . -o out.tif --width-mm 100",
+                  "--width-mm, --exaggeration and --base-mm need --stl"},
+        UsageCase{"WidthTooSmall", "--data . -o out.tif --stl --bounds 122 46 121 47 --width-mm 5",
+                  "--width-mm: 5 is not a number from 10 to 1000"},
+        UsageCase{"NoBase", "--data . -o out.tif --stl --bounds 122 46 121 47 --base-mm 0",
+                  "--base-mm: 0 is not a number from 0.5 to 100"},
+        UsageCase{"ExaggerationNotANumber",
+                  "--data . -o out.tif --stl --bounds 122 46 121 47 --exaggeration high",
+                  "--exaggeration: high is not a number"},
+        UsageCase{"ExaggerationWithoutValue",
+                  "--data . -o out.tif --stl --bounds 122 46 121 47 --exaggeration",
+                  "--exaggeration needs a value"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct InputCase {

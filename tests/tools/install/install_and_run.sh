@@ -28,6 +28,8 @@ desktop-file-validate "$prefix/share/applications/orovia.desktop" || fail "deskt
 for page in "$prefix"/share/man/man1/*.1; do
     warnings=$(groff -man -ww -z "$page" 2>&1)
     [ -z "$warnings" ] || fail "$page: $warnings"
+    # mandoc reads the date only in the forms it knows, such as 2026-12-16.
+    warnings=$(mandoc -Tlint -W warning "$page" 2>&1) || fail "$page: $warnings"
 done
 for tool in orovia-import orovia-export orovia-palette orovia-render; do
     "$prefix/bin/$tool" --version >/dev/null || fail "$tool does not run"
