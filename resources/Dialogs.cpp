@@ -152,20 +152,20 @@ const win::DialogTemplate& FindPlaceDialog() {
         ModalDialogStyle,
         20,
         20,
-        200,
-        190,
+        180,
+        152,
         "Find Place",
         "",
         0,
         {
-            LText("Name, or latitude and longitude:", NoControlId, 8, 6, 184, 8),
+            LText("Name, or latitude and longitude:", NoControlId, 8, 6, 164, 8),
             // The first tab stop, so typing starts there.
-            EditText(Query, 8, 16, 184, 12, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL),
+            EditText(Query, 8, 16, 164, 12, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL),
             // Reports double clicks, which choose a line as OK does.
-            ListBox(Matches, 8, 32, 184, 136, WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY),
+            ListBox(Matches, 8, 32, 164, 96, WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY),
             // Enter in the text goes to the best match.
-            DefPushButton("OK", IDOK, 40, 172, 50, 14, WS_TABSTOP),
-            PushButton("Cancel", IDCANCEL, 110, 172, 50, 14, WS_TABSTOP),
+            DefPushButton("OK", IDOK, 30, 134, 50, 14, WS_TABSTOP),
+            PushButton("Cancel", IDCANCEL, 100, 134, 50, 14, WS_TABSTOP),
         }};
     return dialog;
 }
