@@ -2,7 +2,6 @@
 // focus area moved there as Select City and Specify Lat/Long move it.
 
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -17,9 +16,7 @@
 
 void TMainWindow::FindPlace() {
     // Read at each run, as the city table is at each map load, so a changed file counts at once.
-    const std::vector<FindablePlace> places = FindablePlaces(
-        ReadGazetteer(),
-        std::span(CityTable.data(), static_cast<std::size_t>(cityCount > 0 ? cityCount : 0)));
+    const std::vector<FindablePlace> places = FindablePlaces(ReadGazetteer(), UsableCityEntries());
     FoundPlace found;
     auto dialog = std::make_unique<TFindPlaceDialog>(this, dlg::findplace::Resource, places, found);
     if (GetModule()->ExecDialog(std::move(dialog)) != IDOK) return;

@@ -1,6 +1,5 @@
 #include "NamedPlace.h"
 
-#include <span>
 #include <vector>
 
 #include "terrain/CityTable.h"
@@ -13,8 +12,7 @@ fileio::Result<NamedPlace> FindNamedPlace(const std::string& name) {
         typed.reading != CoordinateReading::NotCoordinates)
         return NamedPlace{name, typed.latitude, typed.longitude};
     ReadCityTable();  // a missing city file leaves the gazetteer alone
-    const std::span cities(CityTable.data(), static_cast<std::size_t>(cityCount));
-    const std::vector<FindablePlace> places = FindablePlaces(ReadGazetteer(), cities);
+    const std::vector<FindablePlace> places = FindablePlaces(ReadGazetteer(), UsableCityEntries());
     const std::vector<std::size_t> best = MatchPlaces(places, name, 1);
     if (best.empty()) return fileio::Failure{"no place matches \"" + name + "\""};
     const FindablePlace& chosen = places[best.front()];
