@@ -49,6 +49,10 @@ const win::MenuTemplate& ZelkMenu() {
              Separator(),
              Item("Shading &Only", cmd::ShadingOnly),
          }},
+        {"&Terrain",
+         {
+             Item("&Find Place...", cmd::FindPlace, "Ctrl+F"),
+         }},
         {"&Help",
          {
              Item("Help &Index...", cmd::HelpIndex),

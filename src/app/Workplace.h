@@ -17,9 +17,9 @@ fileio::Result<std::string> WorkplacePath();
 // naming the directory and the reason, when it cannot be made or is not a directory.
 fileio::Status EnterWorkplace(const std::string& directory);
 
-// Copies each bundled map file ("*.dat") of `bundled` into the current directory unless the
-// name is already taken there, so nothing the user has is overwritten. Each file is written
-// whole or not at all. Returns one line for each file that could not be copied.
+// Copies each bundled map file and the city file ("*.dat") and the gazetteer ("places.txt") of
+// `bundled` into the current directory unless the name is already taken there, so nothing the
+// user has is overwritten. Each file is written whole or not at all. Returns one line for each file that could not be copied.
 std::vector<std::string> SeedWorkplace(const std::string& bundled);
 
 }  // namespace app

@@ -18,9 +18,7 @@ void TMainWindow::CmSelectCity(TMessage&) {
     auto dialog = std::make_unique<TCityListDialog>(this, dlg::citylist::Resource);
     if (GetModule()->ExecDialog(std::move(dialog)) != IDOK) return;
     if (selectedCity < 0 || selectedCity >= cityCount) return;
-    const CityRecord& city = CityTable[static_cast<std::size_t>(selectedCity)];
-    GoToLocation(static_cast<float>(city.latitude / 100.0),
-                 static_cast<float>(city.longitude / 100.0));
+    GoToCity(CityTable[static_cast<std::size_t>(selectedCity)]);
 }
 
 void TMainWindow::CmSpecifyLatLong(TMessage&) {

@@ -48,6 +48,8 @@ const win::ResponseTable<TMainWindow> TMainWindow::Responses{
     OnCommand(cmd::LoadCustomPalette, &TMainWindow::CmLoadCustomPalette),
     OnCommand(cmd::SaveCustomPalette, &TMainWindow::CmSaveCustomPalette),
     OnCommand(cmd::ShadingOnly, &TMainWindow::CmShadingOnly),
+    // Terrain
+    OnCommand(cmd::FindPlace, &TMainWindow::CmFindPlace),
     // Help
     OnCommand(cmd::HelpIndex, &TMainWindow::CmHelpIndex),
     OnCommand(cmd::Demo, &TMainWindow::CmDemo),

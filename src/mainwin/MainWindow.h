@@ -11,6 +11,8 @@
 #include "render/OverviewImage.h"
 #include "win/Window.h"
 
+struct CityRecord;
+
 // The groups of panels that can be drawn again on request.
 enum RedrawCode : std::int16_t {
     RedrawPanels = 0,        // clear the panels, then the locator map
@@ -62,6 +64,10 @@ public:
     // Moves the focus area to a latitude and longitude (degrees N and W), loading the sheet that
     // serves them when it is another; a position east of every sheet moves nothing.
     void GoToLocation(float latitude, float longitude);
+    // Goes to a city table entry as Select City does: its hundredths of a degree as floats.
+    void GoToCity(const CityRecord& city);
+    // Runs Find Place and goes to the place or position it ends on.
+    void FindPlace();
 
     // Puts a palette choice into force: fills the current palette, rebuilds the overview image
     // (every pixel for band -1, else only that band's) and redraws the views that show it.
@@ -112,6 +118,8 @@ public:
     void CmLoadCustomPalette(TMessage& msg);
     void CmSaveCustomPalette(TMessage& msg);
     void CmShadingOnly(TMessage& msg);
+    // Terrain (TerrainCommands.cpp)
+    void CmFindPlace(TMessage& msg);
     // Help (HelpCommands.cpp)
     void CmHelpIndex(TMessage& msg);
     void CmDemo(TMessage& msg);

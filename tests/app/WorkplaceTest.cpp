@@ -83,6 +83,7 @@ TEST_F(Workplace, IsMadeEnteredAndSeededKeepingWhatTheUserHas) {
     EXPECT_EQ(Contents("50125.dat"), "the user's own");
     EXPECT_EQ(Contents("35115.dat"), Contents(Bundled / "35115.dat"));
     EXPECT_EQ(Contents("city.dat"), Contents(Bundled / "city.dat"));
+    EXPECT_EQ(Contents("places.txt"), Contents(Bundled / "places.txt"));
     EXPECT_FALSE(fs::exists(".zelk.ini.Q7wX2p")) << "a stale temporary is swept at start";
 }
 
@@ -93,7 +94,8 @@ TEST_F(Workplace, FullDiskLeavesNoPartialFileSaysSoAndStarts) {
     EXPECT_NE(text.find("35115.dat"), std::string::npos) << text;
     EXPECT_NE(text.find(std::strerror(ENOSPC)), std::string::npos) << text;
     EXPECT_FALSE(fs::exists(Work() / "35115.dat"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(Work()), fs::directory_iterator()), 8)
+    // Seven map files, the city file and the gazetteer.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Work()), fs::directory_iterator()), 9)
         << "every other file seeded, no temporary left";
     ExpectNoPartialFile();
 

@@ -9,7 +9,7 @@
 #include "NumberText.h"
 
 const char* const RenderUsage =
-    "usage: orovia-render --lat DEG --lon DEG [--focus-width MILES]\n"
+    "usage: orovia-render --lat DEG --lon DEG | --place NAME [--focus-width MILES]\n"
     "                     [--exaggeration N | --auto-scale]\n"
     "                     [--palette high-contrast|natural|shading|FILE.pal]\n"
     "                     [--colors] [--cities] [--markings] [--profiles]\n"
@@ -71,7 +71,10 @@ void ParsePalette(const std::string& text, RenderRequest& request) {
 // The checks that need the whole command line.
 std::optional<std::string> Incomplete(const RenderRequest& request, bool latitudeGiven,
                                       bool longitudeGiven, bool autoScale, bool sizeGiven) {
-    if (!latitudeGiven || !longitudeGiven) return "--lat and --lon are required";
+    if (!request.place.empty() && (latitudeGiven || longitudeGiven))
+        return "--place and --lat/--lon exclude each other";
+    if (request.place.empty() && (!latitudeGiven || !longitudeGiven))
+        return "--lat and --lon are required";
     if (request.output.empty()) return "-o is required";
     if (autoScale && request.exaggeration)
         return "--exaggeration and --auto-scale exclude each other";
@@ -106,6 +109,11 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
              const auto value = ParseNumber(v);
              if (value) request.longitude = *value;
              return longitudeGiven = value.has_value();
+         }},
+        {"--place",
+         [&](const std::string& v) {
+             request.place = v;
+             return !v.empty();
          }},
         {"--focus-width",
          [&](const std::string& v) {

@@ -16,6 +16,7 @@ enum class RenderedPalette { HighContrast, Natural, ShadingOnly, File };
 struct RenderRequest {
     double latitude = 0.0;   // degrees N
     double longitude = 0.0;  // degrees W
+    std::string place;       // --place: a name to find (then the position is found later)
     int focusWidthMiles = 100;
     std::optional<int> exaggeration;  // a fixed vertical exaggeration; none: the heights scale
     RenderedPalette palette = RenderedPalette::HighContrast;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DataDirectory.h"
+#include "NamedPlace.h"
 #include "ProgramResources.h"
 #include "RenderRequest.h"
 #include "RenderSession.h"
@@ -65,6 +66,13 @@ int main(int argc, char** argv) {
         return *failed;
     if (const auto entered = EnterDataDirectory(request); !entered.ok())
         return Fail(entered.error());
+    if (!request.place.empty()) {
+        const auto found = FindNamedPlace(request.place);
+        if (!found.ok()) return Fail(found.error());
+        std::fprintf(stderr, "orovia-render: note: --place: %s\n", found.value().found.c_str());
+        request.latitude = found.value().latitude;
+        request.longitude = found.value().longitude;
+    }
     theRequest = &request;
     // The toolkit sees only the program's name: the arguments are ours.
     int toolkitArgc = 1;

@@ -16,7 +16,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "$*" >&2; exit 1; }
 for f in bin/orovia bin/orovia-import bin/orovia-palette libexec/orovia/orovia share/orovia/zelk.hlp \
-    share/orovia/data/50125.dat share/orovia/data/city.dat share/orovia/data/README.md \
+    share/orovia/data/50125.dat share/orovia/data/city.dat share/orovia/data/places.txt \
+    share/orovia/data/README.md \
     share/applications/orovia.desktop share/icons/hicolor/32x32/apps/orovia.png \
     share/icons/hicolor/64x64/apps/orovia.png share/man/man1/orovia.1 \
     share/man/man1/orovia-import.1 bin/orovia-render share/man/man1/orovia-render.1 \

@@ -38,6 +38,13 @@ TEST(RenderRequest, TheRequiredOptionsAloneGiveTheViewersDefaults) {
     EXPECT_EQ(r.height, 374);
 }
 
+// The position is found later, from the data directory's places.
+TEST(RenderRequest, APlaceTakesThePlaceOfTheLatitudeAndLongitude) {
+    const auto parsed = ParseRenderRequest(Words("--place whit --data d -o out.png"));
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    EXPECT_EQ(parsed.value().place, "whit");
+}
+
 TEST(RenderRequest, EveryOptionSetsWhatItNames) {
     const auto parsed = ParseRenderRequest(
         Words("-o x.png --size 3840x2000 --view 3d --palette natural --exaggeration 50 "
@@ -108,6 +115,8 @@ TEST(RenderRequest, MalformedCommandLinesAreRefusedWithTheReason) {
         {"--lon 117 --data d -o x", "--lat and --lon are required"},
         {"--lat 36 --data d -o x", "--lat and --lon are required"},
         {"--lat 36 --lon 117 --data d", "-o is required"},
+        {"--place Bend --lat 36 --data d -o x", "--place and --lat/--lon exclude each other"},
+        {"--lon 117 --place Bend --data d -o x", "--place and --lat/--lon exclude each other"},
         {Required + " --lat", "--lat needs a value"},
         {Required + " --colour", "unknown argument --colour"},
         {"--lat 36N --lon 117 --data d -o x", "bad value for --lat: 36N"},
