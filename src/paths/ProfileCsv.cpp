@@ -1,18 +1,11 @@
 #include "ProfileCsv.h"
 
-#include <charconv>
+#include "DecimalText.h"
 
 namespace {
 
 void Append(std::string& out, double value, int decimals) {
-    char text[64];
-    const auto written =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
-    // Minus zero reads oddly in a column of heights.
-    std::string_view number(text, static_cast<std::size_t>(written.ptr - text));
-    if (number.find_first_not_of("-0.") == std::string_view::npos && number.front() == '-')
-        number.remove_prefix(1);
-    out.append(number);
+    out += Decimal(value, decimals);
 }
 
 }  // namespace
