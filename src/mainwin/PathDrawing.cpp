@@ -9,7 +9,9 @@
 #include "MainWindow.h"
 #include "ProfileWindow.h"
 #include "paths/TrackFile.h"
+#include "terrain/GridArithmetic.h"
 #include "terrain/GroundSurface.h"
+#include "terrain/SheetChoice.h"
 #include "view/GoToLocation.h"
 #include "win/Application.h"
 #include "win/Cursor.h"
@@ -115,16 +117,20 @@ void TMainWindow::OpenTrack() {
                    MB_OK);
         return;
     }
-    ClearPath();
-    // The focus goes to the track's middle, on the sheet that serves it.
-    GoToLocation(static_cast<float>(middle.latitude), static_cast<float>(middle.longitudeWest));
-    if (!PathOnSheet(points, SheetPlacement{SheetLatitude, SheetLongitude})) {
+    // The focus goes to the track's middle, on the sheet that serves it, if the track fits there.
+    std::int16_t sheetLatitude = 0, sheetLongitude = 0;
+    MapFileSlots slots{};
+    if (ChooseSheet(Truncate16(middle.latitude), Truncate16(middle.longitudeWest), sheetLatitude,
+                    sheetLongitude, slots) == NoSheet ||
+        !PathOnSheet(points, SheetPlacement{sheetLatitude, sheetLongitude})) {
         MessageBox(HWindow,
-                   "The track does not fit on the map sheet: a sheet spans 10 degrees of "
+                   "The track does not fit on one map sheet: a sheet spans 10 degrees of "
                    "longitude and 5 of latitude.",
                    "Error", MB_OK);
         return;
     }
+    ClearPath();
+    GoToLocation(static_cast<float>(middle.latitude), static_cast<float>(middle.longitudeWest));
     ShowPath(std::move(points));
 }
 
