@@ -137,10 +137,6 @@ void DrapePathOn3DView(HDC dc, const MainWindowState& state, const ShownPath& pa
     placed.reserve(path.profile.points.size());
     for (const ProfilePoint& p : path.profile.points)
         placed.push_back(drape.At(p.place, p.groundFeet));
+    // The pointer's mark is the map's alone: the 3D view is not drawn again as it moves.
     DrawRuns(dc, placed);
-    if (path.marked && *path.marked < path.profile.points.size()) {
-        const ProfilePoint& p = path.profile.points[*path.marked];
-        const Placed mark = drape.At(p.place, p.groundFeet);
-        if (mark.shown) DrawMark(dc, mark.at);
-    }
 }

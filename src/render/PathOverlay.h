@@ -1,6 +1,6 @@
 #pragma once
-// The shown path drawn over the topographic map (main view or expanded) and draped over the 3D
-// view's terrain at the heights of its profile, with the place the profile window marks. Drawn
+// The shown path drawn over the topographic map (main view or expanded), with the place the
+// profile window marks, and draped over the 3D view's terrain at the heights of its profile. Drawn
 // after the view itself, so that the view's own pixels stay as they are without a path.
 
 #include "MainWindowState.h"

@@ -162,6 +162,12 @@ void DrawGround(HDC dc, const Profile& profile, const ProfileChartScale& s) {
 
 void DrawTrackHeights(HDC dc, const Profile& profile, const ProfileChartScale& s) {
     const Tools tools(dc, TrackLine, 1, 0, true);
+    // What the second line is, at the plot's bottom right.
+    MoveTo(dc, s.right - 150, s.bottom - 10);
+    LineTo(dc, s.right - 130, s.bottom - 10);
+    SetTextColor(dc, TrackLine);
+    Text(dc, s.right - 126, s.bottom - 17, TA_LEFT | TA_TOP, "the track's own heights");
+    SetTextColor(dc, Black);
     std::vector<POINT> run;
     const auto flush = [&] {
         if (run.size() > 1) Polyline(dc, run.data(), static_cast<int>(run.size()));

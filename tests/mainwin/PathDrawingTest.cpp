@@ -133,6 +133,19 @@ TEST_F(PathDrawingTest, ThePointerOnTheProfileMarksThePlaceOnTheMap) {
     EXPECT_TRUE(SamePixels(MapPixels(Client()), unmarked));
 }
 
+TEST_F(PathDrawingTest, TheProfileWindowCopiesItsPicture) {
+    DrawAcross();
+    TProfileWindow* chart = OpenProfileWindow(*window);
+    ASSERT_NE(chart, nullptr);
+    win::test::SendCommand(chart->HWindow, cmd::CopyToClipboard);
+    const gdi::Bitmap copied = win::test::ClipboardPicture();
+    ASSERT_EQ(copied.width(), 640);
+    ASSERT_EQ(copied.height(), 360);
+    const gdi::Bitmap& shown = *win::test::ClientBitmap(chart->HWindow);
+    for (int y = 0; y < 360; y += 7)
+        for (int x = 0; x < 640; x += 7) ASSERT_EQ(copied.pixel(x, y), shown.pixel(x, y));
+}
+
 TEST_F(PathDrawingTest, TheProfileIsSavedAsCsv) {
     DrawAcross();
     TProfileWindow* chart = OpenProfileWindow(*window);

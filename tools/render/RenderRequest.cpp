@@ -87,8 +87,9 @@ std::optional<std::string> Incomplete(const RenderRequest& request, bool latitud
                                       bool longitudeGiven, bool autoScale, bool sizeGiven) {
     const bool path = !request.path.empty() || !request.track.empty();
     if ((!latitudeGiven || !longitudeGiven) && !path)
-        return "--lat and --lon are required (or --path or --track)";
-    if (latitudeGiven != longitudeGiven) return "--lat and --lon go together";
+        return "--lat and --lon are required";
+    // With a path the focus may go to its middle, but not half of it.
+    if (latitudeGiven != longitudeGiven) return "--lat and --lon are required";
     if (!request.path.empty() && !request.track.empty())
         return "--path and --track exclude each other";
     if (request.view == RenderedView::Profile && !path)
