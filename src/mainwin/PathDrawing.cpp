@@ -79,6 +79,12 @@ void TMainWindow::EndPathDrawing(bool keep) {
 
 void TMainWindow::ShowPath(std::vector<PathPoint> points) {
     const SheetPlacement sheet{SheetLatitude, SheetLongitude};
+    // Another sheet may have been loaded while the points were clicked.
+    if (!PathOnSheet(points, sheet)) {
+        MessageBox(HWindow, "The path does not lie on the loaded map sheet.", "Error", MB_OK);
+        Redraw(RedrawTopoView);
+        return;
+    }
     if (ProfileSize(points, sheet) > MostProfilePoints) {
         MessageBox(HWindow, "The path is too long to show: it crosses the map too many times.",
                    "Error", MB_OK);

@@ -104,6 +104,21 @@ TEST_F(PathDrawingTest, APressWhileDrawingDoesNotMoveTheFocus) {
     EXPECT_EQ(window->Path.vertices.size(), 1u);
 }
 
+TEST_F(PathDrawingTest, APathLeftOffTheSheetLoadedMeanwhileIsRefused) {
+    win::test::SendCommand(Main(), cmd::DrawPath);
+    win::test::PressAt(Main(), 150, 60);
+    win::test::PressAt(Main(), 250, 60);
+    window->GoToLocation(36.0f, 110.0f);  // another sheet, far to the south-east
+    ASSERT_NE(window->SheetLatitude, 50);
+    answers.Push([](win::ModalQuestion& q) {
+        EXPECT_EQ(q.text, "The path does not lie on the loaded map sheet.");
+        return IDOK;
+    });
+    win::test::PressClientKey(Main(), VK_RETURN);
+    EXPECT_TRUE(window->Path.IsEmpty());
+    EXPECT_EQ(OpenProfileWindow(*window), nullptr);
+}
+
 TEST_F(PathDrawingTest, OnePointIsNoPath) {
     answers.Push([](win::ModalQuestion& q) {
         EXPECT_NE(q.text.find("two points"), std::string::npos) << q.text;
