@@ -71,7 +71,15 @@ void TMainWindow::DrawGroup(HDC dc, std::int16_t code) {
             }
             break;
         case RedrawFocusFrame:
-            if (!Expanded3D && !ExpandedTopo) DrawFocusFrame(dc, *this);
+            if (Expanded3D || ExpandedTopo) break;
+            // Exclusive-or over the path's line would leave marks where the two cross: with a
+            // path the map is drawn again whole, its frame where the focus is now.
+            if (Path.IsEmpty()) {
+                DrawFocusFrame(dc, *this);
+            } else {
+                DrawTopoView(dc, *this, Overview.surface, HWindow);
+                DrawPathOnMap(dc, *this, Path);
+            }
             break;
         case RedrawCellMarker:
             if (ExpandedTopo && !Expanded3D) DrawCellMarker(dc, *this);

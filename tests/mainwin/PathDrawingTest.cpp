@@ -119,6 +119,14 @@ TEST_F(PathDrawingTest, APathLeftOffTheSheetLoadedMeanwhileIsRefused) {
     EXPECT_EQ(OpenProfileWindow(*window), nullptr);
 }
 
+TEST_F(PathDrawingTest, MovingTheFocusOverThePathLeavesNoMarks) {
+    DrawAcross();  // along row y = 60, through the focus frame's top edge at y 44..79
+    win::test::PressAt(Main(), 230, 70);  // the focus follows the press
+    const auto moved = MapPixels(Client());
+    window->Redraw(RedrawTopoView);
+    EXPECT_TRUE(SamePixels(MapPixels(Client()), moved)) << "as drawn afresh";
+}
+
 TEST_F(PathDrawingTest, OnePointIsNoPath) {
     answers.Push([](win::ModalQuestion& q) {
         EXPECT_NE(q.text.find("two points"), std::string::npos) << q.text;
