@@ -20,8 +20,7 @@
 
 namespace {
 
-// More points than this take too long to read and draw to be worth it on a 600 x 300 sheet.
-constexpr std::size_t MostProfilePoints = 4'000'000;
+const char* const TooLong = "The path is too long to show: it crosses the map too many times.";
 
 // The middle of the area the points span.
 GeoPoint MiddleOf(const std::vector<PathPoint>& points) {
@@ -86,8 +85,7 @@ void TMainWindow::ShowPath(std::vector<PathPoint> points) {
         return;
     }
     if (ProfileSize(points, sheet) > MostProfilePoints) {
-        MessageBox(HWindow, "The path is too long to show: it crosses the map too many times.",
-                   "Error", MB_OK);
+        MessageBox(HWindow, TooLong, "Error", MB_OK);
         return;
     }
     const HCURSOR keptCursor = SetCursor(LoadCursor(HINSTANCE{}, IDC_WAIT));
@@ -133,6 +131,10 @@ void TMainWindow::OpenTrack() {
                    "The track does not fit on one map sheet: a sheet spans 10 degrees of "
                    "longitude and 5 of latitude.",
                    "Error", MB_OK);
+        return;
+    }
+    if (ProfileSize(points, SheetPlacement{sheetLatitude, sheetLongitude}) > MostProfilePoints) {
+        MessageBox(HWindow, TooLong, "Error", MB_OK);
         return;
     }
     ClearPath();

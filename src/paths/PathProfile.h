@@ -53,6 +53,10 @@ int ReadsAlongLeg(const SheetPlacement& sheet, const GeoPoint& from, const GeoPo
 // How many points the profile of `path` would hold, to refuse one too long before reading it.
 std::size_t ProfileSize(const std::vector<PathPoint>& path, const SheetPlacement& sheet);
 
+// More points than this (some 64 MB of profile) are refused: a track zig-zagging across the
+// sheet thousands of times, which no walker makes.
+constexpr std::size_t MostProfilePoints = 1'000'000;
+
 // The profile of `path` (at least one point) on the ground of `sheet`. Each leg is followed along
 // its geodesic; a single point gives a profile of one point.
 Profile ProfileAlong(const std::vector<PathPoint>& path, const GroundSurface& ground,

@@ -224,9 +224,18 @@ TEST_F(TrackOpeningTest, ATrackWithElevationsIsShownWithItsProfile) {
 
 struct BadTrack {
     const char* name;
-    const char* text;
+    std::string text;
     const char* says;
 };
+
+// 600 points from one side of the sheet to the other and back: 599 legs of 2,376 reads each.
+std::string ZigZag() {
+    std::string text = "<gpx><trk><trkseg>";
+    for (int i = 0; i < 600; ++i)
+        text += std::string(R"(<trkpt lat="47.5" lon=")") + (i % 2 ? "-115.05" : "-124.95") +
+                R"("/>)";
+    return text + "</trkseg></trk></gpx>";
+}
 
 class BadTrackTest : public TrackOpeningTest, public ::testing::WithParamInterface<BadTrack> {};
 
@@ -256,7 +265,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "off the map"},
         BadTrack{"TooWide",
                  R"(<gpx><wpt lat="47" lon="-124"/><wpt lat="47" lon="-106"/></gpx>)",
-                 "does not fit"}),
+                 "does not fit"},
+        BadTrack{"TooLong", ZigZag(), "too long"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -105,6 +105,8 @@ fileio::Result<ProfileReport> RunProfileExport(const ProfileRequest& request) {
     auto sheet = LoadSheetFor(points.value());
     fs::current_path(kept, error);
     if (!sheet.ok()) return Failure{sheet.error()};
+    if (ProfileSize(points.value(), sheet.value()) > MostProfilePoints)
+        return Failure{"the path is too long: it crosses the map too many times"};
     const Profile profile =
         ProfileAlong(points.value(), GroundSurface(ProgramElevationGrid()), sheet.value());
     const std::string csv = ProfileCsv(profile);
