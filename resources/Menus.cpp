@@ -52,6 +52,10 @@ const win::MenuTemplate& ZelkMenu() {
         {"&Terrain",
          {
              Item("&Find Place...", cmd::FindPlace, "Ctrl+F"),
+             Separator(),
+             Item("Draw &Path", cmd::DrawPath, "Ctrl+P"),
+             Item("&Open Track...", cmd::OpenTrack, "Ctrl+O"),
+             Item("&Clear Path", cmd::ClearPath, "Ctrl+Shift+P"),
          }},
         {"&Help",
          {
@@ -74,6 +78,19 @@ const win::MenuTemplate& CloseUpMenu() {
              Separator(),
              Item("Co&py to Clipboard", cmd::CopyToClipboard),
              Item("Write &Data to File", cmd::WriteDataToFile),
+             Separator(),
+             Item("Close &Window", cmd::CloseWindow),
+         }},
+    }};
+    return menu;
+}
+
+const win::MenuTemplate& ProfileMenu() {
+    static const win::MenuTemplate menu{{
+        {"&Profile",
+         {
+             Item("Co&py to Clipboard", cmd::CopyToClipboard),
+             Item("&Save as CSV...", cmd::SaveProfile),
              Separator(),
              Item("Close &Window", cmd::CloseWindow),
          }},

@@ -7,9 +7,10 @@
 #include "Menus.h"
 
 const win::ResourceSet& ProgramResources() {
-    static const std::array<win::NamedMenu, 2> menus{{
+    static const std::array<win::NamedMenu, 3> menus{{
         {"ZELK", &ZelkMenu()},
         {"CLOSEUPMNU", &CloseUpMenu()},
+        {"PROFILEMNU", &ProfileMenu()},
     }};
     static const std::array<win::NamedDialog, 6> dialogs{{
         {dlg::about::Resource, 0, &AboutDialog()},

@@ -1,10 +1,12 @@
 #include "ExportCommandLine.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
 
+#include "ProfileExport.h"
 #include "SheetMosaic.h"
 #include "NumberText.h"
 
@@ -14,6 +16,8 @@ const char* const ExportUsage =
     "usage: orovia-export [--data DIR] [--bounds W S E N] -o FILE.tif\n"
     "       orovia-export [--data DIR] --stl --bounds W S E N [--width-mm MM]\n"
     "                     [--exaggeration X] [--base-mm MM] -o FILE.stl\n"
+    "       orovia-export [--data DIR] --profile LAT,LON LAT,LON [LAT,LON ...] -o FILE.csv\n"
+    "       orovia-export [--data DIR] --profile-track FILE.gpx -o FILE.csv\n"
     "       orovia-export --help | --version\n"
     "\n"
     "Writes the map files of DIR (35115.dat ... 50125.dat) as one GeoTIFF of heights in metres\n"
@@ -33,7 +37,16 @@ const char* const ExportUsage =
     "and the lake flat at their level.\n"
     "  --width-mm MM       the model's east-west width, 10 to 1000 (default 150)\n"
     "  --exaggeration X    heights times X against the ground's scale, 0.1 to 50 (default 1.5)\n"
-    "  --base-mm MM        the base under the lowest point, 0.5 to 100 (default 3)\n";
+    "  --base-mm MM        the base under the lowest point, 0.5 to 100 (default 3)\n"
+    "\n"
+    "With --profile or --profile-track it writes instead the elevation profile along a path of\n"
+    "positions (degrees N, degrees W) or along the track of a GPX or KML file, as CSV: one row\n"
+    "per point read (every quarter sample), distance_m,lat,lon,elevation_m,elevation_ft, with\n"
+    "lat and lon in signed degrees (west negative); a track with its own elevations adds\n"
+    "track_elevation_m. The path must lie on one map sheet.\n"
+    "  --profile LAT,LON LAT,LON ...   the path's positions, e.g. 36.606,118.063\n"
+    "  --profile-track FILE            a GPX file (track, else route, else waypoints) or KML\n"
+    "                                  LineString\n";
 
 namespace {
 
@@ -128,6 +141,45 @@ fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>&
         if (!request.bounds) return Failure{"--stl needs --bounds W S E N: the area to print"};
         request.solid = size;
     }
+    return request;
+}
+
+bool AsksForProfile(const std::vector<std::string>& arguments) {
+    return std::any_of(arguments.begin(), arguments.end(), [](const std::string& a) {
+        return a == "--profile" || a == "--profile-track";
+    });
+}
+
+fileio::Result<ProfileRequest> ParseProfileCommand(const std::vector<std::string>& arguments) {
+    ProfileRequest request;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& a = arguments[i];
+        const std::size_t left = arguments.size() - i - 1;
+        if (a == "--data" || a == "-o" || a == "--profile-track") {
+            if (left < 1 || arguments[i + 1].empty()) return Failure{a + " needs a value"};
+            (a == "--data" ? request.dataDirectory
+             : a == "-o"   ? request.output
+                           : request.track) = arguments[++i];
+        } else if (a == "--profile") {
+            // The positions up to the next option.
+            while (i + 1 < arguments.size() && arguments[i + 1].rfind("-", 0) != 0) {
+                auto position = ParsePosition(arguments[++i]);
+                if (!position.ok()) return Failure{"--profile: " + position.error()};
+                request.path.push_back(position.value());
+            }
+            if (request.path.size() < 2)
+                return Failure{"--profile needs two positions or more: LAT,LON LAT,LON ..."};
+        } else if (a == "--bounds") {
+            return Failure{"--bounds applies to the GeoTIFF of heights, not to a profile"};
+        } else if (!a.empty() && a[0] == '-') {
+            return Failure{"unknown option " + a};
+        } else {
+            return Failure{"unexpected argument " + a};
+        }
+    }
+    if (request.output.empty()) return Failure{"-o FILE is required"};
+    if (!request.path.empty() && !request.track.empty())
+        return Failure{"--profile and --profile-track exclude each other"};
     return request;
 }
 

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "fileio/Result.h"
+#include "paths/PathProfile.h"
 #include "view/ViewDirection.h"
 
-enum class RenderedView { Main, Perspective, Topographic, CloseUp };
+enum class RenderedView { Main, Perspective, Topographic, CloseUp, Profile };
 enum class RenderedPalette { HighContrast, Natural, ShadingOnly, File };
 
 struct RenderRequest {
@@ -31,6 +32,10 @@ struct RenderRequest {
     int height = 374;
     std::string dataDirectory;  // empty: not given
     std::string output;
+    // A path drawn on the maps and draped on the 3D view: positions, or a GPS track file.
+    std::vector<GeoPoint> path;
+    std::string track;
+    bool positionGiven = true;  // else the focus goes to the path's middle
 };
 
 // The request, or what is wrong with the command line (a usage error).

@@ -47,6 +47,7 @@ fileio::Status EnterDataDirectory(RenderRequest& request) {
     request.output = fs::absolute(request.output, error).string();
     if (request.palette == RenderedPalette::File)
         request.paletteFile = fs::absolute(request.paletteFile, error).string();
+    if (!request.track.empty()) request.track = fs::absolute(request.track, error).string();
     fs::current_path(request.dataDirectory, error);
     if (error)
         return fileio::Failure{"cannot enter " + request.dataDirectory + ": " + error.message()};

@@ -147,6 +147,41 @@ TEST(RenderRequest, MalformedCommandLinesAreRefusedWithTheReason) {
     }
 }
 
+TEST(RenderRequest, APathOrATrackIsDrawnAndItsProfileShown) {
+    const auto path = ParseRenderRequest(
+        Words("--path 36.606,118.063 36.5785,118.2923 --view profile --data d -o x"));
+    ASSERT_TRUE(path.ok()) << path.error();
+    ASSERT_EQ(path.value().path.size(), 2u);
+    EXPECT_DOUBLE_EQ(path.value().path[1].latitude, 36.5785);
+    EXPECT_DOUBLE_EQ(path.value().path[1].longitudeWest, 118.2923);
+    EXPECT_EQ(path.value().view, RenderedView::Profile);
+    EXPECT_FALSE(path.value().positionGiven) << "the focus goes to the path's middle";
+
+    const auto track = ParseRenderRequest(Words(Required + " --track hike.gpx"));
+    ASSERT_TRUE(track.ok()) << track.error();
+    EXPECT_EQ(track.value().track, "hike.gpx");
+    EXPECT_TRUE(track.value().positionGiven);
+    EXPECT_TRUE(ParseRenderRequest(Words(Required)).value().path.empty()) << "none by default";
+}
+
+TEST(RenderRequest, MalformedPathsAreRefusedWithTheReason) {
+    const std::vector<Refusal> cases{
+        {Required + " --path 36,118", "--path needs two positions or more: LAT,LON LAT,LON"},
+        {Required + " --path 36,118 37,-118", "bad value for --path: 37,-118"},
+        {Required + " --path 36,118 37", "bad value for --path: 37"},
+        {Required + " --path 36,118 37,118 --track t.gpx", "--path and --track exclude each other"},
+        {Required + " --view profile", "--view profile needs --path or --track"},
+        {"--track t.gpx --view profile --size 640x360 --data d -o x",
+         "the profile window is always 640x360; --size does not apply"},
+        {"--lat 36 --track t.gpx -o x", "--lat and --lon are required"},
+    };
+    for (const Refusal& c : cases) {
+        const auto parsed = ParseRenderRequest(Words(c.line));
+        ASSERT_FALSE(parsed.ok()) << c.line;
+        EXPECT_EQ(parsed.error(), c.reason) << c.line;
+    }
+}
+
 // The program then looks for the viewer's own map files.
 TEST(RenderRequest, TheDataDirectoryMayBeLeftOut) {
     const auto parsed = ParseRenderRequest(Words("--lat 36 --lon 117 -o x"));

@@ -14,6 +14,7 @@
 #include "MainWindowFixture.h"
 #include "ProgramRun.h"
 #include "closeup/CloseUpWindow.h"
+#include "mainwin/ProfileWindow.h"
 #include "gdi/PngEncoding.h"
 #include "win/Messages.h"
 
@@ -158,6 +159,21 @@ TEST_F(RenderTool, ACloseUpIsTheWindowADoubleClickOnItsCellOpens) {
     EXPECT_EQ(Difference(Picture("--lat 36.3 --lon 117 --view closeup --markings"),
                          Repainted(closeUp->HWindow)),
               "");
+}
+
+TEST_F(RenderTool, APathIsDrawnAndChartedAsTheViewerShowsIt) {
+    window->GoToLocation(36.59f, 118.18f);
+    window->ShowPath({{{36.606, 118.063}, {}}, {{36.5785, 118.2923}, {}}});
+    win::test::ProcessMessages();
+    const std::string path = "--lat 36.59 --lon 118.18 --path 36.606,118.063 36.5785,118.2923";
+    EXPECT_EQ(Difference(Picture(path), Repainted(window->HWindow)), "");
+    TProfileWindow* chart = OpenProfileWindow(*window);
+    ASSERT_NE(chart, nullptr);
+    const gdi::Bitmap profile = Picture(path + " --view profile");
+    EXPECT_EQ(profile.width(), 640);
+    EXPECT_EQ(Difference(profile, Repainted(chart->HWindow)), "");
+    // Without the path the same position is drawn as before.
+    EXPECT_NE(Difference(Picture(path), Picture("--lat 36.59 --lon 118.18")), "");
 }
 
 TEST_F(RenderTool, TheSizeAskedForIsTheWindowsClientArea) {
