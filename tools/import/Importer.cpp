@@ -197,7 +197,7 @@ Result<ImportReport> RunImport(const ImportOptions& options, const ImportProgres
     std::optional<ExistingMapFiles> existing;
     if (refining) {
         Tell(progress, "Reading the map files in " + options.overDir);
-        auto read = ExistingMapFiles::Read(options.overDir, grid);
+        auto read = ExistingMapFiles::Read(options.overDir, grid, options.force);
         if (!read.ok()) return Failure{read.error()};
         existing = std::move(read.value());
         inputs.push_back(&*existing);

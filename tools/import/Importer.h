@@ -16,7 +16,7 @@ using fileio::Result;
 
 struct ImportOptions {
     std::string outDir;
-    bool force = false;                     // replace map files that exist
+    bool force = false;  // replace map files that exist; refining, also those that are damaged
     // Refine the map files in this directory (then the output directory too): they are the
     // lowest-priority input, and what no input covers keeps its code.
     std::string overDir;

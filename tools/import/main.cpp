@@ -15,7 +15,7 @@
 namespace {
 
 const char* const Usage =
-    "usage: orovia-import (--out DIR [--force] | --over DIR) [--land FILE]\n"
+    "usage: orovia-import (--out DIR | --over DIR) [--force] [--land FILE]\n"
     "                     [--land-share FILE] [--sea FILE] [--lakes FILE] [--borders FILE]...\n"
     "                     [--zero-is-sea] [--units U] INPUT\n"
     "                     [[--zero-is-sea] [--units U] INPUT]...\n"
@@ -28,7 +28,8 @@ const char* const Usage =
     "the values of the map files already there.\n"
     "\n"
     "  --out DIR          directory for the map files (made if missing)\n"
-    "  --force            replace map files that exist\n"
+    "  --force            replace map files that exist; with --over, replace those that are\n"
+    "                     damaged (not whole map files) instead of refusing to run\n"
     "  --over DIR         refine the map files in DIR: they are the last input, samples no\n"
     "                     INPUT covers keep their values, and the files are replaced there\n"
     "  --zero-is-sea      the next INPUT codes the ocean as exactly 0\n"
