@@ -10,6 +10,7 @@
 #include "DataDirectory.h"
 #include "ExportCommandLine.h"
 #include "Exporter.h"
+#include "StaleTemporaries.h"
 #include "ToolCommandLine.h"
 
 namespace {
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     ExportRequest& request = parsed.value();
     if (const auto failed = orovia::tools::ChooseDataDirectory(Exporter, request.dataDirectory))
         return *failed;
+    orovia::tools::RemoveStaleTemporariesBeside(request.output);
     const auto exported = RunExport(request);
     if (!exported.ok()) return orovia::tools::InputError(Exporter, exported.error());
     Report(request, exported.value());

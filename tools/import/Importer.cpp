@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "fileio/AtomicFile.h"
 #include "fileio/FileSet.h"
 #include "import/ExistingMapFiles.h"
 #include "import/GridComposer.h"
@@ -188,6 +189,8 @@ Result<ImportReport> RunImport(const ImportOptions& options, const ImportProgres
         return Failure{
             "the inputs cover no part of the map files' area (30 to 50 N, 105 to 125 W)"};
     if (auto checked = CheckOutput(output, files); !checked.ok()) return Failure{checked.error()};
+    // What a run killed while writing left there would otherwise stay for good.
+    fileio::RemoveStaleTemporaries(output.outDir);
 
     // One grid over all the files, so that nothing built across a file's edge stops at it.
     const SampleGrid grid = GridAround(files);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "StaleTemporaries.h"
 #include "ToolCommandLine.h"
 #include "fileio/AtomicFile.h"
 #include "palette/PaletteExchange.h"
@@ -33,6 +34,7 @@ int Export(ReliefFormat format, const char* in, const char* out) {
     const auto palette = ReadCompletePaletteFile(in);
     if (!palette.ok()) return Fail(palette.error());
     const std::string text = ReliefText(palette.value(), format);
+    orovia::tools::RemoveStaleTemporariesBeside(out);
     const auto written = fileio::WriteFileAtomically(
         out, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     return written.ok() ? 0 : Fail(written.error());
@@ -41,6 +43,7 @@ int Export(ReliefFormat format, const char* in, const char* out) {
 int Import(const char* in, const char* out) {
     const auto palette = ReadReliefTextFile(in);
     if (!palette.ok()) return Fail(palette.error());
+    orovia::tools::RemoveStaleTemporariesBeside(out);
     const auto written = WritePaletteFile(out, palette.value());
     return written.ok() ? 0 : Fail(written.error());
 }

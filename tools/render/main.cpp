@@ -12,6 +12,7 @@
 #include "ProgramResources.h"
 #include "RenderRequest.h"
 #include "RenderSession.h"
+#include "StaleTemporaries.h"
 #include "ToolCommandLine.h"
 #include "fileio/AtomicFile.h"
 #include "win/Platform.h"
@@ -33,6 +34,7 @@ int Render(HINSTANCE, HINSTANCE, const char*, int) {
     if (!rendered.ok()) return Fail(rendered.error());
     for (const std::string& notice : rendered.value().notices)
         std::fprintf(stderr, "orovia-render: note: %s\n", notice.c_str());
+    orovia::tools::RemoveStaleTemporariesBeside(theRequest->output);
     const auto written = fileio::WriteFileAtomically(theRequest->output, rendered.value().png);
     return written.ok() ? 0 : Fail(written.error());
 }

@@ -1,0 +1,14 @@
+#include "StaleTemporaries.h"
+
+#include <filesystem>
+
+#include "fileio/AtomicFile.h"
+
+namespace orovia::tools {
+
+void RemoveStaleTemporariesBeside(const std::string& output) {
+    const std::filesystem::path path(output);
+    fileio::RemoveStaleTemporaries(path.has_parent_path() ? path.parent_path().string() : ".");
+}
+
+}  // namespace orovia::tools
