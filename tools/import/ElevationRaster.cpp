@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <limits>
 
+#include "import/BandedRead.h"
 #include "import/GdalSetup.h"
+#include "terrain/GridArithmetic.h"
 
 namespace orovia::import {
 
@@ -19,8 +21,13 @@ namespace {
 // Finer sources are averaged down to this many pixels per degree when read: four per lattice
 // sample is plenty for interpolation and keeps a 1" DEM of the whole region in memory.
 constexpr double MaxPixelsPerDegree = 240;
-// Heights beyond this are fill values that the file did not declare as nodata.
-constexpr double ImplausibleMetres = 1e6;
+// The pixels, along each side, read for a sample's cell from a source finer than the samples.
+constexpr int PixelsPerCellSide = 4;
+constexpr double CellDegrees = 1.0 / CellsPerDegree;
+// Heights outside this range, in metres (-1,500 to 30,000 feet), are fill values that the file
+// did not declare as nodata: no ground of the map lies there.
+constexpr double LowestMetres = -1500 * 0.3048;
+constexpr double HighestMetres = 30000 * 0.3048;
 
 bool HoldsColoursNotHeights(GDALDatasetH dataset, GDALRasterBandH band) {
     const GDALColorInterp interp = GDALGetRasterColorInterpretation(band);
@@ -43,9 +50,13 @@ Result<double> MetresPerHeightUnit(const InputSpec& input, GDALRasterBandH band)
                    "--units metres|feet|us-feet"};
 }
 
+}  // namespace
+
 struct PixelWindow {
     int x = 0, y = 0, width = 0, height = 0;
 };
+
+namespace {
 
 // The window from the pixel bounds of the region's points, with a margin for interpolation,
 // clamped to the raster. Bounds are doubles: pixels far smaller than the region put them far
@@ -63,13 +74,6 @@ PixelWindow WindowOf(double minX, double minY, double maxX, double maxY, int ful
     return window;
 }
 
-// GDAL's progress callback, passing the share read on.
-int CPL_STDCALL TellProgress(double share, const char*, void* data) {
-    const auto& progress = *static_cast<const std::function<void(double)>*>(data);
-    progress(share);
-    return TRUE;
-}
-
 std::string Mebibytes(double bytes) {
     char text[32];
     std::snprintf(text, sizeof text, "%.1f MiB", bytes / (1024.0 * 1024.0));
@@ -83,6 +87,65 @@ double ReadBytes(const PixelWindow& window, int width, int height) {
     const double rowsPerOutputRow = std::ceil(static_cast<double>(window.height) / height) + 2;
     return held + static_cast<double>(window.width) * rowsPerOutputRow * sizeof(double);
 }
+
+}  // namespace
+
+// How a raw value of the band reads: its height in metres, or no height at all.
+struct HeightReading {
+    bool hasNoData = false;
+    double noData = 0;
+    double metresPerUnit = 1;
+
+    bool Valid(float raw) const {
+        const bool isNoData = hasNoData && (raw == static_cast<float>(noData) ||
+                                            (std::isnan(noData) && std::isnan(raw)));
+        const double metres = raw * metresPerUnit;
+        return !isNoData && std::isfinite(metres) && metres >= LowestMetres &&
+               metres <= HighestMetres;
+    }
+};
+
+namespace {
+
+// The cells of a source finer than the samples: each the mean of the source over the cell, sea
+// where most of the cell is sea (a zero of a zero-is-sea source).
+class CellMeans {
+public:
+    CellMeans(int columns, int rows, bool zeroIsSea)
+        : columns_(columns),
+          zeroIsSea_(zeroIsSea),
+          sums_(static_cast<std::size_t>(columns) * rows),
+          counts_(sums_.size()),
+          seas_(sums_.size()) {}
+
+    void Add(int column, int row, double metres) {
+        const std::size_t i = static_cast<std::size_t>(row) * columns_ + column;
+        ++counts_[i];
+        if (zeroIsSea_ && metres == 0.0)
+            ++seas_[i];
+        else
+            sums_[i] += metres;
+    }
+    // The cell's value (0 for sea), or false where no source pixel gave it one.
+    bool Mean(std::size_t i, float& metres) const {
+        if (counts_[i] == 0) return false;
+        const int land = counts_[i] - seas_[i];
+        if (2 * seas_[i] >= counts_[i]) {
+            metres = 0.0f;
+        } else {
+            metres = static_cast<float>(sums_[i] / land);
+            // Land whose mean is 0 would read as sea.
+            if (zeroIsSea_ && metres == 0.0f) metres = std::numeric_limits<float>::min();
+        }
+        return true;
+    }
+
+private:
+    int columns_;
+    bool zeroIsSea_;
+    std::vector<double> sums_;
+    std::vector<int> counts_, seas_;
+};
 
 // Keys' cubic convolution kernel (a = -1/2) at the four pixel centres around a point `t` of the
 // way from the second to the third.
@@ -137,6 +200,10 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
     const int fullHeight = GDALGetRasterYSize(dataset.get());
     OGRSpatialReferenceH srs = GDALGetSpatialRef(dataset.get());
     raster->geographic_ = srs == nullptr || OSRIsGeographic(srs);
+    if (srs == nullptr && limits.note)
+        limits.note(input.path +
+                    ": names no coordinate system; its coordinates are taken as longitude and "
+                    "latitude in degrees");
     if (raster->geographic_) {
         raster->wrapLow_ = std::min(gt[0], gt[0] + gt[1] * fullWidth);
         raster->wrapHigh_ = std::max(gt[0], gt[0] + gt[1] * fullWidth);
@@ -186,56 +253,24 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
         return raster;
     }
 
-    const int maxWidth =
-        static_cast<int>(std::ceil((region.west - region.east) * MaxPixelsPerDegree)) + 8;
-    const int maxHeight =
-        static_cast<int>(std::ceil((region.north - region.south) * MaxPixelsPerDegree)) + 8;
-    raster->width_ = std::min(window.width, maxWidth);
-    raster->height_ = std::min(window.height, maxHeight);
-    const double needed = ReadBytes(window, raster->width_, raster->height_);
-    const double available =
-        static_cast<double>(limits.memoryBytes > 0 ? limits.memoryBytes : PhysicalMemoryBytes());
-    if (needed > available)
-        return Failure{input.path + ": reading its " + std::to_string(window.width) + " x " +
-                       std::to_string(window.height) + " pixels over the map would need about " +
-                       Mebibytes(needed) + " of memory, more than the " + Mebibytes(available) +
-                       " this machine has"};
-    raster->values_.resize(static_cast<size_t>(raster->width_) * raster->height_);
-    GDALRasterIOExtraArg extra;
-    INIT_RASTERIO_EXTRA_ARG(extra);
-    extra.eResampleAlg = GRIORA_Average;
-    if (limits.progress) {
-        extra.pfnProgress = TellProgress;
-        extra.pProgressData = const_cast<std::function<void(double)>*>(&limits.progress);
-    }
-    CPLErrorReset();
-    if (GDALRasterIOEx(band, GF_Read, window.x, window.y, window.width, window.height,
-                       raster->values_.data(), raster->width_, raster->height_, GDT_Float32, 0, 0,
-                       &extra) != CE_None)
-        return Failure{input.path + ": reading its elevations failed (" +
-                       LastGdalMessage("read error") + ")"};
-
-    // From now on pixel coordinates are those of the window held in memory.
-    const double sx = static_cast<double>(window.width) / raster->width_;
-    const double sy = static_cast<double>(window.height) / raster->height_;
-    raster->transform_[0] = gt[0] + window.x * gt[1];
-    raster->transform_[3] = gt[3] + window.y * gt[5];
-    raster->transform_[1] = gt[1] * sx;
-    raster->transform_[5] = gt[5] * sy;
-    if (!GDALInvGeoTransform(raster->transform_, raster->inverse_))
-        return Failure{input.path + ": its georeferencing cannot be inverted"};
-
     int hasNoData = 0;
     const double noData = GDALGetRasterNoDataValue(band, &hasNoData);
-    const float noDataAsStored = static_cast<float>(noData);
-    raster->valid_.resize(raster->values_.size());
-    for (size_t i = 0; i < raster->values_.size(); ++i) {
-        const float v = raster->values_[i];
-        const bool isNoData =
-            hasNoData && (v == noDataAsStored || (std::isnan(noData) && std::isnan(v)));
-        raster->valid_[i] = !isNoData && std::isfinite(v) && std::fabs(v) < ImplausibleMetres;
-        raster->values_[i] = static_cast<float>(v * metresPerUnit.value());
+    const HeightReading reading{hasNoData != 0, noData, metresPerUnit.value()};
+    // North-up sources finer than the samples give each sample the mean over its cell.
+    const bool finer = raster->geographic_ && gt[1] > 0 && gt[5] < 0 && gt[1] < CellDegrees &&
+                       -gt[5] < CellDegrees;
+    auto read = finer ? raster->ReadCellMeans(band, region, reading, limits)
+                      : raster->ReadPixels(band, window, region, reading, limits);
+    if (!read.ok()) return Failure{input.path + ": " + read.error()};
+    if (raster->values_.empty()) {
+        raster->coverage_ = GeoBounds{};
+        return raster;
     }
+    if (std::find(raster->valid_.begin(), raster->valid_.end(), 1) == raster->valid_.end())
+        return Failure{input.path +
+                       ": holds no usable height: every value is no data, not a finite number or "
+                       "outside -1,500 to 30,000 feet"};
+
     raster->coverage_ = region;
     if (raster->geographic_) {
         const double xa = raster->transform_[0];
@@ -252,6 +287,109 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
         raster->coverage_ = raster->WindowBounds(*OGRSpatialReference::FromHandle(srs), region);
     }
     return raster;
+}
+
+fileio::Status ElevationRaster::ReadPixels(GDALRasterBandH band, const PixelWindow& window,
+                                           const GeoBounds& region, const HeightReading& reading,
+                                           const ReadLimits& limits) {
+    const int maxWidth =
+        static_cast<int>(std::ceil((region.west - region.east) * MaxPixelsPerDegree)) + 8;
+    const int maxHeight =
+        static_cast<int>(std::ceil((region.north - region.south) * MaxPixelsPerDegree)) + 8;
+    width_ = std::min(window.width, maxWidth);
+    height_ = std::min(window.height, maxHeight);
+    const double needed = ReadBytes(window, width_, height_);
+    const double available =
+        static_cast<double>(limits.memoryBytes > 0 ? limits.memoryBytes : PhysicalMemoryBytes());
+    if (needed > available)
+        return Failure{"reading its " + std::to_string(window.width) + " x " +
+                       std::to_string(window.height) + " pixels over the map would need about " +
+                       Mebibytes(needed) + " of memory, more than the " + Mebibytes(available) +
+                       " this machine has"};
+    values_.resize(static_cast<size_t>(width_) * height_);
+    const SourceWindow source{static_cast<double>(window.x), static_cast<double>(window.y),
+                              static_cast<double>(window.width),
+                              static_cast<double>(window.height)};
+    if (auto read = ReadBanded(band, source, values_.data(), width_, height_, limits.progress);
+        !read.ok())
+        return Failure{"reading its elevations failed (" + read.error() + ")"};
+
+    // From now on pixel coordinates are those of the window held in memory.
+    const double sx = static_cast<double>(window.width) / width_;
+    const double sy = static_cast<double>(window.height) / height_;
+    transform_[0] += window.x * transform_[1];
+    transform_[3] += window.y * transform_[5];
+    transform_[1] *= sx;
+    transform_[5] *= sy;
+    if (!GDALInvGeoTransform(transform_, inverse_))
+        return Failure{"its georeferencing cannot be inverted"};
+
+    valid_.resize(values_.size());
+    for (size_t i = 0; i < values_.size(); ++i) {
+        valid_[i] = reading.Valid(values_[i]);
+        values_[i] = static_cast<float>(values_[i] * reading.metresPerUnit);
+    }
+    return {};
+}
+
+fileio::Status ElevationRaster::ReadCellMeans(GDALRasterBandH band, const GeoBounds& region,
+                                              const HeightReading& reading,
+                                              const ReadLimits& limits) {
+    // Cells centred on the region's samples, PixelsPerCellSide pixels to a side read for each:
+    // in source pixels, read pixel (i, j) spans x0 + i * dx to x0 + (i + 1) * dx.
+    const int columns =
+        static_cast<int>(std::lround((region.west - region.east) * CellsPerDegree)) + 1;
+    const int rows =
+        static_cast<int>(std::lround((region.north - region.south) * CellsPerDegree)) + 1;
+    double x0 = 0, y0 = 0;
+    if (!ToPixel(region.north + CellDegrees / 2, region.west + CellDegrees / 2, x0, y0))
+        return Failure{"its georeferencing cannot place the map's samples"};
+    const double dx = CellDegrees / PixelsPerCellSide / transform_[1];
+    const double dy = CellDegrees / PixelsPerCellSide / -transform_[5];
+    // The read pixels wholly within the raster.
+    const auto inside = [](double start, double step, int count, int limit, int& first, int& end) {
+        first = std::max(0, static_cast<int>(std::ceil(-start / step - 1e-9)));
+        end = std::min(count, static_cast<int>(std::floor((limit - start) / step + 1e-9)));
+    };
+    int i0 = 0, i1 = 0, j0 = 0, j1 = 0;
+    inside(x0, dx, columns * PixelsPerCellSide, GDALGetRasterBandXSize(band), i0, i1);
+    inside(y0, dy, rows * PixelsPerCellSide, GDALGetRasterBandYSize(band), j0, j1);
+    if (i1 <= i0 || j1 <= j0) return {};
+
+    const int width = i1 - i0, height = j1 - j0;
+    std::vector<float> pixels(static_cast<std::size_t>(width) * height);
+    const SourceWindow source{x0 + i0 * dx, y0 + j0 * dy, width * dx, height * dy};
+    if (auto read = ReadBanded(band, source, pixels.data(), width, height, limits.progress);
+        !read.ok())
+        return Failure{"reading its elevations failed (" + read.error() + ")"};
+
+    const int c0 = i0 / PixelsPerCellSide, r0 = j0 / PixelsPerCellSide;
+    width_ = (i1 - 1) / PixelsPerCellSide - c0 + 1;
+    height_ = (j1 - 1) / PixelsPerCellSide - r0 + 1;
+    CellMeans means(width_, height_, zeroIsSea_);
+    for (int j = 0; j < height; ++j) {
+        for (int i = 0; i < width; ++i) {
+            const float raw = pixels[static_cast<std::size_t>(j) * width + i];
+            if (reading.Valid(raw))
+                means.Add((i0 + i) / PixelsPerCellSide - c0, (j0 + j) / PixelsPerCellSide - r0,
+                          raw * reading.metresPerUnit);
+        }
+    }
+    values_.assign(static_cast<std::size_t>(width_) * height_, 0.0f);
+    valid_.assign(values_.size(), 0);
+    for (std::size_t i = 0; i < values_.size(); ++i)
+        valid_[i] = means.Mean(i, values_[i]);
+
+    // From now on a pixel is a cell, its centre on a sample.
+    const double west = transform_[0] + x0 * transform_[1];
+    const double north = transform_[3] + y0 * transform_[5];
+    transform_[0] = west + c0 * CellDegrees;
+    transform_[1] = CellDegrees;
+    transform_[3] = north - r0 * CellDegrees;
+    transform_[5] = -CellDegrees;
+    if (!GDALInvGeoTransform(transform_, inverse_))
+        return Failure{"its georeferencing cannot be inverted"};
+    return {};
 }
 
 GeoBounds ElevationRaster::WindowBounds(const OGRSpatialReference& sourceSrs,

@@ -15,22 +15,27 @@
 
 class OGRCoordinateTransformation;
 class OGRSpatialReference;
+typedef void* GDALRasterBandH;
 
 namespace orovia::import {
 
 using fileio::Failure;
 using fileio::Result;
 
+struct PixelWindow;
+struct HeightReading;
+
 struct InputSpec {
     std::string path;
-    bool zeroIsSea = false;  // the raster codes the ocean as exactly 0
+    bool zeroIsSea = false;                  // the raster codes the ocean as exactly 0
     HeightUnit unit = HeightUnit::Reported;  // what the heights are counted in
 };
 
 // What reading a raster may take, and whom it tells how far it has come.
 struct ReadLimits {
-    std::uint64_t memoryBytes = 0;               // 0: the machine's physical memory
-    std::function<void(double share)> progress;  // share of the raster read, 0 to 1
+    std::uint64_t memoryBytes = 0;                 // 0: the machine's physical memory
+    std::function<void(double share)> progress;    // share of the raster read, 0 to 1
+    std::function<void(const std::string&)> note;  // what the user should know of the input
 };
 
 // The machine's physical memory in bytes.
@@ -63,6 +68,13 @@ public:
 
 private:
     ElevationRaster() = default;
+    // The window's pixels, averaged down to MaxPixelsPerDegree where finer.
+    fileio::Status ReadPixels(GDALRasterBandH band, const PixelWindow& window,
+                              const GeoBounds& region, const HeightReading& reading,
+                              const ReadLimits& limits);
+    // One value per sample of the region: the mean of the source over the sample's cell.
+    fileio::Status ReadCellMeans(GDALRasterBandH band, const GeoBounds& region,
+                                 const HeightReading& reading, const ReadLimits& limits);
     // The latitude and longitude bounds of the window of a projected source, within `region`.
     GeoBounds WindowBounds(const OGRSpatialReference& sourceSrs, const GeoBounds& region) const;
     bool ToPixel(double latitude, double longitudeWest, double& px, double& py) const;

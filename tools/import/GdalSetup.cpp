@@ -1,9 +1,11 @@
 #include "import/GdalSetup.h"
 
+#include <cpl_conv.h>
 #include <cpl_error.h>
 #include <gdal.h>
 #include <ogr_api.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 
@@ -14,6 +16,11 @@ void EnsureGdalReady() {
     std::call_once(once, [] {
         GDALAllRegister();
         CPLSetErrorHandler(CPLQuietErrorHandler);
+        // GDAL's block cache would otherwise take a share of the machine's memory while a large
+        // raster is read band by band, though each block is wanted once; a setting of the
+        // user's stays.
+        if (CPLGetConfigOption("GDAL_CACHEMAX", nullptr) == nullptr)
+            GDALSetCacheMax64(std::int64_t{128} << 20);
     });
 }
 

@@ -49,7 +49,8 @@ Result<OpenedData> OpenEverything(const ImportOptions& options, const ImportProg
     for (const InputSpec& input : options.inputs) {
         Tell(progress, "Reading " + input.path);
         auto raster =
-            ElevationRaster::Open(input, region, ReadLimits{options.memoryBytes, progress.reading});
+            ElevationRaster::Open(input, region,
+                                  ReadLimits{options.memoryBytes, progress.reading, progress.note});
         if (!raster.ok()) return Failure{raster.error()};
         data.rasters.push_back(std::move(raster.value()));
     }

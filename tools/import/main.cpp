@@ -143,6 +143,9 @@ int main(int argc, char** argv) {
     progress.step = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     progress.rows = ShowRows;
     progress.reading = ShowShare;
+    progress.note = [](const std::string& line) {
+        std::fprintf(stderr, "orovia-import: note: %s\n", line.c_str());
+    };
     auto result = orovia::import::RunImport(parsed.options, progress);
     if (!result.ok()) return orovia::tools::InputError(Importer, result.error());
     for (const auto& file : result.value().written) {
