@@ -22,12 +22,13 @@ void IntegerWindow(double offset, double size, int limit, int& first, int& count
 
 }  // namespace
 
-fileio::Status ReadBanded(GDALRasterBandH band, const SourceWindow& window, float* buffer,
-                          int width, int height, const std::function<void(double)>& progress) {
+fileio::Status ReadBanded(GDALRasterBandH band, const SourceWindow& window, int width, int height,
+                          const BandOfRows& take, const std::function<void(double)>& progress) {
     const bool averaged = window.width * window.height <= MostAveragedPixels;
     const int rasterWidth = GDALGetRasterBandXSize(band);
     const int rasterHeight = GDALGetRasterBandYSize(band);
     const double rowsPerRow = window.height / height;
+    std::vector<float> buffer(static_cast<std::size_t>(width) * std::min(BandRows, height));
     if (progress) progress(0.0);
     for (int first = 0; first < height; first += BandRows) {
         const int rows = std::min(BandRows, height - first);
@@ -43,10 +44,10 @@ fileio::Status ReadBanded(GDALRasterBandH band, const SourceWindow& window, floa
         IntegerWindow(extra.dfXOff, extra.dfXSize, rasterWidth, x, w);
         IntegerWindow(extra.dfYOff, extra.dfYSize, rasterHeight, y, h);
         CPLErrorReset();
-        if (GDALRasterIOEx(band, GF_Read, x, y, w, h,
-                           buffer + static_cast<std::size_t>(first) * width, width, rows,
-                           GDT_Float32, 0, 0, &extra) != CE_None)
+        if (GDALRasterIOEx(band, GF_Read, x, y, w, h, buffer.data(), width, rows, GDT_Float32, 0, 0,
+                           &extra) != CE_None)
             return fileio::Failure{LastGdalMessage("read error")};
+        take(first, rows, buffer.data());
         if (progress) progress(static_cast<double>(first + rows) / height);
     }
     return {};

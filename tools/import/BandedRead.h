@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "fileio/Result.h"
 
@@ -21,10 +22,14 @@ struct SourceWindow {
 // nearest each buffer pixel's centre: a raster of billions of pixels still reads in seconds.
 constexpr double MostAveragedPixels = 8.0e9;
 
-// Reads `window` of `band` into `buffer` (width x height floats, rows north to south), averaging
-// the source pixels under each buffer pixel, or for a window of more than MostAveragedPixels
-// taking the nearest. `progress` hears the share read, from 0 to 1. The failure is GDAL's reason.
-fileio::Status ReadBanded(GDALRasterBandH band, const SourceWindow& window, float* buffer,
-                          int width, int height, const std::function<void(double)>& progress);
+// Rows `first` to `first + rows` of the picture read, `width` floats each, north to south.
+using BandOfRows = std::function<void(int first, int rows, const float* values)>;
+
+// Reads `window` of `band` as a picture of width x height pixels, averaging the source pixels
+// under each, or for a window of more than MostAveragedPixels taking the nearest, and hands it
+// to `take` a band of rows at a time. `progress` hears the share read, from 0 to 1. The failure
+// is GDAL's reason.
+fileio::Status ReadBanded(GDALRasterBandH band, const SourceWindow& window, int width, int height,
+                          const BandOfRows& take, const std::function<void(double)>& progress);
 
 }  // namespace orovia::import

@@ -310,8 +310,11 @@ fileio::Status ElevationRaster::ReadPixels(GDALRasterBandH band, const PixelWind
     const SourceWindow source{static_cast<double>(window.x), static_cast<double>(window.y),
                               static_cast<double>(window.width),
                               static_cast<double>(window.height)};
-    if (auto read = ReadBanded(band, source, values_.data(), width_, height_, limits.progress);
-        !read.ok())
+    const auto take = [this](int first, int count, const float* values) {
+        std::copy(values, values + static_cast<std::size_t>(count) * width_,
+                  values_.begin() + static_cast<std::ptrdiff_t>(first) * width_);
+    };
+    if (auto read = ReadBanded(band, source, width_, height_, take, limits.progress); !read.ok())
         return Failure{"reading its elevations failed (" + read.error() + ")"};
 
     // From now on pixel coordinates are those of the window held in memory.
@@ -357,24 +360,23 @@ fileio::Status ElevationRaster::ReadCellMeans(GDALRasterBandH band, const GeoBou
     if (i1 <= i0 || j1 <= j0) return {};
 
     const int width = i1 - i0, height = j1 - j0;
-    std::vector<float> pixels(static_cast<std::size_t>(width) * height);
-    const SourceWindow source{x0 + i0 * dx, y0 + j0 * dy, width * dx, height * dy};
-    if (auto read = ReadBanded(band, source, pixels.data(), width, height, limits.progress);
-        !read.ok())
-        return Failure{"reading its elevations failed (" + read.error() + ")"};
-
     const int c0 = i0 / PixelsPerCellSide, r0 = j0 / PixelsPerCellSide;
     width_ = (i1 - 1) / PixelsPerCellSide - c0 + 1;
     height_ = (j1 - 1) / PixelsPerCellSide - r0 + 1;
     CellMeans means(width_, height_, zeroIsSea_);
-    for (int j = 0; j < height; ++j) {
-        for (int i = 0; i < width; ++i) {
-            const float raw = pixels[static_cast<std::size_t>(j) * width + i];
-            if (reading.Valid(raw))
-                means.Add((i0 + i) / PixelsPerCellSide - c0, (j0 + j) / PixelsPerCellSide - r0,
-                          raw * reading.metresPerUnit);
+    const auto take = [&](int first, int count, const float* pixels) {
+        for (int j = 0; j < count; ++j) {
+            const int row = (j0 + first + j) / PixelsPerCellSide - r0;
+            for (int i = 0; i < width; ++i) {
+                const float raw = pixels[static_cast<std::size_t>(j) * width + i];
+                if (reading.Valid(raw))
+                    means.Add((i0 + i) / PixelsPerCellSide - c0, row, raw * reading.metresPerUnit);
+            }
         }
-    }
+    };
+    const SourceWindow source{x0 + i0 * dx, y0 + j0 * dy, width * dx, height * dy};
+    if (auto read = ReadBanded(band, source, width, height, take, limits.progress); !read.ok())
+        return Failure{"reading its elevations failed (" + read.error() + ")"};
     values_.assign(static_cast<std::size_t>(width_) * height_, 0.0f);
     valid_.assign(values_.size(), 0);
     for (std::size_t i = 0; i < values_.size(); ++i)
