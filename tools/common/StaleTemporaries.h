@@ -6,7 +6,8 @@
 namespace orovia::tools {
 
 // Removes the stale temporaries in the directory `output` is written to (see
-// fileio::RemoveStaleTemporaries); those a running writer holds stay.
+// fileio::RemoveStaleTemporaries); those a running writer holds stay. Standard output ("-")
+// has none.
 void RemoveStaleTemporariesBeside(const std::string& output);
 
 }  // namespace orovia::tools

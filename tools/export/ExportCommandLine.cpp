@@ -5,8 +5,9 @@
 #include <cstdlib>
 #include <optional>
 
-#include "SheetMosaic.h"
 #include "NumberText.h"
+#include "OptionText.h"
+#include "SheetMosaic.h"
 
 namespace orovia::exporting {
 
@@ -24,7 +25,9 @@ const char* const ExportUsage =
     "  --bounds W S E N    only the map files that overlap this area: west and east edges in\n"
     "                      degrees west (as the viewer gives them), south and north edges in\n"
     "                      degrees north, e.g. --bounds 124 44 121 47\n"
-    "  -o FILE.tif         the GeoTIFF to write (replaced whole if it exists)\n";
+    "  -o FILE.tif         the GeoTIFF to write (replaced whole if it exists); not standard\n"
+    "                      output, which a GeoTIFF cannot stream through\n"
+    "  --name=VALUE is taken as --name VALUE.\n";
 
 namespace {
 
@@ -37,7 +40,8 @@ fileio::Result<import::GeoBounds> ParseBounds(const std::vector<std::string>& ed
     for (int k = 0; k < 4; ++k) {
         const auto value = ParseNumber(edges[static_cast<std::size_t>(k)]);
         if (!value)
-            return Failure{"--bounds: " + edges[static_cast<std::size_t>(k)] + " is not a number"};
+            return Failure{"--bounds: " + edges[static_cast<std::size_t>(k)] +
+                           " is not a number (decimal degrees, such as 124 or 44.5)"};
         values[k] = *value;
     }
     const import::GeoBounds bounds{values[3], values[1], values[0], values[2]};
@@ -56,16 +60,28 @@ fileio::Result<import::GeoBounds> ParseBounds(const std::vector<std::string>& ed
 
 fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>& arguments) {
     ExportRequest request;
+    // "--name=value" is taken as "--name value"; after "--" nothing is an option, and the export
+    // takes nothing else.
+    std::vector<std::string> split;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        const std::size_t left = arguments.size() - i - 1;
+        if (arguments[i] == orovia::tools::EndOfOptions) {
+            if (i + 1 < arguments.size()) return Failure{"unexpected argument " + arguments[i + 1]};
+            break;
+        }
+        const auto [name, attached] = orovia::tools::SplitAttachedValue(arguments[i]);
+        split.push_back(name);
+        if (attached) split.push_back(*attached);
+    }
+    for (std::size_t i = 0; i < split.size(); ++i) {
+        const std::string& a = split[i];
+        const std::size_t left = split.size() - i - 1;
         if (a == "--data" || a == "-o") {
-            if (left < 1 || arguments[i + 1].empty()) return Failure{a + " needs a value"};
-            (a == "--data" ? request.dataDirectory : request.output) = arguments[++i];
+            if (left < 1 || split[i + 1].empty()) return Failure{a + " needs a value"};
+            (a == "--data" ? request.dataDirectory : request.output) = split[++i];
         } else if (a == "--bounds") {
             if (left < 4) return Failure{"--bounds needs four values: W S E N"};
-            auto bounds = ParseBounds({arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                       arguments.begin() + static_cast<std::ptrdiff_t>(i) + 5});
+            auto bounds = ParseBounds({split.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                       split.begin() + static_cast<std::ptrdiff_t>(i) + 5});
             if (!bounds.ok()) return Failure{bounds.error()};
             request.bounds = bounds.value();
             i += 4;
@@ -76,6 +92,10 @@ fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>&
         }
     }
     if (request.output.empty()) return Failure{"-o FILE is required"};
+    if (request.output == "-")
+        return Failure{
+            "-o -: a GeoTIFF cannot be written to standard output, since GIS tools "
+            "seek in it as they read it; name a file"};
     return request;
 }
 

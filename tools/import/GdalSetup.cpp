@@ -2,6 +2,7 @@
 
 #include <cpl_conv.h>
 #include <cpl_error.h>
+#include <cpl_vsi.h>
 #include <gdal.h>
 #include <ogr_api.h>
 
@@ -33,12 +34,13 @@ std::string LastGdalMessage(const std::string& fallback) {
 fileio::Result<DatasetPtr> OpenDataset(const std::string& path, unsigned kind,
                                        const std::string& what) {
     EnsureGdalReady();
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) return fileio::Failure{path + ": no such file"};
+    // GDAL's virtual file systems (/vsizip/, /vsigzip/, /vsicurl/ ...) are GDAL's to look into.
+    VSIStatBufL stat{};
+    if (VSIStatExL(path.c_str(), &stat, VSI_STAT_EXISTS_FLAG | VSI_STAT_NATURE_FLAG) != 0)
+        return fileio::Failure{path + ": no such file"};
     // A pipe or a device would hold GDAL waiting for bytes that may never come. Directories
     // pass: GDAL reads some vector formats (shapefiles) as a directory of files.
-    if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_directory(status))
+    if (!VSI_ISREG(stat.st_mode) && !VSI_ISDIR(stat.st_mode))
         return fileio::Failure{path + ": is not a regular file"};
     CPLErrorReset();
     DatasetPtr dataset(

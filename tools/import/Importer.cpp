@@ -30,11 +30,18 @@ void Tell(const ImportProgress& progress, const std::string& line) {
     if (progress.step) progress.step(line);
 }
 
-fileio::Status OpenLayer(const std::string& path, OpenedData& data, const VectorLayer*& slot,
+// The layer at `path`, of geometries of `shape`, for the option `use`.
+struct LayerRequest {
+    const std::string& path;
+    GeometryShape shape;
+    const char* use;
+};
+
+fileio::Status OpenLayer(const LayerRequest& request, OpenedData& data, const VectorLayer*& slot,
                          const ImportProgress& progress) {
-    if (path.empty()) return {};
-    Tell(progress, "Reading " + path);
-    auto layer = VectorLayer::Open(path);
+    if (request.path.empty()) return {};
+    Tell(progress, "Reading " + request.path);
+    auto layer = VectorLayer::Open(request.path, request.shape, request.use);
     if (!layer.ok()) return Failure{layer.error()};
     slot = layer.value().get();
     data.layers.push_back(std::move(layer.value()));
@@ -48,16 +55,18 @@ Result<OpenedData> OpenEverything(const ImportOptions& options, const ImportProg
     region.north += 0.1, region.south -= 0.1, region.west += 0.1, region.east -= 0.1;
     for (const InputSpec& input : options.inputs) {
         Tell(progress, "Reading " + input.path);
-        auto raster =
-            ElevationRaster::Open(input, region,
-                                  ReadLimits{options.memoryBytes, progress.reading, progress.note});
+        auto raster = ElevationRaster::Open(
+            input, region, ReadLimits{options.memoryBytes, progress.reading, progress.note});
         if (!raster.ok()) return Failure{raster.error()};
         data.rasters.push_back(std::move(raster.value()));
     }
-    for (const auto& [path, slot] : {std::pair{&options.landLayer, &data.masks.land},
-                                     std::pair{&options.seaLayer, &data.masks.sea},
-                                     std::pair{&options.lakesLayer, &data.masks.lakes}}) {
-        if (auto opened = OpenLayer(*path, data, *slot, progress); !opened.ok())
+    for (const auto& [request, slot] :
+         {std::pair{LayerRequest{options.landLayer, GeometryShape::Areas, "--land"},
+                    &data.masks.land},
+          std::pair{LayerRequest{options.seaLayer, GeometryShape::Areas, "--sea"}, &data.masks.sea},
+          std::pair{LayerRequest{options.lakesLayer, GeometryShape::Areas, "--lakes"},
+                    &data.masks.lakes}}) {
+        if (auto opened = OpenLayer(request, data, *slot, progress); !opened.ok())
             return Failure{opened.error()};
     }
     if (!options.landShareLayer.empty()) {
@@ -70,7 +79,9 @@ Result<OpenedData> OpenEverything(const ImportOptions& options, const ImportProg
     }
     for (const std::string& path : options.borderLayers) {
         const VectorLayer* layer = nullptr;
-        if (auto opened = OpenLayer(path, data, layer, progress); !opened.ok())
+        if (auto opened =
+                OpenLayer({path, GeometryShape::Lines, "--borders"}, data, layer, progress);
+            !opened.ok())
             return Failure{opened.error()};
         data.masks.borders.push_back(layer);
     }
@@ -83,7 +94,8 @@ std::vector<LatticeFile> CoveredFiles(const OpenedData& data, double margin) {
     for (const LatticeFile& file : AllLatticeFiles()) {
         for (const auto& raster : data.rasters) {
             GeoBounds reach = raster->Coverage();
-            reach.north += margin, reach.south -= margin, reach.west += margin, reach.east -= margin;
+            reach.north += margin, reach.south -= margin, reach.west += margin,
+                reach.east -= margin;
             if (reach.Intersects(SampleBounds(file))) {
                 files.push_back(file);
                 break;

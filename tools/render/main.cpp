@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "DataDirectory.h"
+#include "OutputFile.h"
 #include "ProgramResources.h"
 #include "RenderRequest.h"
 #include "RenderSession.h"
 #include "StaleTemporaries.h"
 #include "ToolCommandLine.h"
-#include "fileio/AtomicFile.h"
 #include "win/Platform.h"
 
 namespace {
@@ -35,7 +35,7 @@ int Render(HINSTANCE, HINSTANCE, const char*, int) {
     for (const std::string& notice : rendered.value().notices)
         std::fprintf(stderr, "orovia-render: note: %s\n", notice.c_str());
     orovia::tools::RemoveStaleTemporariesBeside(theRequest->output);
-    const auto written = fileio::WriteFileAtomically(theRequest->output, rendered.value().png);
+    const auto written = orovia::tools::WriteOutput(theRequest->output, rendered.value().png);
     return written.ok() ? 0 : Fail(written.error());
 }
 
@@ -45,7 +45,8 @@ fileio::Status EnterDataDirectory(RenderRequest& request) {
     std::error_code error;
     if (!fs::is_directory(request.dataDirectory, error))
         return fileio::Failure{"no data directory " + request.dataDirectory};
-    request.output = fs::absolute(request.output, error).string();
+    if (!orovia::tools::IsStandardOutput(request.output))
+        request.output = fs::absolute(request.output, error).string();
     if (request.palette == RenderedPalette::File)
         request.paletteFile = fs::absolute(request.paletteFile, error).string();
     fs::current_path(request.dataDirectory, error);
