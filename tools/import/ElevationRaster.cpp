@@ -200,10 +200,7 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
     const int fullHeight = GDALGetRasterYSize(dataset.get());
     OGRSpatialReferenceH srs = GDALGetSpatialRef(dataset.get());
     raster->geographic_ = srs == nullptr || OSRIsGeographic(srs);
-    if (srs == nullptr && limits.note)
-        limits.note(input.path +
-                    ": names no coordinate system; its coordinates are taken as longitude and "
-                    "latitude in degrees");
+    if (srs == nullptr && limits.note) limits.note(NoCoordinateSystemNote(input.path));
     if (raster->geographic_) {
         raster->wrapLow_ = std::min(gt[0], gt[0] + gt[1] * fullWidth);
         raster->wrapHigh_ = std::max(gt[0], gt[0] + gt[1] * fullWidth);

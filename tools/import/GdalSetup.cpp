@@ -51,4 +51,10 @@ fileio::Result<DatasetPtr> OpenDataset(const std::string& path, unsigned kind,
     return dataset;
 }
 
+std::string NoCoordinateSystemNote(const std::string& path) {
+    return path +
+           ": names no coordinate system; its coordinates are taken as longitude and latitude in "
+           "degrees";
+}
+
 }  // namespace orovia::import

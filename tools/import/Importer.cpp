@@ -72,7 +72,7 @@ Result<OpenedData> OpenEverything(const ImportOptions& options, const ImportProg
     if (!options.landShareLayer.empty()) {
         Tell(progress, "Reading " + options.landShareLayer);
         const std::vector<LatticeFile> all(AllLatticeFiles().begin(), AllLatticeFiles().end());
-        auto share = LandShare::Read(options.landShareLayer, GridAround(all));
+        auto share = LandShare::Read(options.landShareLayer, GridAround(all), progress.note);
         if (!share.ok()) return Failure{share.error()};
         data.landShare = std::make_unique<LandShare>(std::move(share.value()));
         data.masks.landShare = data.landShare.get();

@@ -70,6 +70,16 @@ TEST_F(GisInputTest, ARasterWithoutACoordinateSystemIsSaidToBeTakenAsDegrees) {
     const ProgramRun named = RunImporter("--force --out " + OutDir() + " " + tiff);
     ASSERT_EQ(named.status, 0) << named.output;
     EXPECT_THAT(named.output, Not(HasSubstr("note:")));
+
+    // A land mask, 1 everywhere, six pixels to a sample's side.
+    GridSpec land = FlatGrid(39.5 + 5.0 / 360, 120.0 + 5.0 / 360, 30, 30, 1);
+    land.cellDegrees = 1.0 / 360;
+    const std::string mask = WriteAsciiGrid("land.asc", land);
+    const ProgramRun masked =
+        RunImporter("--force --out " + OutDir() + " --land-share " + mask + " " + tiff);
+    ASSERT_EQ(masked.status, 0) << masked.output;
+    EXPECT_THAT(masked.output,
+                HasSubstr("orovia-import: note: " + mask + ": names no coordinate system"));
 }
 
 TEST_F(GisInputTest, APointLayerGivenAsAreasIsRefusedSayingWhatItHolds) {
