@@ -332,28 +332,35 @@ fileio::Status ElevationRaster::ReadPixels(GDALRasterBandH band, const PixelWind
     return {};
 }
 
-fileio::Status ElevationRaster::ReadCellMeans(GDALRasterBandH band, const GeoBounds& region,
-                                              const HeightReading& reading,
-                                              const ReadLimits& limits) {
-    // Cells centred on the region's samples, PixelsPerCellSide pixels to a side read for each:
-    // in source pixels, read pixel (i, j) spans x0 + i * dx to x0 + (i + 1) * dx.
+bool ElevationRaster::PlaceCellPixels(GDALRasterBandH band, const GeoBounds& region,
+                                      CellPixels& place) const {
     const int columns =
         static_cast<int>(std::lround((region.west - region.east) * CellsPerDegree)) + 1;
     const int rows =
         static_cast<int>(std::lround((region.north - region.south) * CellsPerDegree)) + 1;
-    double x0 = 0, y0 = 0;
-    if (!ToPixel(region.north + CellDegrees / 2, region.west + CellDegrees / 2, x0, y0))
-        return Failure{"its georeferencing cannot place the map's samples"};
-    const double dx = CellDegrees / PixelsPerCellSide / transform_[1];
-    const double dy = CellDegrees / PixelsPerCellSide / -transform_[5];
+    if (!ToPixel(region.north + CellDegrees / 2, region.west + CellDegrees / 2, place.x0, place.y0))
+        return false;
+    place.dx = CellDegrees / PixelsPerCellSide / transform_[1];
+    place.dy = CellDegrees / PixelsPerCellSide / -transform_[5];
     // The read pixels wholly within the raster.
     const auto inside = [](double start, double step, int count, int limit, int& first, int& end) {
         first = std::max(0, static_cast<int>(std::ceil(-start / step - 1e-9)));
         end = std::min(count, static_cast<int>(std::floor((limit - start) / step + 1e-9)));
     };
-    int i0 = 0, i1 = 0, j0 = 0, j1 = 0;
-    inside(x0, dx, columns * PixelsPerCellSide, GDALGetRasterBandXSize(band), i0, i1);
-    inside(y0, dy, rows * PixelsPerCellSide, GDALGetRasterBandYSize(band), j0, j1);
+    inside(place.x0, place.dx, columns * PixelsPerCellSide, GDALGetRasterBandXSize(band), place.i0,
+           place.i1);
+    inside(place.y0, place.dy, rows * PixelsPerCellSide, GDALGetRasterBandYSize(band), place.j0,
+           place.j1);
+    return true;
+}
+
+fileio::Status ElevationRaster::ReadCellMeans(GDALRasterBandH band, const GeoBounds& region,
+                                              const HeightReading& reading,
+                                              const ReadLimits& limits) {
+    CellPixels place;
+    if (!PlaceCellPixels(band, region, place))
+        return Failure{"its georeferencing cannot place the map's samples"};
+    const auto [x0, y0, dx, dy, i0, i1, j0, j1] = place;
     if (i1 <= i0 || j1 <= j0) return {};
 
     const int width = i1 - i0, height = j1 - j0;

@@ -72,6 +72,15 @@ private:
     fileio::Status ReadPixels(GDALRasterBandH band, const PixelWindow& window,
                               const GeoBounds& region, const HeightReading& reading,
                               const ReadLimits& limits);
+    // Where the pixels read for the region's cells, PixelsPerCellSide to a cell's side, lie in
+    // the source: read pixel (i, j) spans source pixels x0 + i dx to x0 + (i + 1) dx across and
+    // y0 + j dy to y0 + (j + 1) dy down; those from (i0, j0) to before (i1, j1) lie wholly within
+    // the raster. The first is the north-west one of the region's north-west cell.
+    struct CellPixels {
+        double x0 = 0, y0 = 0, dx = 0, dy = 0;
+        int i0 = 0, i1 = 0, j0 = 0, j1 = 0;
+    };
+    bool PlaceCellPixels(GDALRasterBandH band, const GeoBounds& region, CellPixels& place) const;
     // One value per sample of the region: the mean of the source over the sample's cell.
     fileio::Status ReadCellMeans(GDALRasterBandH band, const GeoBounds& region,
                                  const HeightReading& reading, const ReadLimits& limits);
