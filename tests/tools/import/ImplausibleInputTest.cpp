@@ -144,5 +144,29 @@ TEST_F(ImportTest, ADemFinerThanTheSamplesGivesEachSampleTheMeanOverItsCell) {
     EXPECT_EQ(samples[At(31, 303)], SeaCode);
 }
 
+// A fine DEM that codes the sea as 0: a cell three quarters sea is sea; a cell a quarter sea is
+// land at the mean of its land alone, so that the coast is not drawn down towards 0.
+TEST_F(ImportTest, AFineZeroIsSeaDemGivesSeaWhereMostOfACellIsSea) {
+    constexpr int PixelsPerCell = 20;
+    GridSpec dem = FlatGrid(0, 0, 2 * PixelsPerCell, PixelsPerCell, 1000);
+    dem.cellDegrees = 1.0 / 1200;
+    dem.northCentre = 40 - 30 / 60.0 + 0.5 / 60 - 0.5 / 1200;
+    dem.westCentre = 125 - 300 / 60.0 + 0.5 / 60 - 0.5 / 1200;
+    for (int row = 0; row < dem.rows; ++row) {
+        for (int column = 0; column < dem.columns; ++column) {
+            const int c = column % PixelsPerCell;
+            const bool firstCell = column < PixelsPerCell;
+            // The first cell's west 15 columns are sea, the second's west 5.
+            if (c < (firstCell ? 15 : 5)) dem.at(row, column) = 0;
+        }
+    }
+    ImportOptions options = OptionsFor(OutDir(), {{WriteGeoTiff("coast.tif", dem), true}});
+    const auto report = Import(options);
+    ASSERT_TRUE(report.ok()) << report.error();
+    const std::vector<std::uint8_t> samples = ReadMapFile(File40125);
+    EXPECT_EQ(samples[At(30, 300)], SeaCode);
+    EXPECT_EQ(samples[At(30, 301)], 33);  // 1,000 m, not three quarters of it
+}
+
 }  // namespace
 }  // namespace orovia::import::testing
