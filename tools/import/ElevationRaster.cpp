@@ -1,6 +1,7 @@
 #include "import/ElevationRaster.h"
 
 #include <gdal.h>
+#include <gdal_utils.h>
 #include <ogr_spatialref.h>
 #include <unistd.h>
 
@@ -72,6 +73,13 @@ PixelWindow WindowOf(double minX, double minY, double maxX, double maxY, int ful
     window.width = clamp(std::ceil(maxX) + 2, fullWidth) - window.x;
     window.height = clamp(std::ceil(maxY) + 2, fullHeight) - window.y;
     return window;
+}
+
+// GDAL's progress callback, passing the share done on.
+int CPL_STDCALL TellProgress(double share, const char*, void* data) {
+    const auto& progress = *static_cast<const std::function<void(double)>*>(data);
+    progress(share);
+    return TRUE;
 }
 
 std::string Mebibytes(double bytes) {
@@ -253,11 +261,17 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
     int hasNoData = 0;
     const double noData = GDALGetRasterNoDataValue(band, &hasNoData);
     const HeightReading reading{hasNoData != 0, noData, metresPerUnit.value()};
-    // North-up sources finer than the samples give each sample the mean over its cell.
-    const bool finer = raster->geographic_ && gt[1] > 0 && gt[5] < 0 && gt[1] < CellDegrees &&
-                       -gt[5] < CellDegrees;
-    auto read = finer ? raster->ReadCellMeans(band, region, reading, limits)
-                      : raster->ReadPixels(band, window, region, reading, limits);
+    // Sources finer than the samples give each sample the mean over its cell.
+    fileio::Status read;
+    if (raster->geographic_ && gt[1] > 0 && gt[5] < 0 && gt[1] < CellDegrees &&
+        -gt[5] < CellDegrees)
+        read = raster->ReadCellMeans(band, region, reading, limits);
+    else if (!raster->geographic_ &&
+             raster->FinerThanCells(*OGRSpatialReference::FromHandle(srs), region, window))
+        read = raster->WarpCellMeans(dataset.get(), *OGRSpatialReference::FromHandle(srs), region,
+                                     window, reading, limits);
+    else
+        read = raster->ReadPixels(band, window, region, reading, limits);
     if (!read.ok()) return Failure{input.path + ": " + read.error()};
     if (raster->values_.empty()) {
         raster->coverage_ = GeoBounds{};
@@ -281,7 +295,8 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
         raster->coverage_.west = std::min(region.west, -lonLow);
         raster->coverage_.east = std::max(region.east, -lonHigh);
     } else {
-        raster->coverage_ = raster->WindowBounds(*OGRSpatialReference::FromHandle(srs), region);
+        raster->coverage_ = raster->WindowBounds(*OGRSpatialReference::FromHandle(srs), region,
+                                                 {0, 0, raster->width_, raster->height_});
     }
     return raster;
 }
@@ -398,8 +413,77 @@ fileio::Status ElevationRaster::ReadCellMeans(GDALRasterBandH band, const GeoBou
     return {};
 }
 
+bool ElevationRaster::FinerThanCells(const OGRSpatialReference& sourceSrs, const GeoBounds& region,
+                                     const PixelWindow& window) const {
+    const GeoBounds bounds = WindowBounds(sourceSrs, region, window);
+    const double cellsAcross = (bounds.west - bounds.east) * CellsPerDegree;
+    const double cellsDown = (bounds.north - bounds.south) * CellsPerDegree;
+    // Beyond that many pixels averaging each would take minutes; the nearest ones are read.
+    const double pixels = static_cast<double>(window.width) * window.height;
+    return cellsAcross > 0 && cellsDown > 0 && window.width > cellsAcross &&
+           window.height > cellsDown && pixels <= MostAveragedPixels;
+}
+
+fileio::Status ElevationRaster::WarpCellMeans(GDALDatasetH source,
+                                              const OGRSpatialReference& sourceSrs,
+                                              const GeoBounds& region, const PixelWindow& window,
+                                              const HeightReading& reading,
+                                              const ReadLimits& limits) {
+    // The region's cells the window reaches, in whole cells centred on samples.
+    const GeoBounds bounds = WindowBounds(sourceSrs, region, window);
+    const double north =
+        std::min(region.north, std::floor(bounds.north * CellsPerDegree + 0.5) / CellsPerDegree);
+    const double south =
+        std::max(region.south, std::ceil(bounds.south * CellsPerDegree - 0.5) / CellsPerDegree);
+    const double west =
+        std::min(region.west, std::floor(bounds.west * CellsPerDegree + 0.5) / CellsPerDegree);
+    const double east =
+        std::max(region.east, std::ceil(bounds.east * CellsPerDegree - 0.5) / CellsPerDegree);
+    const int columns = static_cast<int>(std::lround((west - east) * CellsPerDegree)) + 1;
+    const int rows = static_cast<int>(std::lround((north - south) * CellsPerDegree)) + 1;
+    if (columns <= 0 || rows <= 0) return {};
+
+    // GDAL's warper averages the source into PixelsPerCellSide pixels to a cell's side, in
+    // latitude and longitude; the cells are then the means of those, as of a geographic source.
+    const int width = columns * PixelsPerCellSide, height = rows * PixelsPerCellSide;
+    DatasetPtr warped(
+        GDALCreate(GDALGetDriverByName("MEM"), "", width, height, 1, GDT_Float32, nullptr));
+    if (!warped) return Failure{"no memory to reproject it"};
+    const double step = CellDegrees / PixelsPerCellSide;
+    double gt[6] = {-west - CellDegrees / 2, step, 0, north + CellDegrees / 2, 0, -step};
+    GDALSetGeoTransform(warped.get(), gt);
+    OGRSpatialReference wgs84;
+    wgs84.importFromEPSG(4326);
+    wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);  // x is the longitude
+    GDALSetSpatialRef(warped.get(), OGRSpatialReference::ToHandle(&wgs84));
+    GDALSetRasterNoDataValue(GDALGetRasterBand(warped.get(), 1), std::nan(""));
+
+    const char* arguments[] = {"-r", "average", "-wo", "INIT_DEST=NO_DATA", "-wm", "64", nullptr};
+    GDALWarpAppOptions* options = GDALWarpAppOptionsNew(const_cast<char**>(arguments), nullptr);
+    if (limits.progress)
+        GDALWarpAppOptionsSetProgress(options, TellProgress,
+                                      const_cast<std::function<void(double)>*>(&limits.progress));
+    GDALDatasetH sources[] = {source};
+    CPLErrorReset();
+    const bool done = GDALWarp(nullptr, warped.get(), 1, sources, options, nullptr) != nullptr;
+    GDALWarpAppOptionsFree(options);
+    if (!done) return Failure{"reprojecting it failed (" + LastGdalMessage("warp error") + ")"};
+
+    // From now on the raster is the warped one, in latitude and longitude.
+    geographic_ = true;
+    toSource_.reset();
+    std::copy(gt, gt + 6, transform_);
+    if (!GDALInvGeoTransform(transform_, inverse_))
+        return Failure{"its georeferencing cannot be inverted"};
+    wrapLow_ = gt[0], wrapHigh_ = gt[0] + gt[1] * width;
+    HeightReading warpedReading = reading;
+    warpedReading.hasNoData = true;
+    warpedReading.noData = std::nan("");
+    return ReadCellMeans(GDALGetRasterBand(warped.get(), 1), region, warpedReading, {});
+}
+
 GeoBounds ElevationRaster::WindowBounds(const OGRSpatialReference& sourceSrs,
-                                        const GeoBounds& region) const {
+                                        const GeoBounds& region, const PixelWindow& window) const {
     OGRSpatialReference wgs84;
     wgs84.importFromEPSG(4326);
     wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
@@ -416,8 +500,8 @@ GeoBounds ElevationRaster::WindowBounds(const OGRSpatialReference& sourceSrs,
                                      {i / double(Steps), 1.0},
                                      {0.0, i / double(Steps)},
                                      {1.0, i / double(Steps)}}) {
-            double x = transform_[0] + fx * width_ * transform_[1];
-            double y = transform_[3] + fy * height_ * transform_[5];
+            double x = transform_[0] + (window.x + fx * window.width) * transform_[1];
+            double y = transform_[3] + (window.y + fy * window.height) * transform_[5];
             if (!toDegrees->Transform(1, &x, &y)) return region;
             bounds.north = std::max(bounds.north, y), bounds.south = std::min(bounds.south, y);
             bounds.west = std::max(bounds.west, -x), bounds.east = std::min(bounds.east, -x);

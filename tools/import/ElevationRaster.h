@@ -16,6 +16,7 @@
 class OGRCoordinateTransformation;
 class OGRSpatialReference;
 typedef void* GDALRasterBandH;
+typedef void* GDALDatasetH;
 
 namespace orovia::import {
 
@@ -84,8 +85,19 @@ private:
     // One value per sample of the region: the mean of the source over the sample's cell.
     fileio::Status ReadCellMeans(GDALRasterBandH band, const GeoBounds& region,
                                  const HeightReading& reading, const ReadLimits& limits);
-    // The latitude and longitude bounds of the window of a projected source, within `region`.
-    GeoBounds WindowBounds(const OGRSpatialReference& sourceSrs, const GeoBounds& region) const;
+    // The latitude and longitude bounds of `window` (in pixels of transform_) of a projected
+    // source, within `region`.
+    GeoBounds WindowBounds(const OGRSpatialReference& sourceSrs, const GeoBounds& region,
+                           const PixelWindow& window) const;
+    // Whether the window of a projected source holds more pixels than the region's cells it
+    // covers, along both sides, and few enough that averaging them all is quick.
+    bool FinerThanCells(const OGRSpatialReference& sourceSrs, const GeoBounds& region,
+                        const PixelWindow& window) const;
+    // One value per sample of the window's part of the region, each the mean of the projected
+    // source over the sample's cell: the source warped into latitude and longitude by averaging.
+    fileio::Status WarpCellMeans(GDALDatasetH source, const OGRSpatialReference& sourceSrs,
+                                 const GeoBounds& region, const PixelWindow& window,
+                                 const HeightReading& reading, const ReadLimits& limits);
     bool ToPixel(double latitude, double longitudeWest, double& px, double& py) const;
     bool IsValid(int x, int y) const;
     bool IsSea(int x, int y) const;

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <gdal.h>
+#include <ogr_spatialref.h>
 #include <ogr_srs_api.h>
 #include <sys/resource.h>
 
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <memory>
 
 #include "ImportFixtures.h"
 #include "import/GdalSetup.h"
@@ -142,6 +144,54 @@ TEST_F(ImportTest, ADemFinerThanTheSamplesGivesEachSampleTheMeanOverItsCell) {
     }
     EXPECT_EQ(samples[At(29, 301)], SeaCode);  // beyond the DEM
     EXPECT_EQ(samples[At(31, 303)], SeaCode);
+}
+
+// A projected DEM of 30 m pixels (UTM zone 10 north) around 39 30' N, 121 30' W whose heights
+// ripple 300 m about 1,000 m once a minute of latitude, highest on the samples' latitudes: the
+// mean over each cell is 1,000 m (code 33), where a point on the sample would give 1,300 m.
+TEST_F(ImportTest, AFineProjectedDemGivesEachSampleTheMeanOverItsCell) {
+    EnsureGdalReady();
+    OGRSpatialReference utm, wgs84;
+    utm.importFromEPSG(32610);
+    utm.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    wgs84.importFromEPSG(4326);
+    wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
+    std::unique_ptr<OGRCoordinateTransformation> toUtm(
+        OGRCreateCoordinateTransformation(&wgs84, &utm));
+    std::unique_ptr<OGRCoordinateTransformation> toDegrees(
+        OGRCreateCoordinateTransformation(&utm, &wgs84));
+    double x = -121.5, y = 39.5;
+    ASSERT_TRUE(toUtm->Transform(1, &x, &y));
+    constexpr int Side = 334;  // 10 km
+    constexpr double Pixel = 30;
+    const double gt[6] = {x - Side / 2 * Pixel, Pixel, 0, y + Side / 2 * Pixel, 0, -Pixel};
+    std::vector<float> values(static_cast<std::size_t>(Side) * Side);
+    for (int row = 0; row < Side; ++row) {
+        for (int column = 0; column < Side; ++column) {
+            double east = gt[0] + (column + 0.5) * Pixel, north = gt[3] - (row + 0.5) * Pixel;
+            ASSERT_TRUE(toDegrees->Transform(1, &east, &north));
+            const double minutes = north * 60;
+            values[static_cast<std::size_t>(row) * Side + column] = static_cast<float>(
+                1000 + 300 * std::cos(2 * M_PI * (minutes - std::round(minutes))));
+        }
+    }
+    const std::string path = PathOf("utm.tif");
+    GDALDatasetH ds =
+        GDALCreate(GDALGetDriverByName("GTiff"), path.c_str(), Side, Side, 1, GDT_Float32, nullptr);
+    GDALSetGeoTransform(ds, const_cast<double*>(gt));
+    GDALSetSpatialRef(ds, OGRSpatialReference::ToHandle(&utm));
+    ASSERT_EQ(GDALRasterIO(GDALGetRasterBand(ds, 1), GF_Write, 0, 0, Side, Side, values.data(),
+                           Side, Side, GDT_Float32, 0, 0),
+              CE_None);
+    GDALClose(ds);
+
+    const auto report = Import(OptionsFor(OutDir(), {{path}}));
+    ASSERT_TRUE(report.ok()) << report.error();
+    const std::vector<std::uint8_t> samples = ReadMapFile(File40125);
+    // Row 30 is 39 30' N, column 210 is 121 30' W; the DEM reaches about 2.7 minutes either way.
+    for (int row = 28; row <= 32; ++row)
+        for (int column = 208; column <= 212; ++column)
+            EXPECT_EQ(samples[At(row, column)], 33) << "row " << row << ", column " << column;
 }
 
 // A fine DEM that codes the sea as 0: a cell three quarters sea is sea; a cell a quarter sea is
