@@ -24,7 +24,7 @@ using fileio::Failure;
 using fileio::Result;
 
 struct PixelWindow;
-struct HeightReading;
+struct HeightReading;  // see import/RasterReading.h
 
 struct InputSpec {
     std::string path;
