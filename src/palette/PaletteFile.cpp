@@ -35,11 +35,15 @@ fileio::Result<Palette> ReadCompletePaletteFile(const char* path) {
     return palette;
 }
 
-fileio::Status WritePaletteFile(const char* path, const Palette& palette) {
+std::array<std::uint8_t, PaletteFileBytes> PaletteFileBytesOf(const Palette& palette) {
     std::array<std::uint8_t, PaletteFileBytes> bytes{};
     for (std::size_t i = 0; i < palette.size(); ++i) {
         for (std::size_t b = 0; b < 4; ++b)
             bytes[4 * i + b] = static_cast<std::uint8_t>(palette[i] >> (8 * b));
     }
-    return fileio::WriteFileAtomically(path, bytes);
+    return bytes;
+}
+
+fileio::Status WritePaletteFile(const char* path, const Palette& palette) {
+    return fileio::WriteFileAtomically(path, PaletteFileBytesOf(palette));
 }

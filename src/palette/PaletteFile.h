@@ -3,6 +3,9 @@
 // least significant byte first (red, green, blue, then a byte the program's colours leave 0).
 // 96 bytes, no header, read and written byte for byte.
 
+#include <array>
+#include <cstdint>
+
 #include "Palettes.h"
 #include "fileio/Result.h"
 
@@ -22,6 +25,9 @@ PaletteReading ReadPaletteFile(const char* path, Palette& palette);
 // A palette wholly from `path`, for the tools: a file that cannot be opened, or that is not
 // exactly 96 bytes, is refused with the reason, rather than leaving entries of no one's choosing.
 fileio::Result<Palette> ReadCompletePaletteFile(const char* path);
+
+// The bytes of a palette file of `palette`.
+std::array<std::uint8_t, PaletteFileBytes> PaletteFileBytesOf(const Palette& palette);
 
 // Writes `palette` to `path`, replacing the file whole; a write that fails leaves the previous
 // file as it was and says why.

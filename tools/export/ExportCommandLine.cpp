@@ -6,9 +6,10 @@
 #include <cstdlib>
 #include <optional>
 
+#include "NumberText.h"
+#include "OptionText.h"
 #include "ProfileExport.h"
 #include "SheetMosaic.h"
-#include "NumberText.h"
 
 namespace orovia::exporting {
 
@@ -30,7 +31,8 @@ const char* const ExportUsage =
     "  --bounds W S E N    only the map files that overlap this area: west and east edges in\n"
     "                      degrees west (as the viewer gives them), south and north edges in\n"
     "                      degrees north, e.g. --bounds 124 44 121 47\n"
-    "  -o FILE.tif         the GeoTIFF to write (replaced whole if it exists)\n"
+    "  -o FILE.tif         the GeoTIFF to write (replaced whole if it exists); not standard\n"
+    "                      output, which a GeoTIFF cannot stream through\n"
     "\n"
     "With --stl it writes the ground within the bounds as a closed solid for 3D printing\n"
     "instead: binary STL in millimetres, the terrain on a flat base with side walls, the sea\n"
@@ -46,7 +48,9 @@ const char* const ExportUsage =
     "track_elevation_m. The path must lie on one map sheet.\n"
     "  --profile LAT,LON LAT,LON ...   the path's positions, e.g. 36.606,118.063\n"
     "  --profile-track FILE            a GPX file (track, else route, else waypoints) or KML\n"
-    "                                  LineString\n";
+    "                                  LineString\n"
+    "\n"
+    "--name=VALUE is taken as --name VALUE.\n";
 
 namespace {
 
@@ -59,7 +63,8 @@ fileio::Result<import::GeoBounds> ParseBounds(const std::vector<std::string>& ed
     for (int k = 0; k < 4; ++k) {
         const auto value = ParseNumber(edges[static_cast<std::size_t>(k)]);
         if (!value)
-            return Failure{"--bounds: " + edges[static_cast<std::size_t>(k)] + " is not a number"};
+            return Failure{"--bounds: " + edges[static_cast<std::size_t>(k)] +
+                           " is not a number (decimal degrees, such as 124 or 44.5)"};
         values[k] = *value;
     }
     const import::GeoBounds bounds{values[3], values[1], values[0], values[2]};
@@ -103,22 +108,41 @@ fileio::Status SetSolidOption(const SolidOption& option, const std::string& text
     return {};
 }
 
+// "--name=value" is taken as "--name value"; after "--" nothing is an option, and the export
+// takes nothing else.
+fileio::Result<std::vector<std::string>> SplitOptions(const std::vector<std::string>& arguments) {
+    std::vector<std::string> split;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == orovia::tools::EndOfOptions) {
+            if (i + 1 < arguments.size()) return Failure{"unexpected argument " + arguments[i + 1]};
+            break;
+        }
+        const auto [name, attached] = orovia::tools::SplitAttachedValue(arguments[i]);
+        split.push_back(name);
+        if (attached) split.push_back(*attached);
+    }
+    return split;
+}
+
 }  // namespace
 
 fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>& arguments) {
     ExportRequest request;
     SolidSize size;
     bool solid = false, sized = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        const std::size_t left = arguments.size() - i - 1;
+    const auto splitOrFailure = SplitOptions(arguments);
+    if (!splitOrFailure.ok()) return Failure{splitOrFailure.error()};
+    const std::vector<std::string>& split = splitOrFailure.value();
+    for (std::size_t i = 0; i < split.size(); ++i) {
+        const std::string& a = split[i];
+        const std::size_t left = split.size() - i - 1;
         if (a == "--data" || a == "-o") {
-            if (left < 1 || arguments[i + 1].empty()) return Failure{a + " needs a value"};
-            (a == "--data" ? request.dataDirectory : request.output) = arguments[++i];
+            if (left < 1 || split[i + 1].empty()) return Failure{a + " needs a value"};
+            (a == "--data" ? request.dataDirectory : request.output) = split[++i];
         } else if (a == "--bounds") {
             if (left < 4) return Failure{"--bounds needs four values: W S E N"};
-            auto bounds = ParseBounds({arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                       arguments.begin() + static_cast<std::ptrdiff_t>(i) + 5});
+            auto bounds = ParseBounds({split.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                                       split.begin() + static_cast<std::ptrdiff_t>(i) + 5});
             if (!bounds.ok()) return Failure{bounds.error()};
             request.bounds = bounds.value();
             i += 4;
@@ -126,7 +150,7 @@ fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>&
             solid = true;
         } else if (const SolidOption* option = SolidOptionNamed(a)) {
             if (left < 1) return Failure{a + " needs a value"};
-            if (auto set = SetSolidOption(*option, arguments[++i], size); !set.ok())
+            if (auto set = SetSolidOption(*option, split[++i], size); !set.ok())
                 return Failure{set.error()};
             sized = true;
         } else if (!a.empty() && a[0] == '-') {
@@ -141,29 +165,38 @@ fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>&
         if (!request.bounds) return Failure{"--stl needs --bounds W S E N: the area to print"};
         request.solid = size;
     }
+    if (request.output == "-")
+        return Failure{solid ? "-o -: the solid is written to a file, not to standard output; "
+                               "name a file"
+                             : "-o -: a GeoTIFF cannot be written to standard output, since GIS "
+                               "tools seek in it as they read it; name a file"};
     return request;
 }
 
 bool AsksForProfile(const std::vector<std::string>& arguments) {
     return std::any_of(arguments.begin(), arguments.end(), [](const std::string& a) {
-        return a == "--profile" || a == "--profile-track";
+        const std::string name = orovia::tools::SplitAttachedValue(a).name;
+        return name == "--profile" || name == "--profile-track";
     });
 }
 
 fileio::Result<ProfileRequest> ParseProfileCommand(const std::vector<std::string>& arguments) {
     ProfileRequest request;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        const std::size_t left = arguments.size() - i - 1;
+    const auto splitOrFailure = SplitOptions(arguments);
+    if (!splitOrFailure.ok()) return Failure{splitOrFailure.error()};
+    const std::vector<std::string>& split = splitOrFailure.value();
+    for (std::size_t i = 0; i < split.size(); ++i) {
+        const std::string& a = split[i];
+        const std::size_t left = split.size() - i - 1;
         if (a == "--data" || a == "-o" || a == "--profile-track") {
-            if (left < 1 || arguments[i + 1].empty()) return Failure{a + " needs a value"};
+            if (left < 1 || split[i + 1].empty()) return Failure{a + " needs a value"};
             (a == "--data" ? request.dataDirectory
              : a == "-o"   ? request.output
-                           : request.track) = arguments[++i];
+                           : request.track) = split[++i];
         } else if (a == "--profile") {
             // The positions up to the next option.
-            while (i + 1 < arguments.size() && arguments[i + 1].rfind("-", 0) != 0) {
-                auto position = ParsePosition(arguments[++i]);
+            while (i + 1 < split.size() && split[i + 1].rfind("-", 0) != 0) {
+                auto position = ParsePosition(split[++i]);
                 if (!position.ok()) return Failure{"--profile: " + position.error()};
                 request.path.push_back(position.value());
             }
@@ -178,6 +211,8 @@ fileio::Result<ProfileRequest> ParseProfileCommand(const std::vector<std::string
         }
     }
     if (request.output.empty()) return Failure{"-o FILE is required"};
+    if (request.output == "-")
+        return Failure{"-o -: the profile is written to a file, not to standard output; name a file"};
     if (!request.path.empty() && !request.track.empty())
         return Failure{"--profile and --profile-track exclude each other"};
     return request;

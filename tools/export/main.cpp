@@ -11,6 +11,7 @@
 #include "ExportCommandLine.h"
 #include "Exporter.h"
 #include "ProfileExport.h"
+#include "StaleTemporaries.h"
 #include "ToolCommandLine.h"
 #include "paths/DecimalText.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     ExportRequest& request = parsed.value();
     if (const auto failed = orovia::tools::ChooseDataDirectory(Exporter, request.dataDirectory))
         return *failed;
+    orovia::tools::RemoveStaleTemporariesBeside(request.output);
     const auto exported = RunExport(request);
     if (!exported.ok()) return orovia::tools::InputError(Exporter, exported.error());
     Report(request, exported.value());

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "NumberText.h"
+#include "OptionText.h"
 
 const char* const RenderUsage =
     "usage: orovia-render --lat DEG --lon DEG | --place NAME [--focus-width MILES]\n"
@@ -21,6 +22,7 @@ const char* const RenderUsage =
     "Draws what the viewer would show and writes it as a PNG file. Longitudes are degrees west.\n"
     "With --path or --track the path is drawn on the map and the 3D view (without --lat and\n"
     "--lon the focus goes to its middle), and --view profile draws its profile window.\n"
+    "-o - writes the picture on standard output; --name=VALUE is taken as --name VALUE.\n"
     "Without --data the map files the viewer uses are read: those of its working directory,\n"
     "else the installed ones. man orovia-render says more of each option.\n";
 
@@ -82,6 +84,29 @@ void ParsePalette(const std::string& text, RenderRequest& request) {
     if (found == named.end()) request.paletteFile = text;
 }
 
+// What an option's value must be, said when it is not: " (...)", or nothing.
+std::string ValueForm(const std::string& option) {
+    static const std::map<std::string, std::string> forms{
+        {"--lat", "degrees north, 30 to 50 on the map, as a decimal number such as 39.5"},
+        {"--lon", "degrees west, 105 to 125 on the map, as a decimal number such as 122.25"},
+        {"--focus-width", "whole miles from 30 to 300"},
+        {"--exaggeration", "a whole number from 1 to 50"},
+        {"--size", "WxH, each from 1 to 8192 pixels"},
+        {"--view", "main, 3d, topo or closeup"},
+        {"--look", "north, east, south or west"},
+    };
+    const auto found = forms.find(option);
+    return found == forms.end() ? "" : " (" + found->second + ")";
+}
+
+// A latitude or longitude: a plain decimal number no farther from 0 than `limit` degrees, so
+// that what is said of a position off the map stays short.
+std::optional<double> ParseDegrees(const std::string& text, double limit) {
+    const auto value = ParseNumber(text);
+    if (!value || std::fabs(*value) > limit) return std::nullopt;
+    return value;
+}
+
 // The checks that need the whole command line.
 std::optional<std::string> Incomplete(const RenderRequest& request, bool latitudeGiven,
                                       bool longitudeGiven, bool autoScale, bool sizeGiven) {
@@ -123,13 +148,13 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
     const std::map<std::string, std::function<bool(const std::string&)>> valued{
         {"--lat",
          [&](const std::string& v) {
-             const auto value = ParseNumber(v);
+             const auto value = ParseDegrees(v, 90);
              if (value) request.latitude = *value;
              return latitudeGiven = value.has_value();
          }},
         {"--lon",
          [&](const std::string& v) {
-             const auto value = ParseNumber(v);
+             const auto value = ParseDegrees(v, 360);
              if (value) request.longitude = *value;
              return longitudeGiven = value.has_value();
          }},
@@ -191,13 +216,24 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
          }},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& name = arguments[i];
+        // Nothing but options is taken, so nothing may follow their end.
+        if (arguments[i] == orovia::tools::EndOfOptions) {
+            if (i + 1 < arguments.size()) return Failure{"unexpected argument " + arguments[i + 1]};
+            break;
+        }
+        const auto [name, attached] = orovia::tools::SplitAttachedValue(arguments[i]);
         if (const auto flag = flags.find(name); flag != flags.end()) {
+            if (attached) return Failure{name + " takes no value"};
             flag->second();
             continue;
         }
         if (const auto list = listed.find(name); list != listed.end()) {
             std::size_t taken = 0;
+            if (attached) {
+                if (!list->second(*attached))
+                    return Failure{"bad value for " + name + ": " + *attached};
+                ++taken;
+            }
             for (; i + 1 < arguments.size() && arguments[i + 1].rfind("-", 0) != 0; ++taken) {
                 const std::string& value = arguments[++i];
                 if (!list->second(value)) return Failure{"bad value for " + name + ": " + value};
@@ -207,9 +243,10 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
         }
         const auto option = valued.find(name);
         if (option == valued.end()) return Failure{"unknown argument " + name};
-        if (i + 1 == arguments.size()) return Failure{name + " needs a value"};
-        const std::string& value = arguments[++i];
-        if (!option->second(value)) return Failure{"bad value for " + name + ": " + value};
+        if (!attached && i + 1 == arguments.size()) return Failure{name + " needs a value"};
+        const std::string value = attached ? *attached : arguments[++i];
+        if (!option->second(value))
+            return Failure{"bad value for " + name + ": " + value + ValueForm(name)};
     }
     if (const auto missing =
             Incomplete(request, latitudeGiven, longitudeGiven, autoScale, sizeGiven))

@@ -10,11 +10,12 @@
 
 #include "DataDirectory.h"
 #include "NamedPlace.h"
+#include "OutputFile.h"
 #include "ProgramResources.h"
 #include "RenderRequest.h"
 #include "RenderSession.h"
+#include "StaleTemporaries.h"
 #include "ToolCommandLine.h"
-#include "fileio/AtomicFile.h"
 #include "win/Platform.h"
 
 namespace {
@@ -34,7 +35,8 @@ int Render(HINSTANCE, HINSTANCE, const char*, int) {
     if (!rendered.ok()) return Fail(rendered.error());
     for (const std::string& notice : rendered.value().notices)
         std::fprintf(stderr, "orovia-render: note: %s\n", notice.c_str());
-    const auto written = fileio::WriteFileAtomically(theRequest->output, rendered.value().png);
+    orovia::tools::RemoveStaleTemporariesBeside(theRequest->output);
+    const auto written = orovia::tools::WriteOutput(theRequest->output, rendered.value().png);
     return written.ok() ? 0 : Fail(written.error());
 }
 
@@ -44,7 +46,8 @@ fileio::Status EnterDataDirectory(RenderRequest& request) {
     std::error_code error;
     if (!fs::is_directory(request.dataDirectory, error))
         return fileio::Failure{"no data directory " + request.dataDirectory};
-    request.output = fs::absolute(request.output, error).string();
+    if (!orovia::tools::IsStandardOutput(request.output))
+        request.output = fs::absolute(request.output, error).string();
     if (request.palette == RenderedPalette::File)
         request.paletteFile = fs::absolute(request.paletteFile, error).string();
     if (!request.track.empty()) request.track = fs::absolute(request.track, error).string();

@@ -81,6 +81,15 @@ TEST(ExportCommandLineTest, AProfileOffTheMapOrMistypedIsRefused) {
     EXPECT_FALSE(std::filesystem::exists("p.csv"));
 }
 
+// "--name=value" is "--name value", and "--" ends the options.
+TEST(ExportCommandLineTest, OptionsTakeAnAttachedValueAndEndAtTwoDashes) {
+    TempDirectory dir;
+    WriteMapFile("40125.dat", SheetOf(10));
+    const ProgramRun out = Stdout("--data=. --bounds=124 36 110 39 -o out.tif --");
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.output, "wrote out.tif (1200 x 300 samples) from 40125.dat\n");
+}
+
 struct UsageCase {
     const char* name;
     const char* arguments;
@@ -107,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"DataWithoutValue", "-o out.tif --data", "--data needs a value"},
         UsageCase{"UnknownOption", "--data . -o out.tif --force", "unknown option --force"},
         UsageCase{"StrayArgument", "--data . -o out.tif extra", "unexpected argument extra"},
+        UsageCase{"ArgumentAfterTheOptions", "--data . -o out.tif -- extra",
+                  "unexpected argument extra"},
+        UsageCase{"HexadecimalEdge", "--data . -o out.tif --bounds 125 40 115 0x2d",
+                  "--bounds: 0x2d is not a number (decimal degrees, such as 124 or 44.5)"},
         UsageCase{"ThreeEdges", "--data . -o out.tif --bounds 125 40 115",
                   "--bounds needs four values"},
         UsageCase{"EdgeNotANumber", "--data . -o out.tif --bounds 125 40 115 north",

@@ -143,7 +143,65 @@ TEST(RenderRequest, MalformedCommandLinesAreRefusedWithTheReason) {
     for (const Refusal& c : cases) {
         const auto parsed = ParseRenderRequest(Words(c.line));
         ASSERT_FALSE(parsed.ok()) << c.line;
+        // The reason, which may go on to say in brackets what the value must be.
+        EXPECT_EQ(parsed.error().substr(0, parsed.error().find(" (")), c.reason) << c.line;
+    }
+}
+
+// Positions are plain decimal numbers, as the viewer shows them: hexadecimal, exponents and
+// numbers beyond any latitude or longitude are refused, saying what is wanted.
+TEST(RenderRequest, PositionsArePlainDecimalNumbersWithinTheirRange) {
+    const std::vector<Refusal> cases{
+        {"--lat 0x28 --lon 117 -o x",
+         "bad value for --lat: 0x28 (degrees north, 30 to 50 on the map, as a decimal number such "
+         "as 39.5)"},
+        {"--lat 1e308 --lon 117 -o x",
+         "bad value for --lat: 1e308 (degrees north, 30 to 50 on the map, as a decimal number such "
+         "as 39.5)"},
+        {"--lat 36 --lon " + std::string(309, '9') + " -o x",
+         "bad value for --lon: " + std::string(309, '9') +
+             " (degrees west, 105 to 125 on the map, as a decimal number such as 122.25)"},
+        {"--lat 36 --lon 1.2.3 -o x",
+         "bad value for --lon: 1.2.3 (degrees west, 105 to 125 on the map, as a decimal number "
+         "such as 122.25)"},
+        {"--lat 36 --lon 117 -o x --focus-width 0x40",
+         "bad value for --focus-width: 0x40 (whole miles from 30 to 300)"},
+    };
+    for (const Refusal& c : cases) {
+        const auto parsed = ParseRenderRequest(Words(c.line));
+        ASSERT_FALSE(parsed.ok()) << c.line;
         EXPECT_EQ(parsed.error(), c.reason) << c.line;
+    }
+    for (const char* line : {"--lat +36 --lon 117. -o x", "--lat .5e0 --lon 117 -o x"}) {
+        const auto parsed = ParseRenderRequest(Words(line));
+        EXPECT_EQ(parsed.ok(), std::string(line).find('e') == std::string::npos) << line;
+    }
+    const auto signs = ParseRenderRequest(Words("--lat +36.25 --lon 117. -o x"));
+    ASSERT_TRUE(signs.ok()) << signs.error();
+    EXPECT_DOUBLE_EQ(signs.value().latitude, 36.25);
+    EXPECT_DOUBLE_EQ(signs.value().longitude, 117.0);
+}
+
+// "--name=value" is "--name value", and "--" ends the options, after which nothing may follow.
+TEST(RenderRequest, OptionsTakeTheirValueAfterAnEqualsSignToo) {
+    const auto parsed = ParseRenderRequest(
+        Words("--lat=36.5 --lon=117 --size=640x480 --view=3d --data=d -o - --colors --"));
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    EXPECT_DOUBLE_EQ(parsed.value().latitude, 36.5);
+    EXPECT_EQ(parsed.value().width, 640);
+    EXPECT_EQ(parsed.value().view, RenderedView::Perspective);
+    EXPECT_EQ(parsed.value().dataDirectory, "d");
+    EXPECT_EQ(parsed.value().output, "-");
+    EXPECT_TRUE(parsed.value().colors);
+    const std::vector<Refusal> cases{
+        {Required + " --colors=yes", "--colors takes no value"},
+        {Required + " -- extra", "unexpected argument extra"},
+        {Required + " --size=", "bad value for --size:  (WxH, each from 1 to 8192 pixels)"},
+    };
+    for (const Refusal& c : cases) {
+        const auto refused = ParseRenderRequest(Words(c.line));
+        ASSERT_FALSE(refused.ok()) << c.line;
+        EXPECT_EQ(refused.error(), c.reason) << c.line;
     }
 }
 
