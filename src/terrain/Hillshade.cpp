@@ -19,7 +19,8 @@ public:
         for (int r = 0; r < rows; ++r) {
             const float* in = heights + static_cast<std::ptrdiff_t>(r) * columns;
             float* out = Row(r + 1);
-            for (int c = 0; c < columns; ++c) out[c + 1] = in[c];
+            for (int c = 0; c < columns; ++c)
+                out[c + 1] = in[c];
             out[0] = Beyond(in[0], columns > 1 ? in[1] : in[0]);
             out[columns + 1] = Beyond(in[columns - 1], columns > 1 ? in[columns - 2] : in[0]);
         }
@@ -59,8 +60,7 @@ inline std::uint8_t ShadeOfGradient(float x, float y) {
     const float from360 = Lit(SinAltitude - y * CosAltitude);
     const float weight225 = 0.5f * both - x * y;
     const float weight315 = both - weight225;
-    const float weighted =
-        weight225 * from225 + xx * from270 + weight315 * from315 + yy * from360;
+    const float weighted = weight225 * from225 + xx * from270 + weight315 * from315 + yy * from360;
     // The four weights sum to twice `both`; the root turns the lit share into the slope's.
     const float value = 127.0f * weighted / both / std::sqrt(1.0f + both);
     return static_cast<std::uint8_t>(1.0f + value + 0.5f);

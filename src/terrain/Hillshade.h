@@ -20,8 +20,8 @@ constexpr double FeetPerMinute = MetresPerMinute / 0.3048;
 struct ShadeLattice {
     int rows = 0;
     int columns = 0;
-    double northLatitude = 0.0;   // degrees north of row 0's samples
-    double minuteLength = 0.0;    // one minute of arc north-south, in the heights' own unit
+    double northLatitude = 0.0;  // degrees north of row 0's samples
+    double minuteLength = 0.0;   // one minute of arc north-south, in the heights' own unit
 };
 
 // Writes rows x columns shades, row by row from the north, west to east within a row. A NaN

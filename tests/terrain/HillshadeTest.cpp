@@ -35,8 +35,8 @@ std::vector<float> Plane(double east, double north, double step) {
     std::vector<float> heights;
     for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 5; ++column)
-            heights.push_back(static_cast<float>(1000 + east * column * step / 2 -
-                                                 north * row * step));
+            heights.push_back(
+                static_cast<float>(1000 + east * column * step / 2 - north * row * step));
     return heights;
 }
 
@@ -49,23 +49,23 @@ TEST_P(HillshadePlaneTest, ShadesEverySampleOfThePlaneAsGdaldemShadesItsMiddle) 
     EXPECT_EQ(shade[12], c.shade) << "the middle";
     // Beyond the edges the plane goes on, so the edges shade as the middle; the rows away from
     // 60 N have a slightly other step east, which moves no shade by a whole step.
-    for (int k : {2, 10, 14, 22}) EXPECT_NEAR(shade[static_cast<std::size_t>(k)], c.shade, 1) << k;
+    for (int k : {2, 10, 14, 22})
+        EXPECT_NEAR(shade[static_cast<std::size_t>(k)], c.shade, 1) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, HillshadePlaneTest,
-    ::testing::Values(PlaneCase{"Flat", {0, 0}, 181},
-                      PlaneCase{"FacingWest", {0.8, 0}, 237},
-                      PlaneCase{"FacingEastAway", {-0.8, 0}, 45},
-                      PlaneCase{"FacingNorth", {0, -0.8}, 197},
-                      PlaneCase{"FacingSouthAway", {0, 0.8}, 85},
-                      PlaneCase{"FacingSouthWest", {0.4, 0.4}, 202},
-                      PlaneCase{"FacingNorthWest", {0.4, -0.4}, 233},
-                      PlaneCase{"FacingNorthEastAway", {-0.4, -0.4}, 113},
-                      PlaneCase{"FacingSouthEastAway", {-0.4, 0.4}, 82},
-                      PlaneCase{"GentleWest", {0.1, 0}, 195},
-                      PlaneCase{"SteepEastInShadow", {-3, 0}, 1}),
-    [](const auto& row) { return CaseName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, HillshadePlaneTest,
+                         ::testing::Values(PlaneCase{"Flat", {0, 0}, 181},
+                                           PlaneCase{"FacingWest", {0.8, 0}, 237},
+                                           PlaneCase{"FacingEastAway", {-0.8, 0}, 45},
+                                           PlaneCase{"FacingNorth", {0, -0.8}, 197},
+                                           PlaneCase{"FacingSouthAway", {0, 0.8}, 85},
+                                           PlaneCase{"FacingSouthWest", {0.4, 0.4}, 202},
+                                           PlaneCase{"FacingNorthWest", {0.4, -0.4}, 233},
+                                           PlaneCase{"FacingNorthEastAway", {-0.4, -0.4}, 113},
+                                           PlaneCase{"FacingSouthEastAway", {-0.4, 0.4}, 82},
+                                           PlaneCase{"GentleWest", {0.1, 0}, 195},
+                                           PlaneCase{"SteepEastInShadow", {-3, 0}, 1}),
+                         [](const auto& row) { return CaseName(row.param.name); });
 
 TEST(HillshadeTest, ASampleWithoutHeightHasNoShadeAndItsNeighboursSeeThemselvesThere) {
     // A west-facing plane (0.8 rise a step) with one hole: the hole gets no shade; the sample
@@ -85,7 +85,8 @@ TEST(HillshadeTest, EachRowsStepEastIsShortenedByTheCosineOfItsLatitude) {
     // as far, so the slope is that of a rise of 0.8 a step (237 from gdaldem), on the equator of
     // 0.4 (225).
     std::vector<float> heights;
-    for (int k = 0; k < 9; ++k) heights.push_back(static_cast<float>(40 * (k % 3)));
+    for (int k = 0; k < 9; ++k)
+        heights.push_back(static_cast<float>(40 * (k % 3)));
     std::uint8_t sixty[9], equator[9];
     ShadeHeights(heights.data(), ShadeLattice{3, 3, 60.0 + 1.0 / 60.0, 100.0}, sixty);
     ShadeHeights(heights.data(), ShadeLattice{3, 3, 1.0 / 60.0, 100.0}, equator);
@@ -97,8 +98,10 @@ TEST(GroundShadeTest, WaterIsLevelAndTheLandBesideItSeesItsSurface) {
     ElevationGrid grid;
     // Land of 2,000 feet east of column 10 on rows 0..20, sea west of it; a lake in the land.
     for (int row = 0; row <= 20; ++row) {
-        for (int column = 0; column < 10; ++column) grid.Put(column, row, SeaCode);
-        for (int column = 10; column < 30; ++column) grid.Put(column, row, 20);
+        for (int column = 0; column < 10; ++column)
+            grid.Put(column, row, SeaCode);
+        for (int column = 10; column < 30; ++column)
+            grid.Put(column, row, 20);
     }
     grid.Put(20, 10, LakeCode);
     const std::vector<std::uint8_t> shade = ShadeGround(GroundSurface(grid), 40);
