@@ -28,6 +28,9 @@ constexpr UINT CustomPalette = 120;
 constexpr UINT SaveCustomPalette = 121;
 constexpr UINT ShadingOnly = 127;
 constexpr UINT Demo = 130;
+// The Terrain menu.
+constexpr UINT Hillshade = 150;
+constexpr UINT ContourInterval = 151;
 
 // The close-up window's menu "CLOSEUPMNU" shares 101 and 110 with the main menu, and closes with
 // the number of Exit.

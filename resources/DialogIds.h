@@ -53,4 +53,10 @@ constexpr int Latitude = 221;
 constexpr int Longitude = 222;
 }  // namespace latlong
 
+// 230: the contour interval.
+namespace contours {
+constexpr int Resource = 230;
+constexpr int List = 231;
+}  // namespace contours
+
 }  // namespace dlg

@@ -49,6 +49,11 @@ const win::MenuTemplate& ZelkMenu() {
              Separator(),
              Item("Shading &Only", cmd::ShadingOnly),
          }},
+        {"&Terrain",
+         {
+             Item("&Hillshade", cmd::Hillshade, "Ctrl+H"),
+             Item("Contour &Interval...", cmd::ContourInterval, "Ctrl+L"),
+         }},
         {"&Help",
          {
              Item("Help &Index...", cmd::HelpIndex),

@@ -11,12 +11,13 @@ const win::ResourceSet& ProgramResources() {
         {"ZELK", &ZelkMenu()},
         {"CLOSEUPMNU", &CloseUpMenu()},
     }};
-    static const std::array<win::NamedDialog, 5> dialogs{{
+    static const std::array<win::NamedDialog, 6> dialogs{{
         {dlg::about::Resource, 0, &AboutDialog()},
         {dlg::color::Resource, 0, &ColorDialog()},
         {dlg::input::Resource, 0, &InputDialog2()},
         {"", dlg::citylist::Resource, &CityListDialog()},
         {"", dlg::latlong::Resource, &LatLongDialog()},
+        {"", dlg::contours::Resource, &ContourIntervalDialog()},
     }};
     static const win::ResourceSet resources{menus, dialogs};
     return resources;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "ContoursFile.h"
 #include "SheetMosaic.h"
 #include "NumberText.h"
 
@@ -12,6 +13,8 @@ namespace orovia::exporting {
 
 const char* const ExportUsage =
     "usage: orovia-export [--data DIR] [--bounds W S E N] -o FILE.tif\n"
+    "       orovia-export [--data DIR] [--bounds W S E N] --hillshade -o FILE.tif\n"
+    "       orovia-export [--data DIR] [--bounds W S E N] --contours FEET -o FILE.gpkg|.geojson\n"
     "       orovia-export --help | --version\n"
     "\n"
     "Writes the map files of DIR (35115.dat ... 50125.dat) as one GeoTIFF of heights in metres\n"
@@ -24,13 +27,22 @@ const char* const ExportUsage =
     "  --bounds W S E N    only the map files that overlap this area: west and east edges in\n"
     "                      degrees west (as the viewer gives them), south and north edges in\n"
     "                      degrees north, e.g. --bounds 124 44 121 47\n"
-    "  -o FILE.tif         the GeoTIFF to write (replaced whole if it exists)\n";
+    "  --hillshade         write the heights' multidirectional hillshade instead, as gdaldem\n"
+    "                      hillshade -multidirectional works it out on each row's true spacing:\n"
+    "                      1 to 255 over land, 0 (no data) over the sea\n"
+    "  --contours FEET     write contour lines every FEET feet instead, traced by GDAL, each\n"
+    "                      with its height in feet and metres\n"
+    "  -o FILE             the file to write (replaced whole if it exists)\n";
 
 namespace {
 
 using fileio::Failure;
 
 using orovia::tools::ParseNumber;
+
+// Contour intervals worth tracing, in feet.
+constexpr int MinContourFeet = 10;
+constexpr int MaxContourFeet = 10000;
 
 fileio::Result<import::GeoBounds> ParseBounds(const std::vector<std::string>& edges) {
     double values[4];
@@ -69,6 +81,16 @@ fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>&
             if (!bounds.ok()) return Failure{bounds.error()};
             request.bounds = bounds.value();
             i += 4;
+        } else if (a == "--hillshade") {
+            request.hillshade = true;
+        } else if (a == "--contours") {
+            if (left < 1) return Failure{"--contours needs a value: FEET"};
+            const auto feet = ParseNumber(arguments[++i]);
+            if (!feet || *feet != std::floor(*feet) || *feet < MinContourFeet ||
+                *feet > MaxContourFeet)
+                return Failure{"--contours: " + arguments[i] +
+                               " is not a whole number of feet from 10 to 10000"};
+            request.contourFeet = static_cast<int>(*feet);
         } else if (!a.empty() && a[0] == '-') {
             return Failure{"unknown option " + a};
         } else {
@@ -76,6 +98,10 @@ fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>&
         }
     }
     if (request.output.empty()) return Failure{"-o FILE is required"};
+    if (request.hillshade && request.contourFeet)
+        return Failure{"--hillshade and --contours exclude each other"};
+    if (request.contourFeet && !IsContoursFileName(request.output))
+        return Failure{"--contours writes a .gpkg or .geojson file, not " + request.output};
     return request;
 }
 

@@ -1,6 +1,8 @@
 #include "Exporter.h"
 
+#include "ContoursFile.h"
 #include "ExportHeights.h"
+#include "ExportShade.h"
 #include "HeightsGeoTiff.h"
 #include "SheetMosaic.h"
 
@@ -13,6 +15,17 @@ std::vector<std::string> NamesOf(const std::vector<LatticeFile>& files) {
     for (const LatticeFile& file : files)
         names.push_back(file.FileName());
     return names;
+}
+
+fileio::Status WriteProduct(const ExportRequest& request, const SheetMosaic& sheets,
+                            const std::vector<float>& metres) {
+    if (request.hillshade)
+        return WriteShadeGeoTiff(request.output, sheets.grid,
+                                 ExportShade(sheets.grid, sheets.codes, metres));
+    if (request.contourFeet > 0)
+        return WriteContoursFile(request.output, sheets.grid, metres, NoDataMetres,
+                                 request.contourFeet);
+    return WriteHeightsGeoTiff(request.output, sheets.grid, metres, NoDataMetres);
 }
 
 }  // namespace
@@ -31,8 +44,7 @@ fileio::Result<ExportReport> RunExport(const ExportRequest& request) {
     const SheetMosaic& sheets = mosaic.value();
 
     const std::vector<float> metres = ExportHeights(sheets.grid, sheets.codes);
-    if (auto written = WriteHeightsGeoTiff(request.output, sheets.grid, metres, NoDataMetres);
-        !written.ok())
+    if (auto written = WriteProduct(request, sheets, metres); !written.ok())
         return fileio::Failure{written.error()};
     return ExportReport{sheets.grid, NamesOf(sheets.present), NamesOf(sheets.missing)};
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The whole export: the map files of a directory out as one GeoTIFF of heights in metres.
+// The whole export: the map files of a directory out as one GeoTIFF of heights in metres, of
+// their hillshade, or as their contour lines.
 
 #include <optional>
 #include <string>
@@ -14,6 +15,10 @@ struct ExportRequest {
     std::string dataDirectory;
     std::optional<import::GeoBounds> bounds;  // every map file when left out
     std::string output;
+    // What is written instead of the heights: their hillshade (a GeoTIFF) or their contour
+    // lines every contourFeet feet (a vector file); at most one of them.
+    bool hillshade = false;
+    int contourFeet = 0;
 };
 
 struct ExportReport {
@@ -22,7 +27,7 @@ struct ExportReport {
     std::vector<std::string> missing;   // map files the directory lacks, written as no data
 };
 
-// Reads the map files the request covers and writes the GeoTIFF. Nothing is written when a file
+// Reads the map files the request covers and writes the file. Nothing is written when a file
 // cannot be read or none is there.
 fileio::Result<ExportReport> RunExport(const ExportRequest& request);
 
