@@ -1,5 +1,6 @@
 #include "Hillshade.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -45,15 +46,15 @@ inline float Known(float value, float centre) {
 }
 
 inline float Lit(float value) {
-    return value > 0.0f ? value : 0.0f;
+    return std::max(value, 0.0f);
 }
 
-// x is the rise westward and y the rise northward, in height per unit of distance.
-inline std::uint8_t ShadeOfGradient(float x, float y) {
+// x is the rise westward and y the rise northward, in height per unit of distance. Written
+// without branches so that the compiler may shade several samples at once.
+inline float ShadeOfGradient(float x, float y) {
     const float xx = x * x;
     const float yy = y * y;
     const float both = xx + yy;
-    if (both == 0.0f) return FlatShade;
     const float from225 = Lit(SinAltitude + (x - y) * CosSouthWest * CosAltitude);
     const float from270 = Lit(SinAltitude - x * CosAltitude);
     const float from315 = Lit(SinAltitude + (x + y) * CosSouthWest * CosAltitude);
@@ -61,20 +62,19 @@ inline std::uint8_t ShadeOfGradient(float x, float y) {
     const float weight225 = 0.5f * both - x * y;
     const float weight315 = both - weight225;
     const float weighted = weight225 * from225 + xx * from270 + weight315 * from315 + yy * from360;
-    // The four weights sum to twice `both`; the root turns the lit share into the slope's.
-    const float value = 127.0f * weighted / both / std::sqrt(1.0f + both);
-    return static_cast<std::uint8_t>(1.0f + value + 0.5f);
+    // The four weights sum to twice `both`; the root turns the lit share into the slope's. Level
+    // ground has no weights and is lit at the sine of the light's height.
+    const float share = weighted / std::max(both, 1e-30f);  // divided always: no branch
+    const float lit = both > 0.0f ? share : 2.0f * SinAltitude;
+    return 1.0f + 127.0f * lit / std::sqrt(1.0f + both);
 }
 
+// One row's shades, worked out in floating point first so that the loop has no branch.
 template <bool MayLackHeights>
 void ShadeRow(const float* north, const float* middle, const float* south, int columns,
-              float inverseEast, float inverseNorth, std::uint8_t* out) {
+              float inverseEast, float inverseNorth, float* values, std::uint8_t* out) {
     for (int c = 0; c < columns; ++c) {
         const float e = middle[c + 1];
-        if (MayLackHeights && std::isnan(e)) {
-            out[c] = NoShade;
-            continue;
-        }
         float a = north[c], b = north[c + 1], cc = north[c + 2];
         float d = middle[c], f = middle[c + 2];
         float g = south[c], h = south[c + 1], i = south[c + 2];
@@ -84,14 +84,20 @@ void ShadeRow(const float* north, const float* middle, const float* south, int c
         }
         const float x = ((a + d + d + g) - (cc + f + f + i)) * inverseEast;
         const float y = ((a + b + b + cc) - (g + h + h + i)) * inverseNorth;
-        out[c] = ShadeOfGradient(x, y);
+        values[c] = ShadeOfGradient(x, y);
     }
+    for (int c = 0; c < columns; ++c)
+        out[c] = static_cast<std::uint8_t>(static_cast<int>(values[c] + 0.5f));
+    if (MayLackHeights)
+        for (int c = 0; c < columns; ++c)
+            if (std::isnan(middle[c + 1])) out[c] = NoShade;
 }
 
 bool AnyUnknown(const float* heights, std::size_t count) {
+    int unknown = 0;
     for (std::size_t k = 0; k < count; ++k)
-        if (std::isnan(heights[k])) return true;
-    return false;
+        unknown |= std::isnan(heights[k]);
+    return unknown != 0;
 }
 
 }  // namespace
@@ -106,6 +112,7 @@ void ShadeHeights(const float* heights, const ShadeLattice& lattice, std::uint8_
     // Horn's gradient divides each side's weighted sum by eight steps.
     const auto inverseNorth = static_cast<float>(1.0 / (8.0 * lattice.minuteLength));
     constexpr double Radians = std::numbers::pi / 180.0;
+    std::vector<float> values(static_cast<std::size_t>(columns));
     for (int r = 0; r < rows; ++r) {
         const double latitude = lattice.northLatitude - r / 60.0;
         const double east = lattice.minuteLength * std::cos(latitude * Radians);
@@ -113,9 +120,9 @@ void ShadeHeights(const float* heights, const ShadeLattice& lattice, std::uint8_
         std::uint8_t* out = shade + static_cast<std::ptrdiff_t>(r) * columns;
         if (mayLack)
             ShadeRow<true>(padded.Row(r), padded.Row(r + 1), padded.Row(r + 2), columns,
-                           inverseEast, inverseNorth, out);
+                           inverseEast, inverseNorth, values.data(), out);
         else
             ShadeRow<false>(padded.Row(r), padded.Row(r + 1), padded.Row(r + 2), columns,
-                            inverseEast, inverseNorth, out);
+                            inverseEast, inverseNorth, values.data(), out);
     }
 }
