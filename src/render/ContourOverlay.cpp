@@ -1,11 +1,16 @@
 #include "ContourOverlay.h"
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "gdi/Gdi.h"
 #include "terrain/ContourLines.h"
+#include "terrain/ElevationGrid.h"
 #include "terrain/GridArithmetic.h"
 
 namespace {
@@ -29,25 +34,94 @@ PanelScale ScaleOf(const Rect16& t) {
             (t.bottom - t.top) / double(GridRows)};
 }
 
-// The line's points on the panel, without the repeats that fall on one pixel.
-void PanelPoints(const ContourLine& line, const PanelScale& scale, std::vector<POINT>& out) {
-    out.clear();
-    for (const ContourPoint& p : line.points) {
-        const POINT at = scale.At(p);
-        if (out.empty() || at.x != out.back().x || at.y != out.back().y) out.push_back(at);
+// How far, in pixels, a point may lie from the straight line drawn in its place.
+constexpr double Tolerance = 0.75;
+
+// Twice the area of the triangle a, b, p over the length of a to b: p's distance from the line.
+double DistanceFromChord(POINT a, POINT b, POINT p) {
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double length = std::hypot(dx, dy);
+    if (length == 0) return std::hypot(p.x - a.x, p.y - a.y);
+    return std::abs(dx * (p.y - a.y) - dy * (p.x - a.x)) / length;
+}
+
+// Keeps of points[first..last] only those the line needs to stay within Tolerance of them
+// (Douglas and Peucker); the first and last are always kept.
+void Simplify(const std::vector<POINT>& points, std::vector<char>& keep) {
+    std::vector<std::pair<std::size_t, std::size_t>> spans{{0, points.size() - 1}};
+    while (!spans.empty()) {
+        const auto [first, last] = spans.back();
+        spans.pop_back();
+        double farthest = 0;
+        std::size_t at = first;
+        for (std::size_t k = first + 1; k < last; ++k) {
+            const double d = DistanceFromChord(points[first], points[last], points[k]);
+            if (d > farthest) farthest = d, at = k;
+        }
+        if (farthest <= Tolerance) continue;
+        keep[at] = 1;
+        spans.emplace_back(first, at);
+        spans.emplace_back(at, last);
     }
 }
 
-void DrawLevelLines(HDC dc, const std::vector<ContourLine>& lines, const PanelScale& scale,
-                    int interval, bool heavy, int width) {
-    const HPEN pen = CreatePen(PS_SOLID, width, heavy ? HeavyColor : ThinColor);
-    const HPEN oldPen = SelectObject(dc, pen);
-    std::vector<POINT> points;
-    for (const ContourLine& line : lines) {
-        if (IsHeavyContour(line.feet, interval) != heavy) continue;
-        PanelPoints(line, scale, points);
-        if (points.size() >= 2) Polyline(dc, points.data(), static_cast<int>(points.size()));
+// The line's points on the panel: without the repeats that fall on one pixel, and without the
+// points a straight line between their neighbours draws within three quarters of a pixel.
+void PanelPoints(const ContourLine& line, const PanelScale& scale, std::vector<POINT>& out) {
+    std::vector<POINT> all;
+    for (const ContourPoint& p : line.points) {
+        const POINT at = scale.At(p);
+        if (all.empty() || at.x != all.back().x || at.y != all.back().y) all.push_back(at);
     }
+    out.clear();
+    if (all.size() < 3) {
+        out = all;
+        return;
+    }
+    std::vector<char> keep(all.size(), 0);
+    keep.front() = keep.back() = 1;
+    Simplify(all, keep);
+    for (std::size_t k = 0; k < all.size(); ++k)
+        if (keep[k]) out.push_back(all[k]);
+}
+
+// The lines of one interval placed on one panel, kept until the grid, the interval or the
+// panel changes: placing every point again on each paint would cost more than drawing them.
+struct PanelLines {
+    std::uint64_t generation = ~std::uint64_t{0};
+    int interval = 0;
+    Rect16 panel{};
+    std::vector<std::vector<POINT>> thin, heavy;
+    std::vector<int> heavyFeet;  // of each heavy line
+};
+
+const PanelLines& LinesOnPanel(const MainWindowState& state) {
+    static PanelLines kept;
+    const std::uint64_t generation = ProgramElevationGrid().Generation();
+    const Rect16& t = state.TopoRect;
+    const bool samePanel = kept.panel.left == t.left && kept.panel.top == t.top &&
+                           kept.panel.right == t.right && kept.panel.bottom == t.bottom;
+    if (kept.generation == generation && kept.interval == state.ContourFeet && samePanel)
+        return kept;
+    kept = PanelLines{generation, state.ContourFeet, t, {}, {}, {}};
+    const PanelScale scale = ScaleOf(t);
+    std::vector<POINT> points;
+    for (const ContourLine& line : ProgramContours(state.ContourFeet)) {
+        PanelPoints(line, scale, points);
+        if (points.size() < 2) continue;
+        const bool heavy = IsHeavyContour(line.feet, state.ContourFeet);
+        (heavy ? kept.heavy : kept.thin).push_back(points);
+        if (heavy) kept.heavyFeet.push_back(line.feet);
+    }
+    return kept;
+}
+
+void DrawLevelLines(HDC dc, const std::vector<std::vector<POINT>>& lines, COLORREF color,
+                    int width) {
+    const HPEN pen = CreatePen(PS_SOLID, width, color);
+    const HPEN oldPen = SelectObject(dc, pen);
+    for (const std::vector<POINT>& points : lines)
+        Polyline(dc, points.data(), static_cast<int>(points.size()));
     SelectObject(dc, oldPen);
     DeleteObject(pen);
 }
@@ -75,22 +149,18 @@ constexpr int LabelMinimumLength = 120;  // pixels of line a label needs to be w
 
 // A label at the middle of each heavy line long enough, where it overlaps no other label and
 // stays inside the panel.
-void DrawLabels(HDC dc, const MainWindowState& state, const std::vector<ContourLine>& lines,
-                const PanelScale& scale) {
-    const Rect16& t = state.TopoRect;
+void DrawLabels(HDC dc, const Rect16& t, const PanelLines& lines) {
     const HFONT font =
         CreateFont(-LabelHeight, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
     const HFONT oldFont = SelectObject(dc, font);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColor = SetTextColor(dc, LabelColor);
     std::vector<LabelBox> placed;
-    std::vector<POINT> points;
-    for (const ContourLine& line : lines) {
-        if (!IsHeavyContour(line.feet, state.ContourFeet)) continue;
-        PanelPoints(line, scale, points);
+    for (std::size_t k = 0; k < lines.heavy.size(); ++k) {
+        const std::vector<POINT>& points = lines.heavy[k];
         if (static_cast<int>(points.size()) < LabelMinimumLength / 2) continue;
         const POINT middle = points[points.size() / 2];
-        const std::string text = FeetText(line.feet);
+        const std::string text = FeetText(lines.heavyFeet[k]);
         const int width = LabelCharWidth * static_cast<int>(text.size());
         const LabelBox box{middle.x - width / 2 - 2, middle.y - LabelHeight / 2 - 1,
                            middle.x + width / 2 + 2, middle.y + LabelHeight / 2 + 1};
@@ -113,9 +183,8 @@ void DrawLabels(HDC dc, const MainWindowState& state, const std::vector<ContourL
 
 void DrawContours(HDC dc, const MainWindowState& state) {
     if (state.ContourFeet <= 0) return;
-    const std::vector<ContourLine>& lines = ProgramContours(state.ContourFeet);
-    const PanelScale scale = ScaleOf(state.TopoRect);
-    DrawLevelLines(dc, lines, scale, state.ContourFeet, false, 1);
-    DrawLevelLines(dc, lines, scale, state.ContourFeet, true, state.ExpandedTopo ? 2 : 1);
-    if (state.ExpandedTopo) DrawLabels(dc, state, lines, scale);
+    const PanelLines& lines = LinesOnPanel(state);
+    DrawLevelLines(dc, lines.thin, ThinColor, 1);
+    DrawLevelLines(dc, lines.heavy, HeavyColor, state.ExpandedTopo ? 2 : 1);
+    if (state.ExpandedTopo) DrawLabels(dc, state.TopoRect, lines);
 }
