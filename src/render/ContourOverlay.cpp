@@ -15,9 +15,10 @@
 
 namespace {
 
-constexpr COLORREF ThinColor = 0x00284C6E;   // a mid brown
-constexpr COLORREF HeavyColor = 0x00142A40;  // a dark brown
-constexpr COLORREF LabelColor = 0x00142A40;
+constexpr COLORREF ThinColor = 0x00284C6E;        // a mid brown
+constexpr COLORREF HeavyColor = 0x00142A40;       // a dark brown
+constexpr COLORREF LabelColor = 0x00000000;       // black
+constexpr COLORREF LabelBackground = 0x00E6F5FA;  // cream, breaking the line under the label
 
 // Pixels of panel a grid row or column takes; a sample stands in the middle of its own.
 struct PanelScale {
@@ -145,7 +146,7 @@ std::string FeetText(int feet) {
 
 constexpr int LabelCharWidth = 7;  // pixels, about a digit of the 12-pixel face
 constexpr int LabelHeight = 12;
-constexpr int LabelMinimumLength = 120;  // pixels of line a label needs to be worth its room
+constexpr std::size_t LabelSpacing = 60;  // points of a line (a few pixels each) per label
 
 // A label at the middle of each heavy line long enough, where it overlaps no other label and
 // stays inside the panel.
@@ -153,27 +154,33 @@ void DrawLabels(HDC dc, const Rect16& t, const PanelLines& lines) {
     const HFONT font =
         CreateFont(-LabelHeight, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
     const HFONT oldFont = SelectObject(dc, font);
-    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    const int oldMode = SetBkMode(dc, OPAQUE);
+    const COLORREF oldBackground = SetBkColor(dc, LabelBackground);
     const COLORREF oldColor = SetTextColor(dc, LabelColor);
     std::vector<LabelBox> placed;
     for (std::size_t k = 0; k < lines.heavy.size(); ++k) {
         const std::vector<POINT>& points = lines.heavy[k];
-        if (static_cast<int>(points.size()) < LabelMinimumLength / 2) continue;
-        const POINT middle = points[points.size() / 2];
         const std::string text = FeetText(lines.heavyFeet[k]);
         const int width = LabelCharWidth * static_cast<int>(text.size());
-        const LabelBox box{middle.x - width / 2 - 2, middle.y - LabelHeight / 2 - 1,
-                           middle.x + width / 2 + 2, middle.y + LabelHeight / 2 + 1};
-        if (box.left < t.left || box.top < t.top || box.right > t.right || box.bottom > t.bottom)
-            continue;
-        bool free = true;
-        for (const LabelBox& other : placed)
-            free = free && !box.Overlaps(other);
-        if (!free) continue;
-        placed.push_back(box);
-        TextOut(dc, box.left + 2, box.top + 1, std::string_view(text));
+        // One label for each stretch of LabelSpacing points, at the stretch's middle.
+        for (std::size_t at = LabelSpacing / 2; at + LabelSpacing / 2 <= points.size();
+             at += LabelSpacing) {
+            const POINT middle = points[at];
+            const LabelBox box{middle.x - width / 2 - 2, middle.y - LabelHeight / 2 - 1,
+                               middle.x + width / 2 + 2, middle.y + LabelHeight / 2 + 1};
+            if (box.left < t.left || box.top < t.top || box.right > t.right ||
+                box.bottom > t.bottom)
+                continue;
+            bool free = true;
+            for (const LabelBox& other : placed)
+                free = free && !box.Overlaps(other);
+            if (!free) continue;
+            placed.push_back(box);
+            TextOut(dc, box.left + 2, box.top + 1, std::string_view(text));
+        }
     }
     SetTextColor(dc, oldColor);
+    SetBkColor(dc, oldBackground);
     SetBkMode(dc, oldMode);
     SelectObject(dc, oldFont);
     DeleteObject(font);
