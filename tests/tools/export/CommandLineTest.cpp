@@ -81,7 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"SouthNorthSwapped", "--data . -o out.tif --bounds 125 45 115 40",
                   "--bounds: the north edge N must lie north"},
         UsageCase{"OffTheMap", "--data . -o out.tif --bounds 140 40 130 45",
-                  "--bounds: the area lies outside the map files'"}),
+                  "--bounds: the area lies outside the map files'"},
+        UsageCase{"ContoursWithoutValue", "--data . -o out.tif --contours",
+                  "--contours needs a value"},
+        UsageCase{"ContoursNotWhole", "--data . --contours 12.5 -o out.gpkg",
+                  "--contours: 12.5 is not a whole number of feet"},
+        UsageCase{"ContoursWithComma", "--data . --contours 1,000 -o out.gpkg",
+                  "--contours: 1,000 is not a whole number of feet"},
+        UsageCase{"ContoursAsGeoTiff", "--data . --contours 500 -o out.tif",
+                  "--contours writes a .gpkg or .geojson file, not out.tif"},
+        UsageCase{"ShadeAndContours", "--data . --hillshade --contours 500 -o out.gpkg",
+                  "--hillshade and --contours exclude each other"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct InputCase {
