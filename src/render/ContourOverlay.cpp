@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "gdi/Bitmap.h"
 #include "gdi/Gdi.h"
+#include "gdi/Surface.h"
 #include "terrain/ContourLines.h"
 #include "terrain/ElevationGrid.h"
 #include "terrain/GridArithmetic.h"
@@ -29,11 +31,6 @@ struct PanelScale {
                      Truncate(top + (p.row + 0.5) * perRow)};
     }
 };
-
-PanelScale ScaleOf(const Rect16& t) {
-    return {double(t.left), double(t.top), (t.right - t.left) / double(GridColumns),
-            (t.bottom - t.top) / double(GridRows)};
-}
 
 // How far, in pixels, a point may lie from the straight line drawn in its place.
 constexpr double Tolerance = 0.75;
@@ -86,46 +83,13 @@ void PanelPoints(const ContourLine& line, const PanelScale& scale, std::vector<P
         if (keep[k]) out.push_back(all[k]);
 }
 
-// The lines of one interval placed on one panel, kept until the grid, the interval or the
-// panel changes: placing every point again on each paint would cost more than drawing them.
-struct PanelLines {
-    std::uint64_t generation = ~std::uint64_t{0};
-    int interval = 0;
-    Rect16 panel{};
-    std::vector<std::vector<POINT>> thin, heavy;
-    std::vector<int> heavyFeet;  // of each heavy line
+// The colours the overlay is drawn in: its own, or black on white for the mask that cuts its
+// place out of the map.
+struct Inks {
+    COLORREF thin, heavy, label, labelBackground, background;
 };
-
-const PanelLines& LinesOnPanel(const MainWindowState& state) {
-    static PanelLines kept;
-    const std::uint64_t generation = ProgramElevationGrid().Generation();
-    const Rect16& t = state.TopoRect;
-    const bool samePanel = kept.panel.left == t.left && kept.panel.top == t.top &&
-                           kept.panel.right == t.right && kept.panel.bottom == t.bottom;
-    if (kept.generation == generation && kept.interval == state.ContourFeet && samePanel)
-        return kept;
-    kept = PanelLines{generation, state.ContourFeet, t, {}, {}, {}};
-    const PanelScale scale = ScaleOf(t);
-    std::vector<POINT> points;
-    for (const ContourLine& line : ProgramContours(state.ContourFeet)) {
-        PanelPoints(line, scale, points);
-        if (points.size() < 2) continue;
-        const bool heavy = IsHeavyContour(line.feet, state.ContourFeet);
-        (heavy ? kept.heavy : kept.thin).push_back(points);
-        if (heavy) kept.heavyFeet.push_back(line.feet);
-    }
-    return kept;
-}
-
-void DrawLevelLines(HDC dc, const std::vector<std::vector<POINT>>& lines, COLORREF color,
-                    int width) {
-    const HPEN pen = CreatePen(PS_SOLID, width, color);
-    const HPEN oldPen = SelectObject(dc, pen);
-    for (const std::vector<POINT>& points : lines)
-        Polyline(dc, points.data(), static_cast<int>(points.size()));
-    SelectObject(dc, oldPen);
-    DeleteObject(pen);
-}
+constexpr Inks OwnInks{ThinColor, HeavyColor, LabelColor, LabelBackground, 0x00000000};
+constexpr Inks MaskInks{0x00000000, 0x00000000, 0x00000000, 0x00000000, 0x00FFFFFF};
 
 struct LabelBox {
     int left, top, right, bottom;
@@ -148,29 +112,72 @@ constexpr int LabelCharWidth = 7;  // pixels, about a digit of the 12-pixel face
 constexpr int LabelHeight = 12;
 constexpr std::size_t LabelSpacing = 60;  // points of a line (a few pixels each) per label
 
-// A label at the middle of each heavy line long enough, where it overlaps no other label and
-// stays inside the panel.
-void DrawLabels(HDC dc, const Rect16& t, const PanelLines& lines) {
+// The lines of one interval drawn for one panel, as a picture of the lines on black and a mask
+// of where they are: kept until the grid, the interval or the panel changes, so that a paint
+// costs two block transfers however many lines there are.
+struct Overlay {
+    std::uint64_t generation = ~std::uint64_t{0};
+    int interval = 0;
+    Rect16 panel{};
+    gdi::Bitmap ink, mask;
+
+    bool IsFor(const MainWindowState& state, std::uint64_t grid) const {
+        const Rect16& t = state.TopoRect;
+        return generation == grid && interval == state.ContourFeet && panel.left == t.left &&
+               panel.top == t.top && panel.right == t.right && panel.bottom == t.bottom;
+    }
+};
+
+// The lines placed on a panel of `width` x `height` pixels, each apart for the pens.
+struct PlacedLines {
+    std::vector<std::vector<POINT>> thin, heavy;
+    std::vector<int> heavyFeet;  // of each heavy line
+};
+
+PlacedLines PlaceLines(int interval, int width, int height) {
+    PlacedLines placed;
+    const PanelScale scale{0, 0, width / double(GridColumns), height / double(GridRows)};
+    std::vector<POINT> points;
+    for (const ContourLine& line : ProgramContours(interval)) {
+        PanelPoints(line, scale, points);
+        if (points.size() < 2) continue;
+        const bool heavy = IsHeavyContour(line.feet, interval);
+        (heavy ? placed.heavy : placed.thin).push_back(points);
+        if (heavy) placed.heavyFeet.push_back(line.feet);
+    }
+    return placed;
+}
+
+void DrawLevelLines(HDC dc, const std::vector<std::vector<POINT>>& lines, COLORREF color,
+                    int width) {
+    const HPEN pen = CreatePen(PS_SOLID, width, color);
+    const HPEN oldPen = SelectObject(dc, pen);
+    for (const std::vector<POINT>& points : lines)
+        Polyline(dc, points.data(), static_cast<int>(points.size()));
+    SelectObject(dc, oldPen);
+    DeleteObject(pen);
+}
+
+// Labels along each heavy line, one for each stretch of LabelSpacing points, at the stretch's
+// middle, where it overlaps no other label and stays inside the panel.
+void DrawLabels(HDC dc, int width, int height, const PlacedLines& lines, const Inks& inks) {
     const HFONT font =
         CreateFont(-LabelHeight, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
     const HFONT oldFont = SelectObject(dc, font);
     const int oldMode = SetBkMode(dc, OPAQUE);
-    const COLORREF oldBackground = SetBkColor(dc, LabelBackground);
-    const COLORREF oldColor = SetTextColor(dc, LabelColor);
+    const COLORREF oldBackground = SetBkColor(dc, inks.labelBackground);
+    const COLORREF oldColor = SetTextColor(dc, inks.label);
     std::vector<LabelBox> placed;
     for (std::size_t k = 0; k < lines.heavy.size(); ++k) {
         const std::vector<POINT>& points = lines.heavy[k];
         const std::string text = FeetText(lines.heavyFeet[k]);
-        const int width = LabelCharWidth * static_cast<int>(text.size());
-        // One label for each stretch of LabelSpacing points, at the stretch's middle.
+        const int textWidth = LabelCharWidth * static_cast<int>(text.size());
         for (std::size_t at = LabelSpacing / 2; at + LabelSpacing / 2 <= points.size();
              at += LabelSpacing) {
             const POINT middle = points[at];
-            const LabelBox box{middle.x - width / 2 - 2, middle.y - LabelHeight / 2 - 1,
-                               middle.x + width / 2 + 2, middle.y + LabelHeight / 2 + 1};
-            if (box.left < t.left || box.top < t.top || box.right > t.right ||
-                box.bottom > t.bottom)
-                continue;
+            const LabelBox box{middle.x - textWidth / 2 - 2, middle.y - LabelHeight / 2 - 1,
+                               middle.x + textWidth / 2 + 2, middle.y + LabelHeight / 2 + 1};
+            if (box.left < 0 || box.top < 0 || box.right > width || box.bottom > height) continue;
             bool free = true;
             for (const LabelBox& other : placed)
                 free = free && !box.Overlaps(other);
@@ -186,12 +193,46 @@ void DrawLabels(HDC dc, const Rect16& t, const PanelLines& lines) {
     DeleteObject(font);
 }
 
+void DrawLines(gdi::Bitmap& target, const PlacedLines& lines, const Inks& inks, bool expanded) {
+    const HDC dc = gdi::CreateSurfaceDC(&target);
+    DrawLevelLines(dc, lines.thin, inks.thin, 1);
+    DrawLevelLines(dc, lines.heavy, inks.heavy, expanded ? 2 : 1);
+    if (expanded) DrawLabels(dc, target.width(), target.height(), lines, inks);
+    gdi::ReleaseSurfaceDC(dc);
+}
+
+Overlay& OverlayFor(const MainWindowState& state) {
+    static Overlay kept;
+    const std::uint64_t grid = ProgramElevationGrid().Generation();
+    if (kept.IsFor(state, grid)) return kept;
+    const Rect16& t = state.TopoRect;
+    const int width = t.right - t.left, height = t.bottom - t.top;
+    const PlacedLines lines = PlaceLines(state.ContourFeet, width, height);
+    kept.generation = grid;
+    kept.interval = state.ContourFeet;
+    kept.panel = t;
+    kept.ink = gdi::Bitmap(width, height, OwnInks.background);
+    kept.mask = gdi::Bitmap(width, height, MaskInks.background);
+    DrawLines(kept.ink, lines, OwnInks, state.ExpandedTopo != 0);
+    DrawLines(kept.mask, lines, MaskInks, state.ExpandedTopo != 0);
+    return kept;
+}
+
+// Copies `picture` onto the panel with `rop`.
+void Blit(HDC dc, const Rect16& t, gdi::Bitmap& picture, std::uint32_t rop) {
+    const HDC source = gdi::CreateSurfaceDC(&picture);
+    BitBlt(dc, t.left, t.top, t.right - t.left, t.bottom - t.top, source, 0, 0, rop);
+    gdi::ReleaseSurfaceDC(source);
+}
+
 }  // namespace
 
 void DrawContours(HDC dc, const MainWindowState& state) {
     if (state.ContourFeet <= 0) return;
-    const PanelLines& lines = LinesOnPanel(state);
-    DrawLevelLines(dc, lines.thin, ThinColor, 1);
-    DrawLevelLines(dc, lines.heavy, HeavyColor, state.ExpandedTopo ? 2 : 1);
-    if (state.ExpandedTopo) DrawLabels(dc, state.TopoRect, lines);
+    const Rect16& t = state.TopoRect;
+    if (t.right <= t.left || t.bottom <= t.top) return;
+    Overlay& overlay = OverlayFor(state);
+    // The mask's black cuts the lines' place out of the map; the picture's colours fill it.
+    Blit(dc, t, overlay.mask, SRCAND);
+    Blit(dc, t, overlay.ink, SRCPAINT);
 }
