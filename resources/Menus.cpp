@@ -51,6 +51,8 @@ const win::MenuTemplate& ZelkMenu() {
          }},
         {"&Terrain",
          {
+             // A separator parts the relief group from the groups before it.
+             Separator(),
              Item("&Hillshade", cmd::Hillshade, "Ctrl+H"),
              Item("Contour &Interval...", cmd::ContourInterval, "Ctrl+L"),
          }},
