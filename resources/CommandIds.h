@@ -33,6 +33,8 @@ constexpr UINT FindPlace = 140;
 constexpr UINT DrawPath = 141;
 constexpr UINT OpenTrack = 142;
 constexpr UINT ClearPath = 143;
+constexpr UINT Hillshade = 150;
+constexpr UINT ContourInterval = 151;
 
 // The close-up window's menu "CLOSEUPMNU" shares 101 and 110 with the main menu, and closes with
 // the number of Exit.

@@ -60,4 +60,10 @@ constexpr int Query = 231;    // edit box
 constexpr int Matches = 232;  // list box
 }  // namespace findplace
 
+// 240: the contour interval.
+namespace contours {
+constexpr int Resource = 240;
+constexpr int List = 241;
+}  // namespace contours
+
 }  // namespace dlg

@@ -169,3 +169,22 @@ const win::DialogTemplate& FindPlaceDialog() {
         }};
     return dialog;
 }
+
+const win::DialogTemplate& ContourIntervalDialog() {
+    using namespace dlg::contours;
+    static const win::DialogTemplate dialog{
+        ModalDialogStyle,
+        20,
+        20,
+        125,
+        100,
+        "Contour Interval",
+        "",
+        0,
+        {
+            ListBox(List, 10, 9, 100, 66, WS_BORDER | WS_VSCROLL | WS_TABSTOP),
+            PushButton("OK", IDOK, 5, 81, 45, 14, WS_TABSTOP),
+            PushButton("Cancel", IDCANCEL, 75, 81, 45, 14, WS_TABSTOP),
+        }};
+    return dialog;
+}

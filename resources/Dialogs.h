@@ -15,3 +15,5 @@ const win::DialogTemplate& CityListDialog();
 const win::DialogTemplate& LatLongDialog();
 // 230: "Find Place".
 const win::DialogTemplate& FindPlaceDialog();
+// 240: "Contour Interval".
+const win::DialogTemplate& ContourIntervalDialog();

@@ -56,6 +56,9 @@ const win::MenuTemplate& ZelkMenu() {
              Item("Draw &Path", cmd::DrawPath, "Ctrl+P"),
              Item("&Open Track...", cmd::OpenTrack, "Ctrl+O"),
              Item("&Clear Path", cmd::ClearPath, "Ctrl+Shift+P"),
+             Separator(),
+             Item("&Hillshade", cmd::Hillshade, "Ctrl+H"),
+             Item("Contour &Interval...", cmd::ContourInterval, "Ctrl+L"),
          }},
         {"&Help",
          {

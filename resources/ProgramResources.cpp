@@ -19,6 +19,7 @@ const win::ResourceSet& ProgramResources() {
         {"", dlg::citylist::Resource, &CityListDialog()},
         {"", dlg::latlong::Resource, &LatLongDialog()},
         {"", dlg::findplace::Resource, &FindPlaceDialog()},
+        {"", dlg::contours::Resource, &ContourIntervalDialog()},
     }};
     static const win::ResourceSet resources{menus, dialogs};
     return resources;

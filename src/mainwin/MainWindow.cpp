@@ -50,6 +50,8 @@ const win::ResponseTable<TMainWindow> TMainWindow::Responses{
     OnCommand(cmd::ShadingOnly, &TMainWindow::CmShadingOnly),
     // Terrain
     OnCommand(cmd::FindPlace, &TMainWindow::CmFindPlace),
+    OnCommand(cmd::Hillshade, &TMainWindow::CmHillshade),
+    OnCommand(cmd::ContourInterval, &TMainWindow::CmContourInterval),
     // Help
     OnCommand(cmd::HelpIndex, &TMainWindow::CmHelpIndex),
     OnCommand(cmd::Demo, &TMainWindow::CmDemo),
@@ -99,6 +101,7 @@ void TMainWindow::SetupWindow() {
     EnableMenuItem(MenuHandle, cmd::ExpandTopographicView, MF_ENABLED);
     if (AutoScale) CheckMenuItem(MenuHandle, cmd::AutoScale, MF_CHECKED);
     if (UseHighContrast) CheckMenuItem(MenuHandle, cmd::HighContrastPalette, MF_CHECKED);
+    if (ShowHillshade) CheckMenuItem(MenuHandle, cmd::Hillshade, MF_CHECKED);
 
     // The first map is loaded once the window shows, so that its start-up picture is seen there
     // while the files are read; the first paint then draws every panel over it.

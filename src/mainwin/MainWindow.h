@@ -77,6 +77,11 @@ public:
     // the custom palette becomes the choice, and only that band is recoloured.
     void SetBandColor(std::int16_t index, COLORREF color);
 
+    // Turns the map's hillshade on or off, or sets the contour interval in feet (0: none),
+    // redraws what shows it and keeps the choice for the next start (ReliefOptions.cpp).
+    void SetHillshade(bool on);
+    void SetContourInterval(int feet);
+
     // The demonstration, after the user agrees to it; it leaves the state it reached.
     void RunDemo();
     // Writes a caption at the foot of the display area and pauses three to four seconds.
@@ -121,6 +126,8 @@ public:
     void CmShadingOnly(TMessage& msg);
     // Terrain (TerrainCommands.cpp)
     void CmFindPlace(TMessage& msg);
+    void CmHillshade(TMessage& msg);
+    void CmContourInterval(TMessage& msg);
     // Help (HelpCommands.cpp)
     void CmHelpIndex(TMessage& msg);
     void CmDemo(TMessage& msg);

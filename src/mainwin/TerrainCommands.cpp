@@ -1,6 +1,10 @@
 // The Terrain menu: each command hands over to the file of its own.
 
+#include <memory>
+
 #include "MainWindow.h"
+#include "dialogs/ContourIntervalDialog.h"
+#include "win/Application.h"
 
 void TMainWindow::CmFindPlace(TMessage&) {
     FindPlace();
@@ -16,4 +20,15 @@ void TMainWindow::CmOpenTrack(TMessage&) {
 
 void TMainWindow::CmClearPath(TMessage&) {
     ClearPath();
+}
+
+void TMainWindow::CmHillshade(TMessage&) {
+    SetHillshade(!ShowHillshade);
+}
+
+void TMainWindow::CmContourInterval(TMessage&) {
+    int feet = ContourFeet;
+    if (GetModule()->ExecDialog(std::make_unique<TContourIntervalDialog>(this, &feet)) != IDOK)
+        return;
+    SetContourInterval(feet);
 }

@@ -7,6 +7,7 @@
 
 #include "CityLabels.h"
 #include "ElevationColors.h"
+#include "ReliefShading.h"
 #include "PerspectiveGeometry.h"
 #include "PerspectiveWalk.h"
 #include "Readouts.h"
@@ -96,6 +97,18 @@ void ReadRow(const Row& row, Cell first, perspective::CellStep sampleStep, std::
     out.points.push_back(POINT{Wrap16(Truncate(row.left)), Wrap16(row.nextBase)});
 }
 
+// With the hillshade on, each sample's colour lit by its shade, as the map lights it.
+void LightRow(const MainWindowState& state, Cell first, perspective::CellStep sampleStep,
+              RowPoints& row) {
+    const std::uint8_t* shade = ReliefShade(state);
+    if (!shade) return;
+    for (int k = 0; k < row.samples; ++k) {
+        const Cell cell = first.Moved(sampleStep, k);
+        COLORREF& color = row.colors[static_cast<std::size_t>(k)];
+        color = LitSample(color, shade, cell.row, cell.column, state.Blend);
+    }
+}
+
 // Joins each sample to the one of the same column behind it, in one path that zig-zags along
 // the two rows, before this row's fill hides what lies behind its terrain.
 void DrawConnections(HDC surface, COLORREF color, const RowPoints& current,
@@ -176,6 +189,7 @@ void DrawRows(HDC surface, const MainWindowState& state, const Frame& frame, con
     bool first = true;
     for (const Row& row : perspective::RowsOf(frame, steps, walk.acrossCells)) {
         ReadRow(row, rowStart, sampleStep, scale100, colors, current);
+        if (colors) LightRow(state, rowStart, sampleStep, current);
         if (!first) DrawConnections(surface, state.LineColor, current, previous, path);
         if (colors) {
             FillColoredStrip(surface, current, row);

@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "CityLabels.h"
+#include "ContourOverlay.h"
 #include "MarkingStyle.h"
 #include "Readouts.h"
+#include "ScaleBar.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
 #include "terrain/GridArithmetic.h"
@@ -90,11 +92,13 @@ void DrawTopoView(HDC dc, const MainWindowState& state, HDC overview, HWND windo
     const Rect16& t = state.TopoRect;
     StretchBlt(dc, t.left, t.top, t.right - t.left, t.bottom - t.top, overview, 0, 0, OverviewShown,
                OverviewShown, SRCCOPY);
+    DrawContours(dc, state);
     if (state.ShowMarkings) DrawMarkings(dc, state);
     if (!state.ExpandedTopo) {
         DrawFocusFrame(dc, state);
     } else {
         if (state.ShowCities) DrawCityLabels(dc, state);
+        if (state.ShowHillshade || state.ContourFeet) DrawScaleBar(dc, state);
         DrawCellMarkerOnWindow(window, state);
     }
     DrawBox(dc, Black, 0, t);

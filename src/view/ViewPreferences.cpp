@@ -23,6 +23,11 @@ void ReadZoom(std::string_view value, ViewPreferences& preferences) {
     if (zoom && *zoom >= MinZoom && *zoom <= MaxZoom) preferences.zoom = *zoom;
 }
 
+void ReadContours(std::string_view value, ViewPreferences& preferences) {
+    const auto feet = ZoomNumber(value);
+    if (feet && IsContourInterval(*feet)) preferences.contourFeet = *feet;
+}
+
 // Reads what the file keeps, lets `change` alter it and writes it back whole.
 template <typename Change>
 fileio::Status Kept(const char* path, Change change) {
@@ -40,6 +45,10 @@ void ReadLine(std::string_view line, ViewPreferences& preferences) {
         if (const auto direction = DirectionNamed(value)) preferences.look = *direction;
     } else if (name == "zoom") {
         ReadZoom(value, preferences);
+    } else if (name == "hillshade") {
+        if (value == "on") preferences.hillshade = true;
+    } else if (name == "contours") {
+        ReadContours(value, preferences);
     }
 }
 
@@ -57,8 +66,12 @@ ViewPreferences ParseViewPreferences(std::string_view text) {
 }
 
 std::string FormatViewPreferences(const ViewPreferences& preferences) {
-    return "look " + std::string(DirectionName(preferences.look)) + "\nzoom " +
-           std::to_string(preferences.zoom) + "\n";
+    std::string text = "look " + std::string(DirectionName(preferences.look)) + "\nzoom " +
+                       std::to_string(preferences.zoom) + "\n";
+    if (preferences.hillshade) text += "hillshade on\n";
+    if (preferences.contourFeet)
+        text += "contours " + std::to_string(preferences.contourFeet) + "\n";
+    return text;
 }
 
 ViewPreferences ReadViewPreferences(const char* path) {
@@ -78,6 +91,20 @@ fileio::Status KeepLook(ViewDirection look, const char* path) {
 
 fileio::Status KeepZoom(int zoom, const char* path) {
     return Kept(path, [zoom](ViewPreferences& kept) { kept.zoom = zoom; });
+}
+
+fileio::Status KeepHillshade(bool on, const char* path) {
+    return Kept(path, [on](ViewPreferences& kept) { kept.hillshade = on; });
+}
+
+fileio::Status KeepContourInterval(int feet, const char* path) {
+    return Kept(path, [feet](ViewPreferences& kept) { kept.contourFeet = feet; });
+}
+
+bool IsContourInterval(int feet) {
+    for (const int offered : ContourIntervals)
+        if (feet == offered) return true;
+    return false;
 }
 
 std::optional<int> ZoomNumber(std::string_view text) {

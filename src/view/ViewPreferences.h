@@ -4,7 +4,11 @@
 //
 //     look east
 //     zoom 2
+//     hillshade on
+//     contours 500
 //
+// The relief lines are written only when their option is on, so a file without them gives the
+// map as it was before they existed.
 // The settings file itself keeps its fixed twelve bytes.
 
 #include <optional>
@@ -21,12 +25,14 @@ constexpr int MaxZoom = 4;
 
 struct ViewPreferences {
     ViewDirection look = ViewDirection::North;
-    int zoom = MinZoom;  // each client pixel shown as zoom x zoom screen pixels
+    int zoom = MinZoom;      // each client pixel shown as zoom x zoom screen pixels
+    bool hillshade = false;  // the topographic map lit by the ground's shade
+    int contourFeet = 0;     // the contour interval in feet; 0 draws none
     bool operator==(const ViewPreferences&) const = default;
 };
 
 // The values a text holds; a line that is missing, unknown or malformed leaves its default
-// (north, magnification 1).
+// (north, magnification 1, no hillshade, no contours).
 ViewPreferences ParseViewPreferences(std::string_view text);
 std::string FormatViewPreferences(const ViewPreferences& preferences);
 
@@ -39,6 +45,13 @@ fileio::Status WriteViewPreferences(const ViewPreferences& preferences,
 // Keeps one choice, leaving what else the file keeps as it was read.
 fileio::Status KeepLook(ViewDirection look, const char* path = ViewPreferencesFileName);
 fileio::Status KeepZoom(int zoom, const char* path = ViewPreferencesFileName);
+
+fileio::Status KeepHillshade(bool on, const char* path = ViewPreferencesFileName);
+fileio::Status KeepContourInterval(int feet, const char* path = ViewPreferencesFileName);
+
+// The contour intervals offered, in feet; an interval read from the file must be one of them.
+constexpr int ContourIntervals[] = {200, 500, 1000, 2000};
+bool IsContourInterval(int feet);
 
 // The whole number a magnification is written as, in the file or on the command line; none
 // for anything else. The range is the caller's to check.

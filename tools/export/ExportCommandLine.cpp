@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "ContoursFile.h"
 #include "NumberText.h"
 #include "OptionText.h"
 #include "ProfileExport.h"
@@ -19,6 +20,8 @@ const char* const ExportUsage =
     "                     [--exaggeration X] [--base-mm MM] -o FILE.stl\n"
     "       orovia-export [--data DIR] --profile LAT,LON LAT,LON [LAT,LON ...] -o FILE.csv\n"
     "       orovia-export [--data DIR] --profile-track FILE.gpx -o FILE.csv\n"
+    "       orovia-export [--data DIR] [--bounds W S E N] --hillshade -o FILE.tif\n"
+    "       orovia-export [--data DIR] [--bounds W S E N] --contours FEET -o FILE.gpkg|.geojson\n"
     "       orovia-export --help | --version\n"
     "\n"
     "Writes the map files of DIR (35115.dat ... 50125.dat) as one GeoTIFF of heights in metres\n"
@@ -33,6 +36,11 @@ const char* const ExportUsage =
     "                      degrees north, e.g. --bounds 124 44 121 47\n"
     "  -o FILE.tif         the GeoTIFF to write (replaced whole if it exists); not standard\n"
     "                      output, which a GeoTIFF cannot stream through\n"
+    "  --hillshade         write the heights' multidirectional hillshade instead, as gdaldem\n"
+    "                      hillshade -multidirectional works it out on each row's true spacing:\n"
+    "                      1 to 255 over land, 0 (no data) over the sea\n"
+    "  --contours FEET     write contour lines every FEET feet instead, traced by GDAL, each\n"
+    "                      with its height in feet and metres\n"
     "\n"
     "With --stl it writes the ground within the bounds as a closed solid for 3D printing\n"
     "instead: binary STL in millimetres, the terrain on a flat base with side walls, the sea\n"
@@ -57,6 +65,10 @@ namespace {
 using fileio::Failure;
 
 using orovia::tools::ParseNumber;
+
+// Contour intervals worth tracing, in feet.
+constexpr int MinContourFeet = 10;
+constexpr int MaxContourFeet = 10000;
 
 fileio::Result<import::GeoBounds> ParseBounds(const std::vector<std::string>& edges) {
     double values[4];
@@ -153,6 +165,16 @@ fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>&
             if (auto set = SetSolidOption(*option, split[++i], size); !set.ok())
                 return Failure{set.error()};
             sized = true;
+        } else if (a == "--hillshade") {
+            request.hillshade = true;
+        } else if (a == "--contours") {
+            if (left < 1) return Failure{"--contours needs a value: FEET"};
+            const auto feet = ParseNumber(split[++i]);
+            if (!feet || *feet != std::floor(*feet) || *feet < MinContourFeet ||
+                *feet > MaxContourFeet)
+                return Failure{"--contours: " + split[i] +
+                               " is not a whole number of feet from 10 to 10000"};
+            request.contourFeet = static_cast<int>(*feet);
         } else if (!a.empty() && a[0] == '-') {
             return Failure{"unknown option " + a};
         } else {
@@ -165,6 +187,12 @@ fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>&
         if (!request.bounds) return Failure{"--stl needs --bounds W S E N: the area to print"};
         request.solid = size;
     }
+    if (request.hillshade && request.contourFeet)
+        return Failure{"--hillshade and --contours exclude each other"};
+    if (request.contourFeet && !IsContoursFileName(request.output))
+        return Failure{"--contours writes a .gpkg or .geojson file, not " + request.output};
+    if (solid && (request.hillshade || request.contourFeet))
+        return Failure{"--stl excludes --hillshade and --contours"};
     if (request.output == "-")
         return Failure{solid ? "-o -: the solid is written to a file, not to standard output; "
                                "name a file"

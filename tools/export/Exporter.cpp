@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ContoursFile.h"
 #include "ExportHeights.h"
+#include "ExportShade.h"
 #include "HeightsGeoTiff.h"
 #include "SheetMosaic.h"
 
@@ -28,6 +30,17 @@ SolidPoint ExtentOf(const std::vector<SolidTriangle>& solid) {
         }
     }
     return extent;
+}
+
+fileio::Status WriteProduct(const ExportRequest& request, const SheetMosaic& sheets,
+                            const std::vector<float>& metres) {
+    if (request.hillshade)
+        return WriteShadeGeoTiff(request.output, sheets.grid,
+                                 ExportShade(sheets.grid, sheets.codes, metres));
+    if (request.contourFeet > 0)
+        return WriteContoursFile(request.output, sheets.grid, metres, NoDataMetres,
+                                 request.contourFeet);
+    return WriteHeightsGeoTiff(request.output, sheets.grid, metres, NoDataMetres);
 }
 
 }  // namespace
@@ -92,8 +105,7 @@ fileio::Result<ExportReport> RunExport(const ExportRequest& request) {
         report.extent = ExtentOf(solid);
         return report;
     }
-    if (auto written = WriteHeightsGeoTiff(request.output, sheets.grid, metres, NoDataMetres);
-        !written.ok())
+    if (auto written = WriteProduct(request, sheets, metres); !written.ok())
         return fileio::Failure{written.error()};
     return ExportReport{sheets.grid, NamesOf(sheets.present), NamesOf(sheets.missing)};
 }

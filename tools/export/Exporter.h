@@ -1,5 +1,6 @@
 #pragma once
-// The whole export: the map files of a directory out as one GeoTIFF of heights in metres.
+// The whole export: the map files of a directory out as one GeoTIFF of heights in metres, of
+// their hillshade, or as their contour lines.
 
 #include <optional>
 #include <string>
@@ -17,6 +18,10 @@ struct ExportRequest {
     std::string output;
     // A solid of the bounds' samples as binary STL in place of the GeoTIFF.
     std::optional<SolidSize> solid{};
+    // What is written instead of the heights: their hillshade (a GeoTIFF) or their contour
+    // lines every contourFeet feet (a vector file); at most one of them.
+    bool hillshade = false;
+    int contourFeet = 0;
 };
 
 struct ExportReport {
@@ -34,8 +39,8 @@ struct ExportReport {
 HeightBlock SamplesWithin(const import::SampleGrid& grid, const std::vector<float>& metres,
                           const import::GeoBounds& bounds);
 
-// Reads the map files the request covers and writes the GeoTIFF (or the solid). Nothing is written when a file
-// cannot be read or none is there.
+// Reads the map files the request covers and writes the file: the heights, their shade or
+// contours, or the solid. Nothing is written when a file cannot be read or none is there.
 fileio::Result<ExportReport> RunExport(const ExportRequest& request);
 
 }  // namespace orovia::exporting

@@ -1,6 +1,9 @@
 #pragma once
-// Writing heights on the lattice as a GeoTIFF that GIS tools read.
+// Writing heights, or their shade, on the lattice as a GeoTIFF that GIS tools read.
 
+#include <gdal.h>
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,5 +18,13 @@ namespace orovia::exporting {
 // partial file and an existing `path` as it was.
 fileio::Status WriteHeightsGeoTiff(const std::string& path, const import::SampleGrid& grid,
                                    const std::vector<float>& metres, float noData);
+
+// The same lattice as one band of bytes: each sample's hillshade, 1 to 255, 0 declared as no data.
+fileio::Status WriteShadeGeoTiff(const std::string& path, const import::SampleGrid& grid,
+                                 const std::vector<std::uint8_t>& shade);
+
+// Places a dataset of grid.columns x grid.rows pixels on the lattice as the GeoTIFFs are placed:
+// latitude and longitude (EPSG:4326), each pixel centred on its sample.
+fileio::Status GeoreferenceLattice(GDALDatasetH dataset, const import::SampleGrid& grid);
 
 }  // namespace orovia::exporting

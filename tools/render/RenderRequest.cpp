@@ -62,6 +62,20 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+// Contour intervals the map can draw, in feet.
+constexpr int MinContourFeet = 10;
+constexpr int MaxContourFeet = 10000;
+
+bool ParseBlend(const std::string& text, ReliefBlend& blend) {
+    if (text == "igor")
+        blend = ReliefBlend::Igor;
+    else if (text == "multiply")
+        blend = ReliefBlend::SoftMultiply;
+    else
+        return false;
+    return true;
+}
+
 bool ParseView(const std::string& text, RenderedView& view) {
     static const std::map<std::string, RenderedView> views{{"main", RenderedView::Main},
                                                            {"3d", RenderedView::Perspective},
@@ -144,6 +158,7 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
         {"--markings", [&] { return request.markings = true; }},
         {"--profiles", [&] { return request.profiles = true; }},
         {"--auto-scale", [&] { return autoScale = true; }},
+        {"--hillshade", [&] { return request.hillshade = true; }},
     };
     const std::map<std::string, std::function<bool(const std::string&)>> valued{
         {"--lat",
@@ -179,6 +194,13 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
              ParsePalette(v, request);
              return !v.empty();
          }},
+        {"--contours",
+         [&](const std::string& v) {
+             const auto value = ParseWhole(v, MinContourFeet, MaxContourFeet);
+             if (value) request.contourFeet = *value;
+             return value.has_value();
+         }},
+        {"--blend", [&](const std::string& v) { return ParseBlend(v, request.blend); }},
         {"--view", [&](const std::string& v) { return ParseView(v, request.view); }},
         {"--look",
          [&](const std::string& v) {

@@ -9,6 +9,7 @@
 
 #include "fileio/Result.h"
 #include "paths/PathProfile.h"
+#include "render/ReliefBlend.h"
 #include "view/ViewDirection.h"
 
 enum class RenderedView { Main, Perspective, Topographic, CloseUp, Profile };
@@ -26,6 +27,9 @@ struct RenderRequest {
     bool cities = false;
     bool markings = false;
     bool profiles = false;  // close-ups as stacked profiles
+    bool hillshade = false;
+    int contourFeet = 0;  // 0: no contour lines
+    ReliefBlend blend = ReliefBlend::Igor;
     RenderedView view = RenderedView::Main;
     ViewDirection look = ViewDirection::North;  // the way the 3D view looks
     int width = 587;                            // client pixels of the main window

@@ -85,6 +85,9 @@ void ChooseOptions(TMainWindow& window, const RenderRequest& request) {
     window.ShowCities = request.cities;
     window.ShowMarkings = request.markings;
     window.LookDirection = request.look;
+    window.ShowHillshade = request.hillshade;
+    window.ContourFeet = static_cast<std::int16_t>(request.contourFeet);
+    window.Blend = request.blend;
     window.Expanded3D = request.view == RenderedView::Perspective;
     window.ExpandedTopo =
         request.view == RenderedView::Topographic || request.view == RenderedView::CloseUp;

@@ -144,7 +144,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "--exaggeration: high is not a number"},
         UsageCase{"ExaggerationWithoutValue",
                   "--data . -o out.tif --stl --bounds 122 46 121 47 --exaggeration",
-                  "--exaggeration needs a value"}),
+                  "--exaggeration needs a value"},
+        UsageCase{"ContoursWithoutValue", "--data . -o out.tif --contours",
+                  "--contours needs a value"},
+        UsageCase{"ContoursNotWhole", "--data . --contours 12.5 -o out.gpkg",
+                  "--contours: 12.5 is not a whole number of feet"},
+        UsageCase{"ContoursWithComma", "--data . --contours 1,000 -o out.gpkg",
+                  "--contours: 1,000 is not a whole number of feet"},
+        UsageCase{"ContoursAsGeoTiff", "--data . --contours 500 -o out.tif",
+                  "--contours writes a .gpkg or .geojson file, not out.tif"},
+        UsageCase{"ShadeAndContours", "--data . --hillshade --contours 500 -o out.gpkg",
+                  "--hillshade and --contours exclude each other"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct InputCase {

@@ -92,6 +92,19 @@ TEST(RenderRequest, ViewsAndPalettesByName) {
     }
 }
 
+TEST(RenderRequest, TheRelief) {
+    const RenderRequest plain = ParseRenderRequest(Words(Required)).value();
+    EXPECT_FALSE(plain.hillshade);
+    EXPECT_EQ(plain.contourFeet, 0);
+    EXPECT_EQ(plain.blend, ReliefBlend::Igor);
+    const auto parsed =
+        ParseRenderRequest(Words(Required + " --hillshade --contours 250 --blend multiply"));
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    EXPECT_TRUE(parsed.value().hillshade);
+    EXPECT_EQ(parsed.value().contourFeet, 250);
+    EXPECT_EQ(parsed.value().blend, ReliefBlend::SoftMultiply);
+}
+
 TEST(RenderRequest, LooksTheWayNamed) {
     EXPECT_EQ(ParseRenderRequest(Words(Required)).value().look, ViewDirection::North);
     const std::pair<const char*, ViewDirection> cases[] = {{"north", ViewDirection::North},
@@ -139,6 +152,11 @@ TEST(RenderRequest, MalformedCommandLinesAreRefusedWithTheReason) {
         {Required + " --view closeup --size 300x300",
          "a close-up is always 300x300; --size does not apply"},
         {Required + " --profiles", "--profiles applies to --view closeup only"},
+        {Required + " --contours 9", "bad value for --contours: 9"},
+        {Required + " --contours 10001", "bad value for --contours: 10001"},
+        {Required + " --contours 1,000", "bad value for --contours: 1,000"},
+        {Required + " --contours 500.5", "bad value for --contours: 500.5"},
+        {Required + " --blend soft", "bad value for --blend: soft"},
     };
     for (const Refusal& c : cases) {
         const auto parsed = ParseRenderRequest(Words(c.line));

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "CommandIds.h"
+#include "DialogIds.h"
 #include "MainWindowFixture.h"
 #include "ProgramRun.h"
 #include "closeup/CloseUpWindow.h"
 #include "mainwin/ProfileWindow.h"
 #include "gdi/PngEncoding.h"
+#include "win/DialogSeam.h"
 #include "win/Messages.h"
 
 namespace {
@@ -117,7 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
             46.85f,
             121.76f,
             {cmd::LatLongMarkings, cmd::ShowCities, cmd::ShadingOnly},
-            "--lat 46.85 --lon 121.76 --view topo --markings --cities --palette shading"}),
+            "--lat 46.85 --lon 121.76 --view topo --markings --cities --palette shading"},
+        // The Sierra Nevada lit, in the main view's map and its coloured 3D view.
+        ViewerChoices{"MainViewLit",
+                      {},
+                      37.3f,
+                      118.8f,
+                      {cmd::AddColors, cmd::NaturalPalette, cmd::Hillshade},
+                      "--lat 37.3 --lon 118.8 --colors --palette natural --hillshade"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // "whit" finds Mount Whitney first, the city table's label at 36.58 N 118.29 W, where Find Place
@@ -132,6 +141,21 @@ TEST_F(RenderTool, APlaceIsCentredAsFindPlaceCentresIt) {
     EXPECT_EQ(Difference(Picture("--place '36 34.7 N 118 17.5 W' --cities"),
                          Repainted(window->HWindow)),
               "");
+}
+
+TEST_F(RenderTool, DrawsTheContoursAndScaleBarTheViewerDraws) {
+    Choose(window->HWindow, cmd::ExpandTopographicView);
+    window->GoToLocation(46.85f, 121.76f);
+    Choose(window->HWindow, cmd::Hillshade);
+    answers.Push([](win::ModalQuestion& q) {
+        win::test::PickListLine(q.dialog, dlg::contours::List, 3);  // 1,000 feet
+        return IDOK;
+    });
+    Choose(window->HWindow, cmd::ContourInterval);
+    EXPECT_EQ(
+        Difference(Picture("--lat 46.85 --lon 121.76 --view topo --hillshade --contours 1000"),
+                   Repainted(window->HWindow)),
+        "");
 }
 
 TEST_F(RenderTool, LooksTheWayTheViewerIsTurned) {
