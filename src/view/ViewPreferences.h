@@ -4,7 +4,11 @@
 //
 //     look east
 //     zoom 2
+//     heading 105
 //
+// A heading between the quarter directions is written after them, in degrees clockwise from
+// north; "look" then names the quarter direction it turns from, for a reader that knows only
+// those. Without a "heading" line the view looks along its "look" direction.
 // The settings file itself keeps its fixed twelve bytes.
 
 #include <optional>
@@ -12,6 +16,7 @@
 #include <string_view>
 
 #include "ViewDirection.h"
+#include "ViewHeading.h"
 #include "fileio/Result.h"
 
 constexpr const char* ViewPreferencesFileName = "orovia-view.txt";
@@ -22,6 +27,7 @@ constexpr int MaxZoom = 4;
 struct ViewPreferences {
     ViewDirection look = ViewDirection::North;
     int zoom = MinZoom;  // each client pixel shown as zoom x zoom screen pixels
+    double turn = 0.0;   // degrees clockwise beyond `look`, at least 0 and less than 90
     bool operator==(const ViewPreferences&) const = default;
 };
 
@@ -38,6 +44,7 @@ fileio::Status WriteViewPreferences(const ViewPreferences& preferences,
 
 // Keeps one choice, leaving what else the file keeps as it was read.
 fileio::Status KeepLook(ViewDirection look, const char* path = ViewPreferencesFileName);
+fileio::Status KeepHeading(const ViewHeading& heading, const char* path = ViewPreferencesFileName);
 fileio::Status KeepZoom(int zoom, const char* path = ViewPreferencesFileName);
 
 // The whole number a magnification is written as, in the file or on the command line; none

@@ -13,17 +13,21 @@ const char* const RenderUsage =
     "                     [--exaggeration N | --auto-scale]\n"
     "                     [--palette high-contrast|natural|shading|FILE.pal]\n"
     "                     [--colors] [--cities] [--markings] [--profiles]\n"
-    "                     [--view main|3d|topo|closeup] [--look north|east|south|west]\n"
-    "                     [--size WxH] [--data DIR] -o OUT.png\n"
+    "                     [--view main|3d|topo|closeup]\n"
+    "                     [--look north|east|south|west | --heading DEG]\n"
+    "                     [--frames N [--turn DEG]] [--size WxH] [--data DIR] -o OUT.png\n"
     "       orovia-render --help | --version\n"
     "\n"
     "Draws what the viewer would show and writes it as a PNG file. Longitudes are degrees west.\n"
+    "With --frames the 3D view turns by --turn degrees (360 unless given) over N frames,\n"
+    "written as an animated PNG.\n"
     "Without --data the map files the viewer uses are read: those of its working directory,\n"
     "else the installed ones. man orovia-render says more of each option.\n";
 
 namespace {
 
 constexpr int MaxSide = 8192;  // pixels; larger pictures would take gigabytes
+constexpr int MaxFrames = 720;  // two a degree of a whole turn
 
 using fileio::Failure;
 
@@ -79,6 +83,17 @@ std::optional<std::string> Incomplete(const RenderRequest& request, bool latitud
         return "a close-up is always 300x300; --size does not apply";
     if (request.profiles && request.view != RenderedView::CloseUp)
         return "--profiles applies to --view closeup only";
+    if (request.frames > 1 &&
+        (request.view == RenderedView::Topographic || request.view == RenderedView::CloseUp))
+        return "--frames turns the 3D view: --view main or 3d";
+    return std::nullopt;
+}
+
+// The options that exclude each other or need another one.
+std::optional<std::string> Clashing(bool lookGiven, bool headingGiven, bool framesGiven,
+                                    bool turnGiven) {
+    if (lookGiven && headingGiven) return "--look and --heading exclude each other";
+    if (turnGiven && !framesGiven) return "--turn needs --frames";
     return std::nullopt;
 }
 
@@ -87,6 +102,7 @@ std::optional<std::string> Incomplete(const RenderRequest& request, bool latitud
 fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>& arguments) {
     RenderRequest request;
     bool latitudeGiven = false, longitudeGiven = false, autoScale = false, sizeGiven = false;
+    bool lookGiven = false, framesGiven = false, turnGiven = false;
     const std::map<std::string, std::function<bool()>> flags{
         {"--colors", [&] { return request.colors = true; }},
         {"--cities", [&] { return request.cities = true; }},
@@ -128,7 +144,24 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
          [&](const std::string& v) {
              const auto direction = DirectionNamed(v);
              if (direction) request.look = *direction;
-             return direction.has_value();
+             return lookGiven = direction.has_value();
+         }},
+        {"--heading",
+         [&](const std::string& v) {
+             request.heading = ParseNumber(v);
+             return request.heading.has_value();
+         }},
+        {"--frames",
+         [&](const std::string& v) {
+             const auto value = ParseWhole(v, 1, MaxFrames);
+             if (value) request.frames = *value;
+             return framesGiven = value.has_value();
+         }},
+        {"--turn",
+         [&](const std::string& v) {
+             const auto value = ParseNumber(v);
+             if (value) request.turn = *value;
+             return turnGiven = value.has_value();
          }},
         {"--size",
          [&](const std::string& v) {
@@ -160,5 +193,13 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
     if (const auto missing =
             Incomplete(request, latitudeGiven, longitudeGiven, autoScale, sizeGiven))
         return Failure{*missing};
+    if (const auto clash =
+            Clashing(lookGiven, request.heading.has_value(), framesGiven, turnGiven))
+        return Failure{*clash};
     return request;
+}
+
+double FrameHeading(const RenderRequest& request, int frame) {
+    const double start = request.heading.value_or(static_cast<int>(request.look) * 90.0);
+    return start + frame * request.turn / request.frames;
 }
