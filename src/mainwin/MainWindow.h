@@ -164,6 +164,7 @@ private:
         bool active = false;
         int startX = 0;             // client pixels
         double startHeading = 0.0;  // degrees
+        bool turned = false;        // the pointer has moved since the press
     } turnDrag_;
 };
 

@@ -42,13 +42,14 @@ void TMainWindow::TurnShowDue(TMessage&) {
 }
 
 void TMainWindow::StartTurnDrag(int x) {
-    turnDrag_ = {true, x, DegreesOf({LookDirection, LookTurn})};
+    turnDrag_ = {true, x, DegreesOf({LookDirection, LookTurn}), false};
 }
 
 bool TMainWindow::DragTurn(int x) {
     if (!turnDrag_.active) return false;
     const int width = View3DRect.right - View3DRect.left;
     if (width <= 0) return true;
+    turnDrag_.turned = true;
     TurnViewTo(turnDrag_.startHeading + (x - turnDrag_.startX) * DragDegreesPerPanel / width);
     return true;
 }
@@ -56,5 +57,6 @@ bool TMainWindow::DragTurn(int x) {
 void TMainWindow::ButtonReleased(TMessage&) {
     if (!turnDrag_.active) return;
     turnDrag_.active = false;
-    if (!turnShowPending_) (void)KeepHeading({LookDirection, LookTurn});
+    // A click is no turn: nothing to keep.
+    if (turnDrag_.turned && !turnShowPending_) (void)KeepHeading({LookDirection, LookTurn});
 }
