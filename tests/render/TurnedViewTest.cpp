@@ -1,18 +1,21 @@
 // The 3D view looking along headings between the quarter directions: the walk of the focus area
 // at the quarter headings is the quarter views' own; a single peak stands where the rows and
 // samples at 30 and 45 degrees put it, its height mixed from the samples around each point; a
-// small turn changes the picture little and a quarter turn much; labels stand on their places.
+// small turn changes the picture little and a quarter turn much; a heading on a quarter direction
+// draws that direction's picture; drawn in bands, a turned view has the pixels drawn at once.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <tuple>
 
 #include "RenderFixture.h"
 #include "TestColors.h"
+#include "gdi/BandedDrawing.h"
 #include "render/PerspectiveView.h"
 #include "render/TurnedWalk.h"
 #include "terrain/CityTable.h"
@@ -275,6 +278,43 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(param.param).name) +
                (std::get<1>(param.param) ? "ColorsOn" : "ColorsOff");
     });
+
+// ---------------------------------------------------------------------------------------------
+// A turned view on a large surface, drawn in bands by one thread or two, has the pixels of
+// drawing it at once.
+
+class TurnedBands : public RenderTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void TearDown() override {
+        gdi::SetBandedDrawing(saved_);
+        RenderTest::TearDown();
+    }
+    gdi::Bitmap Drawn(const gdi::BandedDrawing& settings) {
+        gdi::SetBandedDrawing(settings);
+        OpenClient(state.ClientWidth, state.ClientHeight);
+        Draw3DView(dc, state);
+        return client;
+    }
+    gdi::BandedDrawing saved_ = gdi::CurrentBandedDrawing();
+};
+
+TEST_P(TurnedBands, GiveThePixelsOfDrawingAtOnce) {
+    LoadBundledSheet(50, 125);
+    LayOutMainView(state, 91 + 1000, 125 + 450);
+    UpdateFocusArea(state);
+    Look(state, 45);
+    state.ShowColors = GetParam() ? 1 : 0;
+    const gdi::Bitmap atOnce = Drawn(gdi::BandedDrawing{std::numeric_limits<std::size_t>::max()});
+    for (const int threads : {1, 2}) {
+        const std::size_t drawnBefore = gdi::DeferredCallsDrawn();
+        const gdi::Bitmap banded = Drawn(gdi::BandedDrawing{0, 3, threads});
+        EXPECT_GT(gdi::DeferredCallsDrawn(), drawnBefore + 50) << "the bands drew the view";
+        EXPECT_TRUE(banded == atOnce) << threads << " threads";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Colors, TurnedBands, ::testing::Bool(),
+                         [](const auto& param) { return param.param ? "On" : "Off"; });
 
 }  // namespace
 }  // namespace render::testing
