@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -148,6 +149,75 @@ INSTANTIATE_TEST_SUITE_P(Headings, TurnedPeak,
                          ::testing::Values(TurnedPeakCase{"At30", 30, 131, 140},
                                            TurnedPeakCase{"At45", 45, 131, 138}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+// A city on flat ground at 48.31 N 123.28 W, grid position (101.4, 103.2). At 45 degrees that is
+// 2.4243 steps across and 0.7272 deep from the back row's start (99.1716, 102); the label's
+// trapezoid puts base line trunc(0.7272 / 4 x 39.6 + 19.8) = 26 and, at depth t = 0.155 there
+// (row from x 8 to 91), x = trunc(2.4243 / 4 x 83 + 8) = 58: client (139, 151). At 30 degrees,
+// 2.7393 across and 0.8804 deep from (99.2679, 101.2679): base line 28, row from 7 to 92,
+// x = trunc(2.7393 / 4 x 85 + 7) = 65: client (146, 153).
+struct TurnedCityCase {
+    const char* name;
+    double heading;
+    int x, y;  // client pixel of the disc's centre
+};
+
+class TurnedCity : public SmallTurnedView, public ::testing::WithParamInterface<TurnedCityCase> {
+protected:
+    // The client drawn with one city at that place, and without it.
+    void DrawWithCity(int latitude, int longitude, gdi::Bitmap& plain) {
+        for (int row = 90; row < 115; ++row)
+            for (int column = 90; column < 115; ++column)
+                PutElevation(static_cast<std::int16_t>(column), static_cast<std::int16_t>(row), 0);
+        state.ShowCities = 0;
+        Draw3DView(dc, state);
+        plain = client;
+        CityRecord& entry = CityTable[0];
+        std::snprintf(entry.name, sizeof entry.name, "%s", "Camp, WA");
+        entry.latitude = static_cast<std::int16_t>(latitude);
+        entry.longitude = static_cast<std::int16_t>(longitude);
+        cityCount = 1;
+        state.ShowCities = 1;
+        Draw3DView(dc, state);
+    }
+};
+
+TEST_P(TurnedCity, StandsOnItsPlace) {
+    const TurnedCityCase& c = GetParam();
+    Look(state, c.heading);
+    gdi::Bitmap plain;
+    DrawWithCity(4831, 12328, plain);
+    // The disc: the changed pixels left of the name, which begins 8 pixels right of the centre.
+    int left = 1000, top = 1000, right = -1, bottom = -1;
+    for (int y = c.y - 8; y <= c.y + 8; ++y)
+        for (int x = c.x - 8; x < c.x + 5; ++x)
+            if (client.pixel(x, y) != plain.pixel(x, y)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+    EXPECT_EQ(Rect16(left, top, right, bottom), Rect16(c.x - 3, c.y - 3, c.x + 3, c.y + 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Headings, TurnedCity,
+                         ::testing::Values(TurnedCityCase{"At30", 30, 146, 153},
+                                           TurnedCityCase{"At45", 45, 139, 151}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+// Near the focus area's north-east corner, 48.33 N 123.27 W at (100.2, 103.8), lies 2.55 cells
+// behind the middle at 45 degrees, past the turned square's half side of 2: no terrain to stand
+// on there.
+TEST_F(TurnedCity, OffTheTurnedSquareGetsNoLabel) {
+    Look(state, 45);
+    gdi::Bitmap plain;
+    DrawWithCity(4833, 12327, plain);
+    EXPECT_TRUE(client == plain);
+    // Looking north the same place is inside the focus area, and labelled.
+    Look(state, 0);
+    DrawWithCity(4833, 12327, plain);
+    EXPECT_FALSE(client == plain);
+}
 
 // ---------------------------------------------------------------------------------------------
 // On the bundled sheet, colours on, in the main view's panel (496 x 249): how far the picture
