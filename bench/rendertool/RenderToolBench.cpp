@@ -29,8 +29,8 @@ int RunRender(int width, int height, const std::vector<std::string>& extra = {})
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
     const std::string data = std::string(OROVIA_SOURCE_DIR) + "/data";
     std::vector<std::string> words{
-        OROVIA_RENDER_EXE, "--lat",  "36.3", "--lon",  "117", "--view", "3d", "--colors",
-        "--cities",        "--size", size,   "--data", data};
+        OROVIA_RENDER_EXE, "--lat",    "36.3",   "--lon", "117",    "--view", "3d",
+        "--colors",        "--cities", "--size", size,    "--data", data};
     words.insert(words.end(), extra.begin(), extra.end());
     words.insert(words.end(), {"-o", Output.string()});
     std::vector<char*> argv;

@@ -1,7 +1,7 @@
 // Roaming from the keyboard where the drift compass is shown: each arrow moves the focus area one
 // drift step its way, stopping at the sheet's edge; [ and ] turn the 3D view a quarter turn left
-// and right, and 15 degrees with Shift. Escape stops a drift in every display mode; Ctrl with +, - or 0 magnifies the window
-// in every display mode.
+// and right, and 15 degrees with Shift. Escape stops a drift in every display mode; Ctrl with +, -
+// or 0 magnifies the window in every display mode.
 
 #include "MainWindow.h"
 #include "view/ViewHeading.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "gdi/Gdi.h"
-#include "view/ViewHeading.h"
 #include "palette/Colors.h"
+#include "view/ViewHeading.h"
 
 namespace {
 

@@ -94,9 +94,9 @@ void DrawOnTurned3DView(HDC dc, const MainWindowState& state) {
     const Rect16& v = state.View3DRect;
     if (v.right <= v.left || v.bottom <= v.top) return;
     if (state.FocusWidthCells <= 0 || state.FocusHeightCells <= 0) return;
-    const auto walk = perspective::TurnedWalkOf(DegreesOf({state.LookDirection, state.LookTurn}),
-                                                state.FocusRect, state.FocusWidthCells,
-                                                state.FocusHeightCells);
+    const auto walk =
+        perspective::TurnedWalkOf(DegreesOf({state.LookDirection, state.LookTurn}), state.FocusRect,
+                                  state.FocusWidthCells, state.FocusHeightCells);
     const int wf3 = Truncate((v.right - v.left) * 1.25);
     const Trapezoid shape{v.bottom - v.top, wf3, wf3 / 10, walk.acrossCells, walk.deepCells};
     const GroundSurface& ground = ProgramGroundSurface();

@@ -9,8 +9,8 @@
 #include "ElevationColors.h"
 #include "PerspectiveGeometry.h"
 #include "PerspectiveWalk.h"
-#include "TurnedWalk.h"
 #include "Readouts.h"
+#include "TurnedWalk.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
 #include "terrain/ElevationGrid.h"
@@ -108,8 +108,8 @@ struct TurnedSample {
 };
 
 TurnedSample SampleAt(const GroundSurface& ground, perspective::GridPoint at) {
-    const bool onGrid = at.row >= 0.0 && at.row <= GridRows - 1 && at.column >= 0.0 &&
-                        at.column <= GridColumns - 1;
+    const bool onGrid =
+        at.row >= 0.0 && at.row <= GridRows - 1 && at.column >= 0.0 && at.column <= GridColumns - 1;
     if (!onGrid) return {0.0, ElevationCode{0}};
     const auto nearestRow = static_cast<int>(at.row + 0.5);
     const auto nearestColumn = static_cast<int>(at.column + 0.5);
@@ -130,9 +130,8 @@ void ReadTurnedRow(const Row& row, const GroundSurface& ground, perspective::Gri
         const std::int32_t y = Truncate((row.base100 - scale100 * sample.hundreds) / 100.0);
         out.points.push_back(POINT{Wrap16(perspective::SampleX(row, k)), Wrap16(y)});
         if (colors) {
-            out.colors.push_back(sample.code == LakeCode
-                                     ? WaterColor
-                                     : ElevationColor(Truncate16(sample.hundreds)));
+            out.colors.push_back(
+                sample.code == LakeCode ? WaterColor : ElevationColor(Truncate16(sample.hundreds)));
         } else {
             out.codes.push_back(sample.code);
         }

@@ -17,11 +17,11 @@ struct GridPoint {
 };
 
 struct TurnedWalk {
-    GridPoint back;       // the back row's first (left) sample
-    GridPoint alongRow;   // from one sample to the next, per grid step
+    GridPoint back;         // the back row's first (left) sample
+    GridPoint alongRow;     // from one sample to the next, per grid step
     GridPoint towardFront;  // from one row to the next, per grid step
-    int acrossCells;      // grid steps across the view, as a quarter view's cell count
-    int deepCells;        // and from back to front
+    int acrossCells;        // grid steps across the view, as a quarter view's cell count
+    int deepCells;          // and from back to front
 };
 
 // `headingDegrees` clockwise from north; `focusWidth` and `focusHeight` are the focus area's size

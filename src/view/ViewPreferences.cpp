@@ -36,8 +36,8 @@ fileio::Status Kept(const char* path, Change change) {
 // A heading written by this program is a plain decimal number of degrees.
 void ReadHeading(std::string_view value, ViewPreferences& preferences) {
     double degrees = 0.0;
-    const auto [end, error] =
-        std::from_chars(value.data(), value.data() + value.size(), degrees, std::chars_format::fixed);
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), degrees,
+                                              std::chars_format::fixed);
     if (error != std::errc{} || end != value.data() + value.size()) return;
     if (!(degrees >= 0.0 && degrees < 360.0)) return;
     const ViewHeading heading = HeadingOf(degrees);
@@ -86,7 +86,8 @@ std::string FormatViewPreferences(const ViewPreferences& preferences) {
     if (preferences.turn > 0.0) {
         // Hundredths of a degree: finer than any turn the keys or a drag can tell apart.
         char degrees[32];
-        double heading = std::round(DegreesOf({preferences.look, preferences.turn}) * 100.0) / 100.0;
+        double heading =
+            std::round(DegreesOf({preferences.look, preferences.turn}) * 100.0) / 100.0;
         if (heading >= 360.0) heading -= 360.0;
         std::snprintf(degrees, sizeof degrees, "%.2f", heading);
         text += "heading " + std::string(degrees) + "\n";

@@ -228,7 +228,7 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         LoadBundledSheet(45, 125);  // Mount Shasta's sheet; the focus on the mountain
-        state.FocusRow = 215;  // 41.41 N 122.19 W
+        state.FocusRow = 215;       // 41.41 N 122.19 W
         state.FocusColumn = 169;
         UpdateFocusArea(state);
         state.ShowColors = 1;
@@ -339,7 +339,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(
         ::testing::Values(QuarterHeadingCase{"Zero", 0.0, ViewDirection::North},
                           QuarterHeadingCase{"WholeTurn", 360.0, ViewDirection::North},
-                          QuarterHeadingCase{"SixSteps", FifteenDegreeSteps(6), ViewDirection::East},
+                          QuarterHeadingCase{"SixSteps", FifteenDegreeSteps(6),
+                                             ViewDirection::East},
                           QuarterHeadingCase{"FiveTenths", 5 * 360.0 / 10, ViewDirection::South},
                           QuarterHeadingCase{"LessAQuarter", -90.0, ViewDirection::West},
                           QuarterHeadingCase{"TwoTurnsMore", 990.0, ViewDirection::West}),

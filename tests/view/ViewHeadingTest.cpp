@@ -33,20 +33,19 @@ TEST_P(HeadingSplit, IsAQuarterDirectionAndTheTurnBeyondIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Angles, HeadingSplit,
-    ::testing::Values(SplitCase{"North", 0, ViewDirection::North, 0},
-                      SplitCase{"Thirty", 30, ViewDirection::North, 30},
-                      SplitCase{"East", 90, ViewDirection::East, 0},
-                      SplitCase{"TwoHundred", 200, ViewDirection::South, 20},
-                      SplitCase{"JustShortOfATurn", 359.5, ViewDirection::West, 89.5},
-                      SplitCase{"WholeTurn", 360, ViewDirection::North, 0},
-                      SplitCase{"NegativeGoesRound", -15, ViewDirection::West, 75},
-                      SplitCase{"SeveralTurns", 765, ViewDirection::North, 45},
-                      // fmod leaves -1e-15 + 360, which rounds to 360 itself.
-                      SplitCase{"TinyNegative", -1e-15, ViewDirection::North, 0},
-                      SplitCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(),
-                                ViewDirection::North, 0},
-                      SplitCase{"Infinite", std::numeric_limits<double>::infinity(),
-                                ViewDirection::North, 0}),
+    ::testing::Values(
+        SplitCase{"North", 0, ViewDirection::North, 0},
+        SplitCase{"Thirty", 30, ViewDirection::North, 30},
+        SplitCase{"East", 90, ViewDirection::East, 0},
+        SplitCase{"TwoHundred", 200, ViewDirection::South, 20},
+        SplitCase{"JustShortOfATurn", 359.5, ViewDirection::West, 89.5},
+        SplitCase{"WholeTurn", 360, ViewDirection::North, 0},
+        SplitCase{"NegativeGoesRound", -15, ViewDirection::West, 75},
+        SplitCase{"SeveralTurns", 765, ViewDirection::North, 45},
+        // fmod leaves -1e-15 + 360, which rounds to 360 itself.
+        SplitCase{"TinyNegative", -1e-15, ViewDirection::North, 0},
+        SplitCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), ViewDirection::North, 0},
+        SplitCase{"Infinite", std::numeric_limits<double>::infinity(), ViewDirection::North, 0}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(HeadingDegrees, AreTheQuarterAndTheTurnAdded) {

@@ -26,7 +26,7 @@ const char* const RenderUsage =
 
 namespace {
 
-constexpr int MaxSide = 8192;  // pixels; larger pictures would take gigabytes
+constexpr int MaxSide = 8192;   // pixels; larger pictures would take gigabytes
 constexpr int MaxFrames = 720;  // two a degree of a whole turn
 
 using fileio::Failure;
@@ -193,8 +193,7 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
     if (const auto missing =
             Incomplete(request, latitudeGiven, longitudeGiven, autoScale, sizeGiven))
         return Failure{*missing};
-    if (const auto clash =
-            Clashing(lookGiven, request.heading.has_value(), framesGiven, turnGiven))
+    if (const auto clash = Clashing(lookGiven, request.heading.has_value(), framesGiven, turnGiven))
         return Failure{*clash};
     return request;
 }

@@ -26,9 +26,9 @@ struct RenderRequest {
     bool profiles = false;  // close-ups as stacked profiles
     RenderedView view = RenderedView::Main;
     ViewDirection look = ViewDirection::North;  // the way the 3D view looks
-    std::optional<double> heading;  // degrees clockwise from north, instead of `look`
-    int frames = 1;                 // more than 1: an animated PNG turning the view
-    double turn = 360.0;            // degrees the animation turns in all, clockwise
+    std::optional<double> heading;              // degrees clockwise from north, instead of `look`
+    int frames = 1;                             // more than 1: an animated PNG turning the view
+    double turn = 360.0;                        // degrees the animation turns in all, clockwise
     int width = 587;                            // client pixels of the main window
     int height = 374;
     std::string dataDirectory;  // empty: not given

@@ -237,9 +237,9 @@ fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& request) {
         if (!closeUp) return Failure{"the close-up window could not be made"};
         shown = closeUp->HWindow;
     }
-    RenderedPicture result{request.frames > 1 ? TurningClientAsPng(window, request)
-                                              : PaintedClientAsPng(shown),
-                           std::move(notices.notices)};
+    RenderedPicture result{
+        request.frames > 1 ? TurningClientAsPng(window, request) : PaintedClientAsPng(shown),
+        std::move(notices.notices)};
     if (result.png.empty()) return Failure{"the picture could not be encoded as PNG"};
     return result;
 }

@@ -193,7 +193,7 @@ namespace {
 
 // The brace Shift makes of a bracket key.
 int BraceOf(UINT virtualKey) {
-    return virtualKey == VK_OEM_4 ? Qt::Key_BraceLeft
+    return virtualKey == VK_OEM_4   ? Qt::Key_BraceLeft
            : virtualKey == VK_OEM_6 ? Qt::Key_BraceRight
                                     : 0;
 }

@@ -147,9 +147,9 @@ TEST_F(RenderTool, HeadingsOnTheQuarterDirectionsAreTheirLooks) {
         {"0", "north"}, {"90", "east"}, {"180", "south"}, {"270", "west"}, {"-270", "east"}};
     for (const auto& [heading, look] : cases) {
         const std::string place = "--lat 41.4 --lon 122.2 --view 3d --colors --cities ";
-        EXPECT_EQ(Difference(Picture(place + "--heading " + heading),
-                             Picture(place + "--look " + look)),
-                  "")
+        EXPECT_EQ(
+            Difference(Picture(place + "--heading " + heading), Picture(place + "--look " + look)),
+            "")
             << heading;
     }
 }
@@ -185,8 +185,8 @@ std::vector<Chunk> ChunksOf(const std::vector<std::uint8_t>& file) {
         const std::uint8_t* type = &file[at + 4];
         const uLong crc = crc32(0L, type, 4 + length);
         EXPECT_EQ(crc, BigEndian(&file[at + 8 + length])) << "CRC of chunk " << chunks.size();
-        chunks.push_back({std::string(type, type + 4),
-                          std::vector<std::uint8_t>(type + 4, type + 4 + length)});
+        chunks.push_back(
+            {std::string(type, type + 4), std::vector<std::uint8_t>(type + 4, type + 4 + length)});
         at += 12 + length;
     }
     EXPECT_EQ(at, file.size()) << "bytes after the last chunk";
@@ -204,7 +204,8 @@ gdi::Bitmap Unpacked(const std::vector<std::uint8_t>& packed, int width, int hei
     const std::size_t stride = 1 + 3 * static_cast<std::size_t>(width);
     std::vector<std::uint8_t> raw(stride * static_cast<std::size_t>(height));
     uLongf size = static_cast<uLongf>(raw.size());
-    EXPECT_EQ(uncompress(raw.data(), &size, packed.data(), static_cast<uLong>(packed.size())), Z_OK);
+    EXPECT_EQ(uncompress(raw.data(), &size, packed.data(), static_cast<uLong>(packed.size())),
+              Z_OK);
     EXPECT_EQ(size, raw.size());
     gdi::Bitmap picture(width, height);
     std::vector<std::uint8_t> above(stride - 1, 0), row(stride - 1);
