@@ -169,4 +169,4 @@ private:
 };
 
 // The message TurnViewTo posts to itself.
-constexpr UINT WM_SHOWTURN = WM_USER + 1;
+constexpr UINT ShowTurnMessage = WM_USER + 1;

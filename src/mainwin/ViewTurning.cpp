@@ -28,7 +28,7 @@ void TMainWindow::TurnViewTo(double degrees) {
     LookDirection = heading.quarter;
     LookTurn = heading.turn;
     if (turnShowPending_) return;  // the drawing to come shows this heading
-    turnShowPending_ = PostMessage(HWindow, WM_SHOWTURN, 0, 0);
+    turnShowPending_ = PostMessage(HWindow, ShowTurnMessage, 0, 0);
 }
 
 void TMainWindow::TurnShowDue(TMessage&) {
