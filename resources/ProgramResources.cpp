@@ -12,7 +12,7 @@ const win::ResourceSet& ProgramResources() {
         {"CLOSEUPMNU", &CloseUpMenu()},
         {"PROFILEMNU", &ProfileMenu()},
     }};
-    static const std::array<win::NamedDialog, 6> dialogs{{
+    static const std::array<win::NamedDialog, 7> dialogs{{
         {dlg::about::Resource, 0, &AboutDialog()},
         {dlg::color::Resource, 0, &ColorDialog()},
         {dlg::input::Resource, 0, &InputDialog2()},

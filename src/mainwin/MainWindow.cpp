@@ -19,6 +19,8 @@ using win::OnMessage;
 const win::ResponseTable<TMainWindow> TMainWindow::Responses{
     OnMessage(WM_LBUTTONDOWN, &TMainWindow::ButtonPressed),
     OnMessage(WM_LBUTTONDBLCLK, &TMainWindow::ButtonDoubleClicked),
+    OnMessage(WM_LBUTTONUP, &TMainWindow::ButtonReleased),
+    OnMessage(ShowTurnMessage, &TMainWindow::TurnShowDue),
     OnMessage(WM_SIZE, &TMainWindow::SizeChanged),
     OnMessage(WM_TIMER, &TMainWindow::TimerTicked),
     OnMessage(WM_KEYDOWN, &TMainWindow::KeyPressed),

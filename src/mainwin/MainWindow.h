@@ -58,6 +58,12 @@ public:
     // Makes the 3D view look the given way, shows it on the compass, redraws the view and keeps
     // the choice for the next start.
     void TurnView(ViewDirection direction);
+    // Turns the 3D view to a heading (degrees clockwise from north) and shows it when the
+    // message loop next runs: headings asked for meanwhile are shown in one drawing, the newest
+    // winning, so turning never falls behind the keys or the mouse.
+    void TurnViewTo(double degrees);
+    // A heading asked for is waiting to be shown.
+    bool TurnShowPending() const { return turnShowPending_; }
     // Shows every client pixel as a factor x factor block (1 to 4) and keeps the choice for the
     // next start.
     void Magnify(int factor);
@@ -90,6 +96,10 @@ public:
     // Message handlers.
     void ButtonPressed(TMessage& msg);
     void ButtonDoubleClicked(TMessage& msg);
+    // Ends a drag across the 3D view.
+    void ButtonReleased(TMessage& msg);
+    // Shows the newest heading asked for (posted by TurnViewTo).
+    void TurnShowDue(TMessage& msg);
     void SizeChanged(TMessage& msg);
     void TimerTicked(TMessage& msg);
     // The arrows move the focus one drift step, [ and ] turn the 3D view; Escape stops a drift.
@@ -172,6 +182,10 @@ private:
     void PressOnTopoView(int x, int y);
     void PressOnLocatorMap(int x, int y);
     void PressInExpandedMap(int x, int y);
+    // A drag across the 3D view turns it: half a turn for the panel's width, rightward clockwise.
+    void StartTurnDrag(int x);
+    // False when no drag is under way.
+    bool DragTurn(int x);
     void ShowDemoCloseUp();
     // "--zoom N" of the command line, else the magnification kept last time.
     int StartMagnification() const;
@@ -182,4 +196,15 @@ private:
     bool PathPress(int x, int y);
     bool PathKey(WPARAM key);
     void EndPathDrawing(bool keep);
+
+    bool turnShowPending_ = false;
+    struct TurnDrag {
+        bool active = false;
+        int startX = 0;             // client pixels
+        double startHeading = 0.0;  // degrees
+        bool turned = false;        // the pointer has moved since the press
+    } turnDrag_;
 };
+
+// The message TurnViewTo posts to itself.
+constexpr UINT ShowTurnMessage = WM_USER + 1;

@@ -1,5 +1,6 @@
 // The left mouse button on the main window: the compass and the option rows of the control
 // panel, the topographic view, the locator map, and in the expanded map the legend and the cells.
+// A press on the 3D view does nothing by itself; dragging from it turns the view.
 
 #include <algorithm>
 #include <memory>
@@ -64,10 +65,13 @@ void TMainWindow::ButtonPressed(TMessage& msg) {
         PressInControlStrip(x, y);
     } else if (Expanded3D) {
         // The maps are hidden: a press where they last lay is a press on the 3D view.
+        StartTurnDrag(x);
     } else if (x < TopoRect.right && y < TopoRect.bottom) {
         PressOnTopoView(x, y);
     } else if (x < LocatorRect.right && y < LocatorRect.bottom) {
         PressOnLocatorMap(x, y);
+    } else if (y >= View3DRect.top && y < View3DRect.bottom) {
+        StartTurnDrag(x);
     }
 }
 

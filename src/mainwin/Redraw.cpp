@@ -22,7 +22,7 @@ void TMainWindow::Paint(HDC dc, PAINTSTRUCT&) {
         DrawLatLongReadout(dc, *this);
         DrawFocusReadout(dc, *this);
         DrawControlPanel(dc, DriftDirection);
-        DrawLookMark(dc, LookDirection);
+        DrawLookMark(dc, LookDirection, LookTurn);
         ClearPanels(dc, *this);
         DrawLocatorMap(dc, *this);
         DrawTopoView(dc, *this, Overview.surface, HWindow);
@@ -67,7 +67,7 @@ void TMainWindow::DrawGroup(HDC dc, std::int16_t code) {
                 DrawLatLongReadout(dc, *this);
                 DrawFocusReadout(dc, *this);
                 DrawControlPanel(dc, DriftDirection);
-                DrawLookMark(dc, LookDirection);
+                DrawLookMark(dc, LookDirection, LookTurn);
             }
             break;
         case RedrawFocusFrame:

@@ -28,6 +28,9 @@ struct MainWindowState : ViewState, PaletteSelection {
     COLORREF LineColor = 0x00000000;
 
     std::int16_t Drifting = 0;
+    // Turning by small steps (a drag, Shift with a bracket): quick redraws without the wait
+    // cursor and status lines, as while drifting.
+    std::int16_t Turning = 0;
 
     // Options (the Options menu toggles).
     std::int16_t ShowColors = 0;

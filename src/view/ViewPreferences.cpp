@@ -1,9 +1,12 @@
 #include "ViewPreferences.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <span>
 
+#include "DecimalText.h"
 #include "fileio/AtomicFile.h"
 #include "fileio/ReadWholeFile.h"
 
@@ -36,6 +39,18 @@ fileio::Status Kept(const char* path, Change change) {
     return WriteViewPreferences(kept, path);
 }
 
+// A heading written by this program is a plain decimal number of degrees.
+void ReadHeading(std::string_view value, ViewPreferences& preferences) {
+    double degrees = 0.0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), degrees,
+                                              std::chars_format::fixed);
+    if (error != std::errc{} || end != value.data() + value.size()) return;
+    if (!(degrees >= 0.0 && degrees < 360.0)) return;
+    const ViewHeading heading = HeadingOf(degrees);
+    preferences.look = heading.quarter;
+    preferences.turn = heading.turn;
+}
+
 void ReadLine(std::string_view line, ViewPreferences& preferences) {
     const auto space = line.find(' ');
     if (space == std::string_view::npos) return;
@@ -49,6 +64,8 @@ void ReadLine(std::string_view line, ViewPreferences& preferences) {
         if (value == "on") preferences.hillshade = true;
     } else if (name == "contours") {
         ReadContours(value, preferences);
+    } else if (name == "heading") {
+        ReadHeading(value, preferences);
     }
 }
 
@@ -56,18 +73,33 @@ void ReadLine(std::string_view line, ViewPreferences& preferences) {
 
 ViewPreferences ParseViewPreferences(std::string_view text) {
     ViewPreferences preferences;
+    std::string_view headingLine;
     while (!text.empty()) {
         const auto end = text.find('\n');
-        ReadLine(Trimmed(text.substr(0, end)), preferences);
+        const std::string_view line = Trimmed(text.substr(0, end));
+        // The heading, when there is one, holds over "look" wherever the two lines stand.
+        if (line.starts_with("heading ")) {
+            headingLine = line;
+        } else {
+            ReadLine(line, preferences);
+        }
         if (end == std::string_view::npos) break;
         text.remove_prefix(end + 1);
     }
+    if (!headingLine.empty()) ReadLine(headingLine, preferences);
     return preferences;
 }
 
 std::string FormatViewPreferences(const ViewPreferences& preferences) {
     std::string text = "look " + std::string(DirectionName(preferences.look)) + "\nzoom " +
                        std::to_string(preferences.zoom) + "\n";
+    if (preferences.turn > 0.0) {
+        // Hundredths of a degree: finer than any turn the keys or a drag can tell apart.
+        double heading =
+            std::round(DegreesOf({preferences.look, preferences.turn}) * 100.0) / 100.0;
+        if (heading >= 360.0) heading -= 360.0;
+        text += "heading " + FixedText(heading, 2) + "\n";
+    }
     if (preferences.hillshade) text += "hillshade on\n";
     if (preferences.contourFeet)
         text += "contours " + std::to_string(preferences.contourFeet) + "\n";
@@ -86,7 +118,14 @@ fileio::Status WriteViewPreferences(const ViewPreferences& preferences, const ch
 }
 
 fileio::Status KeepLook(ViewDirection look, const char* path) {
-    return Kept(path, [look](ViewPreferences& kept) { kept.look = look; });
+    return KeepHeading({look, 0.0}, path);
+}
+
+fileio::Status KeepHeading(const ViewHeading& heading, const char* path) {
+    return Kept(path, [heading](ViewPreferences& kept) {
+        kept.look = heading.quarter;
+        kept.turn = heading.turn;
+    });
 }
 
 fileio::Status KeepZoom(int zoom, const char* path) {

@@ -4,11 +4,16 @@
 //
 //     look east
 //     zoom 2
+//     heading 105
 //     hillshade on
 //     contours 500
 //
-// The relief lines are written only when their option is on, so a file without them gives the
-// map as it was before they existed.
+// A heading between the quarter directions is written after them, in degrees clockwise from
+// north; "look" then names the quarter direction it turns from, for a reader that knows only
+// those. Without a "heading" line the view looks along its "look" direction. The relief lines
+// are written only when their option is on, so a file without them gives the map as it was
+// before they existed.
+//
 // The settings file itself keeps its fixed twelve bytes.
 
 #include <optional>
@@ -16,6 +21,7 @@
 #include <string_view>
 
 #include "ViewDirection.h"
+#include "ViewHeading.h"
 #include "fileio/Result.h"
 
 constexpr const char* ViewPreferencesFileName = "orovia-view.txt";
@@ -26,6 +32,7 @@ constexpr int MaxZoom = 4;
 struct ViewPreferences {
     ViewDirection look = ViewDirection::North;
     int zoom = MinZoom;      // each client pixel shown as zoom x zoom screen pixels
+    double turn = 0.0;       // degrees clockwise beyond `look`, at least 0 and less than 90
     bool hillshade = false;  // the topographic map lit by the ground's shade
     int contourFeet = 0;     // the contour interval in feet; 0 draws none
     bool operator==(const ViewPreferences&) const = default;
@@ -44,6 +51,7 @@ fileio::Status WriteViewPreferences(const ViewPreferences& preferences,
 
 // Keeps one choice, leaving what else the file keeps as it was read.
 fileio::Status KeepLook(ViewDirection look, const char* path = ViewPreferencesFileName);
+fileio::Status KeepHeading(const ViewHeading& heading, const char* path = ViewPreferencesFileName);
 fileio::Status KeepZoom(int zoom, const char* path = ViewPreferencesFileName);
 
 fileio::Status KeepHillshade(bool on, const char* path = ViewPreferencesFileName);

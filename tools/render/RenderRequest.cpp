@@ -14,21 +14,25 @@ const char* const RenderUsage =
     "                     [--exaggeration N | --auto-scale]\n"
     "                     [--palette high-contrast|natural|shading|FILE.pal]\n"
     "                     [--colors] [--cities] [--markings] [--profiles]\n"
-    "                     [--view main|3d|topo|closeup|profile] [--look north|east|south|west]\n"
-    "                     [--path LAT,LON LAT,LON ... | --track FILE.gpx]\n"
+    "                     [--view main|3d|topo|closeup|profile]\n"
+    "                     [--look north|east|south|west | --heading DEG]\n"
+    "                     [--frames N [--turn DEG]] [--path LAT,LON LAT,LON ... | --track FILE.gpx]\n"
     "                     [--size WxH] [--data DIR] -o OUT.png\n"
     "       orovia-render --help | --version\n"
     "\n"
     "Draws what the viewer would show and writes it as a PNG file. Longitudes are degrees west.\n"
     "With --path or --track the path is drawn on the map and the 3D view (without --lat and\n"
     "--lon the focus goes to its middle), and --view profile draws its profile window.\n"
+    "With --frames the 3D view turns by --turn degrees (360 unless given) over N frames,\n"
+    "written as an animated PNG.\n"
     "-o - writes the picture on standard output; --name=VALUE is taken as --name VALUE.\n"
     "Without --data the map files the viewer uses are read: those of its working directory,\n"
     "else the installed ones. man orovia-render says more of each option.\n";
 
 namespace {
 
-constexpr int MaxSide = 8192;  // pixels; larger pictures would take gigabytes
+constexpr int MaxSide = 8192;   // pixels; larger pictures would take gigabytes
+constexpr int MaxFrames = 720;  // two a degree of a whole turn
 
 using fileio::Failure;
 
@@ -144,6 +148,17 @@ std::optional<std::string> Incomplete(const RenderRequest& request, bool latitud
         return "a close-up is always 300x300; --size does not apply";
     if (request.profiles && request.view != RenderedView::CloseUp)
         return "--profiles applies to --view closeup only";
+    if (request.frames > 1 &&
+        (request.view == RenderedView::Topographic || request.view == RenderedView::CloseUp))
+        return "--frames turns the 3D view: --view main or 3d";
+    return std::nullopt;
+}
+
+// The options that exclude each other or need another one.
+std::optional<std::string> Clashing(bool lookGiven, bool headingGiven, bool framesGiven,
+                                    bool turnGiven) {
+    if (lookGiven && headingGiven) return "--look and --heading exclude each other";
+    if (turnGiven && !framesGiven) return "--turn needs --frames";
     return std::nullopt;
 }
 
@@ -152,6 +167,7 @@ std::optional<std::string> Incomplete(const RenderRequest& request, bool latitud
 fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>& arguments) {
     RenderRequest request;
     bool latitudeGiven = false, longitudeGiven = false, autoScale = false, sizeGiven = false;
+    bool lookGiven = false, framesGiven = false, turnGiven = false;
     const std::map<std::string, std::function<bool()>> flags{
         {"--colors", [&] { return request.colors = true; }},
         {"--cities", [&] { return request.cities = true; }},
@@ -206,7 +222,24 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
          [&](const std::string& v) {
              const auto direction = DirectionNamed(v);
              if (direction) request.look = *direction;
-             return direction.has_value();
+             return lookGiven = direction.has_value();
+         }},
+        {"--heading",
+         [&](const std::string& v) {
+             request.heading = ParseNumber(v);
+             return request.heading.has_value();
+         }},
+        {"--frames",
+         [&](const std::string& v) {
+             const auto value = ParseWhole(v, 1, MaxFrames);
+             if (value) request.frames = *value;
+             return framesGiven = value.has_value();
+         }},
+        {"--turn",
+         [&](const std::string& v) {
+             const auto value = ParseNumber(v);
+             if (value) request.turn = *value;
+             return turnGiven = value.has_value();
          }},
         {"--size",
          [&](const std::string& v) {
@@ -273,6 +306,13 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
     if (const auto missing =
             Incomplete(request, latitudeGiven, longitudeGiven, autoScale, sizeGiven))
         return Failure{*missing};
+    if (const auto clash = Clashing(lookGiven, request.heading.has_value(), framesGiven, turnGiven))
+        return Failure{*clash};
     request.positionGiven = latitudeGiven;
     return request;
+}
+
+double FrameHeading(const RenderRequest& request, int frame) {
+    const double start = request.heading.value_or(static_cast<int>(request.look) * 90.0);
+    return start + frame * request.turn / request.frames;
 }

@@ -32,6 +32,9 @@ struct RenderRequest {
     ReliefBlend blend = ReliefBlend::Igor;
     RenderedView view = RenderedView::Main;
     ViewDirection look = ViewDirection::North;  // the way the 3D view looks
+    std::optional<double> heading;              // degrees clockwise from north, instead of `look`
+    int frames = 1;                             // more than 1: an animated PNG turning the view
+    double turn = 360.0;                        // degrees the animation turns in all, clockwise
     int width = 587;                            // client pixels of the main window
     int height = 374;
     std::string dataDirectory;  // empty: not given
@@ -41,6 +44,10 @@ struct RenderRequest {
     std::string track;
     bool positionGiven = true;  // else the focus goes to the path's middle
 };
+
+// The heading of frame k of the request (frame 0 the heading or way it looks), in degrees: the
+// animation's turn shared evenly between its frames.
+double FrameHeading(const RenderRequest& request, int frame);
 
 // The request, or what is wrong with the command line (a usage error).
 fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>& arguments);

@@ -19,6 +19,7 @@
 #include "view/DecimalText.h"
 #include "view/FocusArea.h"
 #include "view/GoToLocation.h"
+#include "view/ViewHeading.h"
 #include "win/DeviceContext.h"
 #include "win/FrameMetrics.h"
 #include "win/Messages.h"
@@ -27,6 +28,8 @@
 namespace {
 
 using fileio::Failure;
+
+constexpr int FrameMilliseconds = 100;  // ten frames a second
 
 // Message boxes are answered at once and their texts kept: nobody is there to read them.
 class NoticeCollector final : public win::ModalResponder {
@@ -84,7 +87,9 @@ void ChooseOptions(TMainWindow& window, const RenderRequest& request) {
     window.ShowColors = request.colors;
     window.ShowCities = request.cities;
     window.ShowMarkings = request.markings;
-    window.LookDirection = request.look;
+    const ViewHeading heading = HeadingOf(FrameHeading(request, 0));
+    window.LookDirection = heading.quarter;
+    window.LookTurn = heading.turn;
     window.ShowHillshade = request.hillshade;
     window.ContourFeet = static_cast<std::int16_t>(request.contourFeet);
     window.Blend = request.blend;
@@ -230,6 +235,24 @@ fileio::Status ShowRequestedPath(TMainWindow& window, std::vector<PathPoint> poi
     return {};
 }
 
+// The whole client area painted afresh at each frame's heading, as an animated PNG file's bytes;
+// empty when it cannot be encoded.
+std::vector<std::uint8_t> TurningClientAsPng(TMainWindow& window, const RenderRequest& request) {
+    gdi::AnimatedPng animation(request.frames, FrameMilliseconds);
+    for (int k = 0; k < request.frames; ++k) {
+        const ViewHeading heading = HeadingOf(FrameHeading(request, k));
+        window.LookDirection = heading.quarter;
+        window.LookTurn = heading.turn;
+        InvalidateRect(window.HWindow, nullptr, true);
+        UpdateWindow(window.HWindow);
+        const HDC dc = GetDC(window.HWindow);
+        const bool added = animation.AddFrame(*gdi::TargetOf(dc));
+        ReleaseDC(window.HWindow, dc);
+        if (!added) return {};
+    }
+    return animation.Finish();
+}
+
 }  // namespace
 
 fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& asked) {
@@ -270,7 +293,9 @@ fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& asked) {
         if (!closeUp) return Failure{"the close-up window could not be made"};
         shown = closeUp->HWindow;
     }
-    RenderedPicture result{PaintedClientAsPng(shown), std::move(notices.notices)};
+    RenderedPicture result{
+        request.frames > 1 ? TurningClientAsPng(window, request) : PaintedClientAsPng(shown),
+        std::move(notices.notices)};
     if (result.png.empty()) return Failure{"the picture could not be encoded as PNG"};
     return result;
 }

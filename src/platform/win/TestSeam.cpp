@@ -174,6 +174,52 @@ void MovePointerTo(HWND window, int x, int y) {
     QCoreApplication::sendEvent(host->client(), &move);
 }
 
+void PressDownAt(HWND window, int x, int y) {
+    const int n = GetMagnification(window);
+    SendMouse(window, QEvent::MouseButtonPress, x * n + n / 2, y * n + n / 2);
+}
+
+void DragPointerTo(HWND window, int x, int y) {
+    const int n = GetMagnification(window);
+    SendMouse(window, QEvent::MouseMove, x * n + n / 2, y * n + n / 2);
+}
+
+void ReleaseAt(HWND window, int x, int y) {
+    const int n = GetMagnification(window);
+    SendMouse(window, QEvent::MouseButtonRelease, x * n + n / 2, y * n + n / 2);
+}
+
+namespace {
+
+// The brace Shift makes of a bracket key.
+int BraceOf(UINT virtualKey) {
+    return virtualKey == VK_OEM_4   ? Qt::Key_BraceLeft
+           : virtualKey == VK_OEM_6 ? Qt::Key_BraceRight
+                                    : 0;
+}
+
+}  // namespace
+
+void PressShiftedBracket(HWND window, UINT virtualKey) {
+    WindowHost* host = FindWindowHost(window);
+    const int key = BraceOf(virtualKey);
+    if (!host || !host->client() || key == 0) return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(host->client(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(host->client(), &release);
+}
+
+void PostShiftedBracket(HWND window, UINT virtualKey) {
+    WindowHost* host = FindWindowHost(window);
+    const int key = BraceOf(virtualKey);
+    if (!host || !host->client() || key == 0) return;
+    QCoreApplication::postEvent(host->client(),
+                                new QKeyEvent(QEvent::KeyPress, key, Qt::ShiftModifier));
+    QCoreApplication::postEvent(host->client(),
+                                new QKeyEvent(QEvent::KeyRelease, key, Qt::ShiftModifier));
+}
+
 void MovePointerAway(HWND window) {
     WindowHost* host = FindWindowHost(window);
     if (!host || !host->client()) return;

@@ -95,6 +95,15 @@ void PostClientKey(HWND window, UINT virtualKey);
 
 // The pointer moved to a client pixel over the window's client area, no button held.
 void MovePointerTo(HWND window, int x, int y);
+// A drag with the left button: pressed at a client pixel, moved to others with the button held,
+// and released.
+void PressDownAt(HWND window, int x, int y);
+void DragPointerTo(HWND window, int x, int y);
+void ReleaseAt(HWND window, int x, int y);
+// [ or ] with Shift, as most keyboards type a brace; now, or queued as the window system queues
+// keys while the program is busy.
+void PressShiftedBracket(HWND window, UINT virtualKey);
+void PostShiftedBracket(HWND window, UINT virtualKey);
 // The pointer left the window's client area.
 void MovePointerAway(HWND window);
 // The text shown beside the pointer over the window; empty when none is.

@@ -141,6 +141,17 @@ void ClientWidget::keyPressEvent(QKeyEvent* event) {
             }
         }
     }
+    // Shift with a bracket types a brace on most keyboards: the bracket key, with Shift held.
+    static const std::pair<int, UINT> braces[] = {{Qt::Key_BraceLeft, VK_OEM_4},
+                                                  {Qt::Key_BraceRight, VK_OEM_6}};
+    if (!(event->modifiers() & commandKeys)) {
+        for (const auto& [key, virtualKey] : braces) {
+            if (event->key() == key) {
+                host_.KeyMessage(virtualKey, false, true);
+                return;
+            }
+        }
+    }
     // Ctrl with +, - or 0, wherever the keyboard puts them (+ is often Shift with =).
     static const std::pair<int, UINT> controlKeys[] = {{Qt::Key_Plus, VK_OEM_PLUS},
                                                        {Qt::Key_Equal, VK_OEM_PLUS},
@@ -160,7 +171,7 @@ void ClientWidget::keyPressEvent(QKeyEvent* event) {
 
 void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = ClientPoint(event);
-    host_.PointerMoved(p.x(), p.y());
+    host_.PointerMoved(p.x(), p.y(), (event->buttons() & Qt::LeftButton) != 0);
 }
 
 void ClientWidget::leaveEvent(QEvent*) {
@@ -517,8 +528,9 @@ void WindowHost::MouseMessage(UINT message, int x, int y) {
     if (hwnd_ && InputEnabled()) SendMessage(hwnd_, message, MK_LBUTTON, MAKELPARAM(x, y));
 }
 
-void WindowHost::PointerMoved(int x, int y) {
-    if (hwnd_ && InputEnabled()) SendMessage(hwnd_, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+void WindowHost::PointerMoved(int x, int y, bool leftHeld) {
+    if (hwnd_ && InputEnabled())
+        SendMessage(hwnd_, WM_MOUSEMOVE, leftHeld ? MK_LBUTTON : 0, MAKELPARAM(x, y));
 }
 
 void WindowHost::PointerLeft() {
@@ -526,9 +538,9 @@ void WindowHost::PointerLeft() {
     HidePointerTip(hwnd_);
 }
 
-void WindowHost::KeyMessage(UINT virtualKey, bool control) {
+void WindowHost::KeyMessage(UINT virtualKey, bool control, bool shift) {
     if (!hwnd_ || !InputEnabled()) return;
-    SetHeldModifiers(control, false);
+    SetHeldModifiers(control, shift);
     SendMessage(hwnd_, WM_KEYDOWN, virtualKey, 0);
     SetHeldModifiers(false, false);
 }

@@ -118,6 +118,41 @@ TEST(RenderRequest, LooksTheWayNamed) {
     }
 }
 
+TEST(RenderRequest, TakesAHeadingAndFramesTurningFromIt) {
+    const auto single = ParseRenderRequest(Words(Required + " --heading 37.5"));
+    ASSERT_TRUE(single.ok()) << single.error();
+    EXPECT_EQ(single.value().heading, 37.5);
+    EXPECT_EQ(single.value().frames, 1);
+    EXPECT_EQ(FrameHeading(single.value(), 0), 37.5);
+    // Without --turn the frames make a whole turn: 36 frames 10 degrees apart.
+    const auto whole = ParseRenderRequest(Words(Required + " --look south --frames 36"));
+    ASSERT_TRUE(whole.ok()) << whole.error();
+    EXPECT_EQ(FrameHeading(whole.value(), 0), 180.0);
+    EXPECT_EQ(FrameHeading(whole.value(), 9), 270.0);
+    const auto back = ParseRenderRequest(Words(Required + " --frames 3 --turn -90"));
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_EQ(FrameHeading(back.value(), 2), -60.0);
+}
+
+TEST(RenderRequest, RefusesHeadingsAndFramesThatCannotBe) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {Required + " --heading north", "bad value for --heading: north"},
+        {Required + " --heading nan", "bad value for --heading: nan"},
+        {Required + " --heading 10 --look east", "--look and --heading exclude each other"},
+        {Required + " --frames 0", "bad value for --frames: 0"},
+        {Required + " --frames 721", "bad value for --frames: 721"},
+        {Required + " --frames 2.5", "bad value for --frames: 2.5"},
+        {Required + " --turn 90", "--turn needs --frames"},
+        {Required + " --frames 4 --turn x", "bad value for --turn: x"},
+        {Required + " --frames 4 --view topo", "--frames turns the 3D view: --view main or 3d"},
+    };
+    for (const auto& [line, reason] : cases) {
+        const auto parsed = ParseRenderRequest(Words(line));
+        ASSERT_FALSE(parsed.ok()) << line;
+        EXPECT_EQ(parsed.error(), reason) << line;
+    }
+}
+
 struct Refusal {
     std::string line;
     std::string reason;

@@ -150,8 +150,9 @@ public:
     void LayoutFrame();
     void ClientResized(int width, int height);
     void MouseMessage(UINT message, int x, int y);
-    // A key the window handles: the arrows, Escape and the brackets, or +, - and 0 with Ctrl.
-    void KeyMessage(UINT virtualKey, bool control);
+    // A key the window handles: the arrows, Escape and the brackets (also with Shift), or +, -
+    // and 0 with Ctrl.
+    void KeyMessage(UINT virtualKey, bool control, bool shift = false);
 
     // Each client pixel shown as a block of magnification x magnification; the frame follows.
     int magnification() const { return magnification_; }
@@ -160,8 +161,8 @@ public:
     // The text shown beside the pointer over the client area; empty when none is.
     const std::string& PointerTipText() const { return pointerTip_; }
     void SetPointerTipText(std::string text) { pointerTip_ = std::move(text); }
-    // The pointer moved over the client area, or left it.
-    void PointerMoved(int x, int y);
+    // The pointer moved over the client area (with the left button held, or not), or left it.
+    void PointerMoved(int x, int y, bool leftHeld);
     void PointerLeft();
     void CloseRequested();
 
