@@ -272,7 +272,9 @@ void WindowHost::BuildFrame(const TWindowAttr& attr, const std::string& title,
 
     frame_ = new FrameWidget(this, ownerFrame);
     outer_ = frame_;
-    frame_->setWindowFlags(FlagsFor(attr.Style, Qt::Window));
+    // Only a dialog-type window is marked for the window manager as its owner's (X11's
+    // WM_TRANSIENT_FOR), which keeps it above its owner and gives it the focus when it opens.
+    frame_->setWindowFlags(FlagsFor(attr.Style, ownerFrame ? Qt::Dialog : Qt::Window));
     frame_->setWindowTitle(gdi::FromProgramText(title));
     if (menu_) BuildMenuBar();
     client_ = new ClientWidget(*this, frame_);
@@ -572,7 +574,7 @@ void WindowHost::Detach() {
     QWidget* outer = outer_;
     outer->hide();
     if (IsHandlingMessage())
-        outer->deleteLater();
+        DeleteWhenHandled(outer);
     else
         delete outer;  // deletes this host too
 }
