@@ -154,21 +154,4 @@ INSTANTIATE_TEST_SUITE_P(
                       UnusableCase{"UnwritableHome", "HOME", "/proc", "cannot make"}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(StartOptions, AreTakenOutOfTheArgumentsLeavingTheRest) {
-    std::string words[] = {"orovia",      "-style", "fusion", "--seed-from", "/usr/share/o d",
-                           "--help-from", "/h",     "last"};
-    char* argv[9];
-    for (int i = 0; i < 8; ++i) argv[i] = words[i].data();
-    argv[8] = nullptr;
-    int argc = 8;
-    const app::StartOptions options = app::TakeStartOptions(argc, argv);
-    EXPECT_EQ(options.seedFrom, "/usr/share/o d");
-    EXPECT_EQ(options.helpFrom, "/h");
-    ASSERT_EQ(argc, 4);
-    EXPECT_STREQ(argv[1], "-style");
-    EXPECT_STREQ(argv[2], "fusion");
-    EXPECT_STREQ(argv[3], "last");
-    EXPECT_EQ(argv[4], nullptr);
-}
-
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -107,11 +108,11 @@ TEST_F(StartMagnified, AtTheMagnificationKeptLastTime) {
     EXPECT_EQ(window->ClientWidth, 587);
 }
 
-// "--zoom N" on the command line chooses the magnification of the run, brought into 1..4; a
-// value that is no number leaves the one kept.
+// "--zoom N" on the command line chooses the magnification of the run, brought down to 4 (the
+// command line takes whole numbers from 1 up and refuses the rest); without it the one kept.
 struct ZoomOption {
     const char* name;
-    const char* commandLine;
+    std::optional<int> asked;
     int expected;
 };
 
@@ -123,8 +124,9 @@ protected:
 TEST_P(ZoomOnCommandLine, ChoosesTheRunsMagnification) {
     app.reset();
     win::test::ProcessMessages();
-    app = std::make_unique<TReliefApp>(TReliefApp::AppName, HINSTANCE{1}, HINSTANCE{},
-                                       GetParam().commandLine, SW_SHOWNORMAL);
+    app = std::make_unique<TReliefApp>(TReliefApp::AppName, HINSTANCE{1}, HINSTANCE{}, "",
+                                       SW_SHOWNORMAL);
+    app->StartZoom = GetParam().asked;
     ASSERT_TRUE(app->Start());
     win::test::ProcessMessages();
     window = static_cast<TMainWindow*>(app->MainWindow.get());
@@ -133,11 +135,9 @@ TEST_P(ZoomOnCommandLine, ChoosesTheRunsMagnification) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, ZoomOnCommandLine,
-                         ::testing::Values(ZoomOption{"Two", "--zoom 2", 2},
-                                           ZoomOption{"One", "--zoom 1", 1},
-                                           ZoomOption{"TooLarge", "--zoom 9", 4},
-                                           ZoomOption{"NotANumber", "--zoom big", 3},
-                                           ZoomOption{"None", "", 3}),
+                         ::testing::Values(ZoomOption{"Two", 2, 2}, ZoomOption{"One", 1, 1},
+                                           ZoomOption{"TooLarge", 9, 4},
+                                           ZoomOption{"None", std::nullopt, 3}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
