@@ -1,6 +1,7 @@
-// The window's magnification: Ctrl with + and - steps it between 1 and 4, Ctrl+0 returns to 1,
-// and the command line's "--zoom N" chooses it for a run. The choice is kept for the next start
-// in the view preferences file; the pictures themselves are drawn at magnification 1.
+// The window's magnification: Ctrl with + and - steps it between 1 and 4, as far as the window
+// still fits the screen, Ctrl+0 returns to 1, and the command line's "--zoom N" chooses it for a
+// run (brought down to what fits). The choice is kept for the next start in the view preferences
+// file; the pictures themselves are drawn at magnification 1.
 
 #include <algorithm>
 #include <optional>
@@ -18,7 +19,9 @@ int TMainWindow::StartMagnification() const {
 }
 
 void TMainWindow::Magnify(int factor) {
-    factor = std::clamp(factor, MinZoom, MaxZoom);
+    // No further than the window still fits the screen.
+    factor =
+        std::clamp(factor, MinZoom, std::clamp(LargestMagnification(HWindow), MinZoom, MaxZoom));
     if (factor == GetMagnification(HWindow)) return;
     SetMagnification(HWindow, factor);
     // Not kept is no reason to stop the user: the window is magnified all the same.

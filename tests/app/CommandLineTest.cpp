@@ -7,8 +7,8 @@
 
 #include <sys/wait.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -44,28 +44,32 @@ TEST_P(SplitPlatformOptions, LeavesTheProgramItsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, SplitPlatformOptions,
-    ::testing::Values(
-        SplitCase{"None", {}, {}, {}},
-        SplitCase{"ProgramOnly", {"--zoom", "2"}, {}, {"--zoom", "2"}},
-        SplitCase{"Mixed",
-                  {"-platform", "xcb", "--zoom=2", "-display", ":1", "-reverse", "--seed-from",
-                   "/d"},
-                  {"-platform", "xcb", "-display", ":1", "-reverse"},
-                  {"--zoom=2", "--seed-from", "/d"}},
-        SplitCase{"TwoDashes", {"--platform", "offscreen", "--style=fusion"},
-                  {"--platform", "offscreen", "--style=fusion"}, {}},
-        SplitCase{"ValueMissingIsTheProgramsToRefuse", {"-display"}, {}, {"-display"}},
-        SplitCase{"AfterDashesAllIsTheProgramsOwn",
-                  {"--zoom", "2", "--", "-platform", "xcb"},
-                  {},
-                  {"--zoom", "2", "--", "-platform", "xcb"}},
-        SplitCase{"LookAlikesStay", {"-platformx", "-s", "--displays"}, {},
-                  {"-platformx", "-s", "--displays"}}),
+    ::testing::Values(SplitCase{"None", {}, {}, {}},
+                      SplitCase{"ProgramOnly", {"--zoom", "2"}, {}, {"--zoom", "2"}},
+                      SplitCase{"Mixed",
+                                {"-platform", "xcb", "--zoom=2", "-display", ":1", "-reverse",
+                                 "--seed-from", "/d"},
+                                {"-platform", "xcb", "-display", ":1", "-reverse"},
+                                {"--zoom=2", "--seed-from", "/d"}},
+                      SplitCase{"TwoDashes",
+                                {"--platform", "offscreen", "--style=fusion"},
+                                {"--platform", "offscreen", "--style=fusion"},
+                                {}},
+                      SplitCase{
+                          "ValueMissingIsTheProgramsToRefuse", {"-display"}, {}, {"-display"}},
+                      SplitCase{"AfterDashesAllIsTheProgramsOwn",
+                                {"--zoom", "2", "--", "-platform", "xcb"},
+                                {},
+                                {"--zoom", "2", "--", "-platform", "xcb"}},
+                      SplitCase{"LookAlikesStay",
+                                {"-platformx", "-s", "--displays"},
+                                {},
+                                {"-platformx", "-s", "--displays"}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ReadCommandLine, TakesTheLaunchersDirectoriesAndTheZoomInEitherForm) {
-    const auto read = app::ReadCommandLine(
-        {"--seed-from", "/usr/share/o d", "--help-from=/h", "--zoom=3", "--"});
+    const auto read =
+        app::ReadCommandLine({"--seed-from", "/usr/share/o d", "--help-from=/h", "--zoom=3", "--"});
     ASSERT_TRUE(std::holds_alternative<app::ViewerOptions>(read));
     const app::ViewerOptions& options = std::get<app::ViewerOptions>(read);
     EXPECT_EQ(options.start.seedFrom, "/usr/share/o d");
@@ -88,9 +92,10 @@ struct ViewerRun {
 
 ViewerRun RunViewer(const std::string& environment, const std::string& arguments) {
     TempDirectory dir;
-    const std::string command = "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "
-                                "-u XDG_SESSION_TYPE " +
-                                environment + " " + OROVIA_EXE + " " + arguments + " 2>err.txt";
+    const std::string command =
+        "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY "
+        "-u XDG_SESSION_TYPE " +
+        environment + " " + OROVIA_EXE + " " + arguments + " 2>err.txt";
     ViewerRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -151,38 +156,39 @@ TEST_P(ViewerCommandLine, AnswersOnTheRightStreamWithItsStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ViewerCommandLine,
-    ::testing::Values(
-        ViewerCase{"Help", "", "--help", Answer::Usage},
-        ViewerCase{"HelpShort", "", "-h", Answer::Usage},
-        ViewerCase{"HelpAfterOtherOptions", "", "--zoom 2 --help", Answer::Usage},
-        ViewerCase{"Version", "", "--version", Answer::Version},
-        ViewerCase{"ZoomZero", "", "--zoom 0", Answer::UsageError, "\"0\""},
-        ViewerCase{"ZoomNegative", "", "--zoom -1", Answer::UsageError, "\"-1\""},
-        ViewerCase{"ZoomNan", "", "--zoom nan", Answer::UsageError, "\"nan\""},
-        ViewerCase{"ZoomWord", "", "--zoom abc", Answer::UsageError, "\"abc\""},
-        ViewerCase{"ZoomWithSuffix", "", "--zoom 2x", Answer::UsageError, "\"2x\""},
-        ViewerCase{"ZoomFraction", "", "--zoom=2.5", Answer::UsageError, "\"2.5\""},
-        ViewerCase{"ZoomWithoutValue", "", "--zoom", Answer::UsageError, "--zoom"},
-        ViewerCase{"UnknownOption", "", "--bogus", Answer::UsageError, "--bogus"},
-        ViewerCase{"UnknownShortOption", "", "-q", Answer::UsageError, "-q"},
-        ViewerCase{"Operand", "", "map.dat", Answer::UsageError, "map.dat"},
-        ViewerCase{"OptionAfterDashes", "", "-- --zoom 2", Answer::UsageError, "--zoom"},
-        ViewerCase{"NoOptions", "", "", Answer::NoDisplay, "DISPLAY is not set"},
-        ViewerCase{"Zoom", "", "--zoom 3", Answer::NoDisplay, "DISPLAY is not set"},
-        ViewerCase{"ZoomBeyondTheScreen", "", "--zoom 9", Answer::NoDisplay},
-        ViewerCase{"ZoomJoined", "", "--zoom=2 --", Answer::NoDisplay},
-        ViewerCase{"LaunchersOptions", "", "--seed-from /nowhere --help-from=/nowhere",
-                   Answer::NoDisplay},
-        ViewerCase{"XServerGone", "DISPLAY=:59999", "", Answer::NoDisplay,
-                   "no X server answers at :59999"},
-        ViewerCase{"DisplayOption", "", "-display :59998", Answer::NoDisplay,
-                   "no X server answers at :59998"},
-        ViewerCase{"WaylandWithoutCompositor", "WAYLAND_DISPLAY=orovia-none XDG_SESSION_TYPE=wayland",
-                   "", Answer::NoDisplay, "no Wayland compositor answers at orovia-none"},
-        ViewerCase{"WaylandPlatformWithoutCompositor", "WAYLAND_DISPLAY=orovia-none",
-                   "-platform wayland", Answer::NoDisplay, "platform \"wayland\""},
-        ViewerCase{"UnknownPlatform", "", "--platform nosuch", Answer::NoDisplay,
-                   "platform \"nosuch\""}),
+    ::testing::Values(ViewerCase{"Help", "", "--help", Answer::Usage},
+                      ViewerCase{"HelpShort", "", "-h", Answer::Usage},
+                      ViewerCase{"HelpAfterOtherOptions", "", "--zoom 2 --help", Answer::Usage},
+                      ViewerCase{"Version", "", "--version", Answer::Version},
+                      ViewerCase{"ZoomZero", "", "--zoom 0", Answer::UsageError, "\"0\""},
+                      ViewerCase{"ZoomNegative", "", "--zoom -1", Answer::UsageError, "\"-1\""},
+                      ViewerCase{"ZoomNan", "", "--zoom nan", Answer::UsageError, "\"nan\""},
+                      ViewerCase{"ZoomWord", "", "--zoom abc", Answer::UsageError, "\"abc\""},
+                      ViewerCase{"ZoomWithSuffix", "", "--zoom 2x", Answer::UsageError, "\"2x\""},
+                      ViewerCase{"ZoomFraction", "", "--zoom=2.5", Answer::UsageError, "\"2.5\""},
+                      ViewerCase{"ZoomWithoutValue", "", "--zoom", Answer::UsageError, "--zoom"},
+                      ViewerCase{"UnknownOption", "", "--bogus", Answer::UsageError, "--bogus"},
+                      ViewerCase{"UnknownShortOption", "", "-q", Answer::UsageError, "-q"},
+                      ViewerCase{"Operand", "", "map.dat", Answer::UsageError, "map.dat"},
+                      ViewerCase{"OptionAfterDashes", "", "-- --zoom 2", Answer::UsageError,
+                                 "--zoom"},
+                      ViewerCase{"NoOptions", "", "", Answer::NoDisplay, "DISPLAY is not set"},
+                      ViewerCase{"Zoom", "", "--zoom 3", Answer::NoDisplay, "DISPLAY is not set"},
+                      ViewerCase{"ZoomBeyondTheScreen", "", "--zoom 9", Answer::NoDisplay},
+                      ViewerCase{"ZoomJoined", "", "--zoom=2 --", Answer::NoDisplay},
+                      ViewerCase{"LaunchersOptions", "",
+                                 "--seed-from /nowhere --help-from=/nowhere", Answer::NoDisplay},
+                      ViewerCase{"XServerGone", "DISPLAY=:59999", "", Answer::NoDisplay,
+                                 "no X server answers at :59999"},
+                      ViewerCase{"DisplayOption", "", "-display :59998", Answer::NoDisplay,
+                                 "no X server answers at :59998"},
+                      ViewerCase{"WaylandWithoutCompositor",
+                                 "WAYLAND_DISPLAY=orovia-none XDG_SESSION_TYPE=wayland", "",
+                                 Answer::NoDisplay, "no Wayland compositor answers at orovia-none"},
+                      ViewerCase{"WaylandPlatformWithoutCompositor", "WAYLAND_DISPLAY=orovia-none",
+                                 "-platform wayland", Answer::NoDisplay, "platform \"wayland\""},
+                      ViewerCase{"UnknownPlatform", "", "--platform nosuch", Answer::NoDisplay,
+                                 "platform \"nosuch\""}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

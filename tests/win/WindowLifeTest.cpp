@@ -133,7 +133,8 @@ TEST_F(WindowLifeTest, OwnedWindowClosedDuringAPauseGoesOnceTheHandlerReturns) {
 
     // The real message loop, which sleeps until an event wakes it.
     QEventLoop loop;
-    QTimer::singleShot(0, &loop, [&] { SendMessage(owner.HWindow, ClosingOwner::CloseOwned, 0, 0); });
+    QTimer::singleShot(0, &loop,
+                       [&] { SendMessage(owner.HWindow, ClosingOwner::CloseOwned, 0, 0); });
     bool goneInTime = false;
     QTimer::singleShot(200, &loop, [&] {
         goneInTime = ownedFrame.isNull();

@@ -58,7 +58,8 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const LRESULT result = host->owner().HandleMessage(msg);
     --win::handlingDepth;
     if (win::handlingDepth == 0 && std::exchange(win::wakeWhenHandled, false))
-        QMetaObject::invokeMethod(qApp, [] {}, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [] {}, Qt::QueuedConnection);
     return result;
 }
 

@@ -10,12 +10,23 @@ namespace {
 
 // Those followed by a value, and those that stand alone (Qt's, QGuiApplication's, QApplication's
 // and the X11 platform's).
-constexpr std::array<std::string_view, 15> ValuedOptions{
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-    "geometry", "qwindowtitle",       "title",         "qwindowicon", "icon",
-    "session",  "display",            "name",          "style",       "stylesheet"};
+constexpr std::array<std::string_view, 15> ValuedOptions{"platform",
+                                                         "platformpluginpath",
+                                                         "platformtheme",
+                                                         "plugin",
+                                                         "qwindowgeometry",
+                                                         "geometry",
+                                                         "qwindowtitle",
+                                                         "title",
+                                                         "qwindowicon",
+                                                         "icon",
+                                                         "session",
+                                                         "display",
+                                                         "name",
+                                                         "style",
+                                                         "stylesheet"};
 constexpr std::array<std::string_view, 6> FlagOptions{"reverse", "widgetcount", "sync",
-                                                       "nograb",  "dograb",      "testability"};
+                                                      "nograb",  "dograb",      "testability"};
 // Those whose value may follow an equals sign.
 constexpr std::array<std::string_view, 3> JoinedOptions{"style=", "stylesheet=", "qmljsdebugger="};
 
