@@ -28,6 +28,11 @@ constexpr UINT CustomPalette = 120;
 constexpr UINT SaveCustomPalette = 121;
 constexpr UINT ShadingOnly = 127;
 constexpr UINT Demo = 130;
+// The Terrain menu.
+constexpr UINT FindPlace = 140;
+constexpr UINT DrawPath = 141;
+constexpr UINT OpenTrack = 142;
+constexpr UINT ClearPath = 143;
 
 // The close-up window's menu "CLOSEUPMNU" shares 101 and 110 with the main menu, and closes with
 // the number of Exit.
@@ -35,5 +40,8 @@ constexpr UINT CloseWindow = Exit;
 constexpr UINT WriteDataToFile = 122;
 constexpr UINT ElevationColors = 123;
 constexpr UINT ContourLines = 124;
+
+// The profile window's menu "PROFILEMNU" copies with 101 and closes with 103, as the close-up's.
+constexpr UINT SaveProfile = 160;
 
 }  // namespace cmd

@@ -13,3 +13,5 @@ const win::DialogTemplate& InputDialog2();
 const win::DialogTemplate& CityListDialog();
 // 220: "Specify Latitude / Longitude".
 const win::DialogTemplate& LatLongDialog();
+// 230: "Find Place".
+const win::DialogTemplate& FindPlaceDialog();

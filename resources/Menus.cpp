@@ -49,6 +49,14 @@ const win::MenuTemplate& ZelkMenu() {
              Separator(),
              Item("Shading &Only", cmd::ShadingOnly),
          }},
+        {"&Terrain",
+         {
+             Item("&Find Place...", cmd::FindPlace, "Ctrl+F"),
+             Separator(),
+             Item("Draw &Path", cmd::DrawPath, "Ctrl+P"),
+             Item("&Open Track...", cmd::OpenTrack, "Ctrl+O"),
+             Item("&Clear Path", cmd::ClearPath, "Ctrl+Shift+P"),
+         }},
         {"&Help",
          {
              Item("Help &Index...", cmd::HelpIndex),
@@ -70,6 +78,19 @@ const win::MenuTemplate& CloseUpMenu() {
              Separator(),
              Item("Co&py to Clipboard", cmd::CopyToClipboard),
              Item("Write &Data to File", cmd::WriteDataToFile),
+             Separator(),
+             Item("Close &Window", cmd::CloseWindow),
+         }},
+    }};
+    return menu;
+}
+
+const win::MenuTemplate& ProfileMenu() {
+    static const win::MenuTemplate menu{{
+        {"&Profile",
+         {
+             Item("Co&py to Clipboard", cmd::CopyToClipboard),
+             Item("&Save as CSV...", cmd::SaveProfile),
              Separator(),
              Item("Close &Window", cmd::CloseWindow),
          }},

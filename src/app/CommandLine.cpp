@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "app/BundledPlaces.h"
 #include "view/ViewPreferences.h"
 
 namespace app {
@@ -48,7 +49,8 @@ std::string ValueMissing(const CLI::ArgumentMismatch& error) {
 }  // namespace
 
 std::variant<ViewerOptions, int> ReadCommandLine(const std::vector<std::string>& arguments) {
-    ViewerOptions options;
+    // What the options do not give are the places the program finds itself.
+    ViewerOptions options{BundledPlaces(), std::nullopt};
     bool help = false;
     bool version = false;
     std::string zoom;

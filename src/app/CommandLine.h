@@ -19,7 +19,7 @@ namespace app {
 constexpr int ExitUsage = 2;
 
 struct ViewerOptions {
-    StartOptions start;
+    StartOptions start;       // without the launcher's options, the bundled places
     std::optional<int> zoom;  // a whole number from 1 up, as given; none without --zoom
 };
 

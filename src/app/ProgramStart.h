@@ -1,7 +1,8 @@
 #pragma once
-// What the launcher tells the program: where the bundled map files and the help document are
-// installed. Given the bundled maps, the program works in the per-user working directory and
-// seeds it first; without them it works in the current directory, as started.
+// Where the bundled map files and the help document are installed: found by the program itself
+// (BundledPlaces.h), or told by the launcher. Given the bundled maps, the program works in the
+// per-user working directory and seeds it first; without them it works in the current
+// directory, as started.
 
 #include <string>
 

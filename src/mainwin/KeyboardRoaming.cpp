@@ -7,6 +7,7 @@
 #include "win/KeyState.h"
 
 void TMainWindow::KeyPressed(TMessage& msg) {
+    if (Path.drawing && PathKey(msg.WParam)) return;
     if (GetKeyState(VK_CONTROL) < 0) {
         MagnificationKey(msg.WParam);
         return;

@@ -48,10 +48,16 @@ const win::ResponseTable<TMainWindow> TMainWindow::Responses{
     OnCommand(cmd::LoadCustomPalette, &TMainWindow::CmLoadCustomPalette),
     OnCommand(cmd::SaveCustomPalette, &TMainWindow::CmSaveCustomPalette),
     OnCommand(cmd::ShadingOnly, &TMainWindow::CmShadingOnly),
+    // Terrain
+    OnCommand(cmd::FindPlace, &TMainWindow::CmFindPlace),
     // Help
     OnCommand(cmd::HelpIndex, &TMainWindow::CmHelpIndex),
     OnCommand(cmd::Demo, &TMainWindow::CmDemo),
     OnCommand(cmd::About, &TMainWindow::CmAbout),
+    // Terrain
+    OnCommand(cmd::DrawPath, &TMainWindow::CmDrawPath),
+    OnCommand(cmd::OpenTrack, &TMainWindow::CmOpenTrack),
+    OnCommand(cmd::ClearPath, &TMainWindow::CmClearPath),
 };
 
 bool TMainWindow::Respond(TMessage& msg) {
@@ -109,6 +115,7 @@ void TMainWindow::SetupWindow() {
 // Opens a close-up window of the cell the press before the double click selected; its latitude
 // and longitude are those of the cell's south-east corner.
 void TMainWindow::ButtonDoubleClicked(TMessage& msg) {
+    if (Path.drawing) return EndPathDrawing(true);
     if (!ExpandedTopo || msg.LParamLo() <= TopoRect.left) return;
     const int latitude = SheetLatitude - CloseUpRow / CloseUpSamples;
     const int longitude = SheetLongitude - CloseUpColumn / CloseUpSamples;

@@ -9,7 +9,10 @@
 #include "palette/Palettes.h"
 #include "render/MainWindowState.h"
 #include "render/OverviewImage.h"
+#include "render/ShownPath.h"
 #include "win/Window.h"
+
+struct CityRecord;
 
 // The groups of panels that can be drawn again on request.
 enum RedrawCode : std::int16_t {
@@ -62,6 +65,10 @@ public:
     // Moves the focus area to a latitude and longitude (degrees N and W), loading the sheet that
     // serves them when it is another; a position east of every sheet moves nothing.
     void GoToLocation(float latitude, float longitude);
+    // Goes to a city table entry as Select City does: its hundredths of a degree as floats.
+    void GoToCity(const CityRecord& city);
+    // Runs Find Place and goes to the place or position it ends on.
+    void FindPlace();
 
     // Puts a palette choice into force: fills the current palette, rebuilds the overview image
     // (every pixel for band -1, else only that band's) and redraws the views that show it.
@@ -112,10 +119,29 @@ public:
     void CmLoadCustomPalette(TMessage& msg);
     void CmSaveCustomPalette(TMessage& msg);
     void CmShadingOnly(TMessage& msg);
+    // Terrain (TerrainCommands.cpp)
+    void CmFindPlace(TMessage& msg);
     // Help (HelpCommands.cpp)
     void CmHelpIndex(TMessage& msg);
     void CmDemo(TMessage& msg);
     void CmAbout(TMessage& msg);
+    // Terrain (TerrainCommands.cpp)
+    void CmDrawPath(TMessage& msg);
+    void CmOpenTrack(TMessage& msg);
+    void CmClearPath(TMessage& msg);
+
+    // The path drawn or opened, on the maps and in the profile window (PathDrawing.cpp).
+    ShownPath Path;
+    // Starts a path of points clicked on the map; the next presses there add them.
+    void StartPathDrawing();
+    // Asks for a GPX or KML file and shows its track.
+    void OpenTrack();
+    // Shows `points` (at least one, all on the loaded sheet) as the path, with its profile.
+    void ShowPath(std::vector<PathPoint> points);
+    // No path any more: off the maps, and the profile window closed.
+    void ClearPath();
+    // Marks a point of the profile on the map (nothing: no mark).
+    void MarkPathPoint(std::optional<std::size_t> index);
 
     HMENU MenuHandle;
     OverviewImage Overview;
@@ -144,4 +170,9 @@ private:
     int StartMagnification() const;
     // Ctrl with +, - or 0; false for any other key.
     bool MagnificationKey(WPARAM key);
+    // While a path is drawn: a press on the map adds a point, a double click, Enter or Escape
+    // ends it. True when the path took the message.
+    bool PathPress(int x, int y);
+    bool PathKey(WPARAM key);
+    void EndPathDrawing(bool keep);
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fileio/OpenFile.h"
+#include "view/DecimalText.h"
 
 namespace {
 
@@ -45,12 +46,9 @@ std::array<int, 3> Channels(COLORREF colour) {
 
 void AppendEntry(std::string& out, double metres, COLORREF colour, ReliefFormat format) {
     const auto [r, g, b] = Channels(colour);
-    char line[80];
-    if (format == ReliefFormat::Gdal)
-        std::snprintf(line, sizeof line, "%.2f %d %d %d\n", metres, r, g, b);
-    else
-        std::snprintf(line, sizeof line, "%.2f %d:%d:%d\n", metres, r, g, b);
-    out += line;
+    const char separator = format == ReliefFormat::Gdal ? ' ' : ':';
+    out += FixedText(metres, 2) + " " + std::to_string(r) + separator + std::to_string(g) +
+           separator + std::to_string(b) + "\n";
 }
 
 // The colour gdaldem gives a height: linear between the entries around it, the end entries'

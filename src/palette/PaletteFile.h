@@ -8,10 +8,16 @@
 
 constexpr int PaletteFileBytes = PaletteSize * 4;
 
-// Reads `path` into `palette`: each entry the file holds whole replaces the palette's; entries
-// past a short file's end keep their values; bytes after the 96th are ignored. False (and the
-// palette unchanged) when the file cannot be opened.
-bool ReadPaletteFile(const char* path, Palette& palette);
+// What reading a palette file came to.
+enum class PaletteReading {
+    Read,        // the palette holds the file's 24 entries
+    CannotOpen,  // nothing could be read
+    TooShort,    // under 96 bytes: some entries would be left to no one's choosing
+};
+
+// Reads `path` into `palette`: the first 96 bytes replace the 24 entries, bytes after them are
+// ignored. Unless the whole palette was read, the palette is left as it was.
+PaletteReading ReadPaletteFile(const char* path, Palette& palette);
 
 // A palette wholly from `path`, for the tools: a file that cannot be opened, or that is not
 // exactly 96 bytes, is refused with the reason, rather than leaving entries of no one's choosing.

@@ -11,6 +11,7 @@ void ElevationGrid::PutRun(int column, int row, std::int16_t value, int count) {
     const auto code = static_cast<ElevationCode>(value);
     for (int c = first; c < end; ++c)
         samples_[Index(c, row)] = code;
+    ++generation_;
 }
 
 void ElevationGrid::PutSamples(int column, int row, std::span<const std::int16_t> values) {
@@ -23,6 +24,7 @@ void ElevationGrid::PutSamples(int column, int row, std::span<const std::int16_t
     for (int c = first; c < end; ++c)
         samples_[Index(c, row)] =
             static_cast<ElevationCode>(values[static_cast<std::size_t>(c - column)]);
+    ++generation_;
 }
 
 std::int16_t ElevationGrid::SubstituteOf(ElevationCode code, std::int16_t carry) {
@@ -64,6 +66,7 @@ std::int16_t ElevationGrid::Ground(int row, int column) {
 void ElevationGrid::Clear() {
     samples_.fill(0);
     carry_ = 0;
+    ++generation_;
 }
 
 ElevationGrid& ProgramElevationGrid() {

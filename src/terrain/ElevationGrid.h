@@ -13,7 +13,10 @@ public:
     // the grid. Positions are plain ints so that decoders far past the grid never wrap back in.
     void Put(int column, int row, std::int16_t value) {
         carry_ = value;
-        if (Contains(column, row)) samples_[Index(column, row)] = static_cast<ElevationCode>(value);
+        if (Contains(column, row)) {
+            samples_[Index(column, row)] = static_cast<ElevationCode>(value);
+            ++generation_;
+        }
     }
 
     // Samples side by side along a row from column on, as one call of put each: the carry
@@ -48,6 +51,10 @@ public:
     // All samples 0 and carry 0, as at program start.
     void Clear();
 
+    // Changes whenever a stored code may have changed, so that what is worked out from the codes
+    // can be kept until then.
+    std::uint64_t Generation() const { return generation_; }
+
     static bool Contains(int column, int row) {
         return column >= 0 && column < GridColumns && row >= 0 && row < GridRows;
     }
@@ -59,6 +66,7 @@ private:
 
     std::array<ElevationCode, GridSamples> samples_{};
     std::int16_t carry_ = 0;
+    std::uint64_t generation_ = 0;
 };
 
 // The program-wide grid that map loading fills and every view reads.

@@ -79,7 +79,6 @@ TEST(ReadCommandLine, TakesTheLaunchersDirectoriesAndTheZoomInEitherForm) {
     const auto none = app::ReadCommandLine({});
     ASSERT_TRUE(std::holds_alternative<app::ViewerOptions>(none));
     EXPECT_EQ(std::get<app::ViewerOptions>(none).zoom, std::nullopt);
-    EXPECT_EQ(std::get<app::ViewerOptions>(none).start.seedFrom, "");
 }
 
 // The real program, started with no display it could open and without the test's offscreen

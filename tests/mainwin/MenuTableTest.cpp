@@ -11,6 +11,7 @@
 #include "MainWindowFixture.h"
 #include "Menus.h"
 #include "closeup/CloseUpWindow.h"
+#include "mainwin/ProfileWindow.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ std::vector<WindowMenu> WindowsWithMenus() {
     return {
         {"main window", ZelkMenu(), TMainWindow::Responses.Commands(), {}},
         {"close-up window", CloseUpMenu(), TCloseUpWindow::Responses.Commands(), {}},
+        {"profile window", ProfileMenu(), TProfileWindow::Responses.Commands(), {}},
     };
 }
 

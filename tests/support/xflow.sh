@@ -5,12 +5,14 @@
 # Test runs are headless by default; these need the real X platform.
 export QT_QPA_PLATFORM=xcb
 
-# A fresh working directory holding the map data of DATA_DIR, entered; removed at exit.
+# A fresh working directory holding the map data of DATA_DIR, entered and named the program's
+# (so seeding finds every file there already); removed at exit.
 enter_workdir() {
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     cp "$1"/*.dat "$work/"
     cd "$work"
+    export OROVIA_HOME=$work
 }
 
 # Waits up to SECONDS (default 20) for a visible window of that title; prints its id.

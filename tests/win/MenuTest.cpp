@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenuBar>
 
 #include "RecordingWindow.h"
@@ -20,7 +21,7 @@ using win::Separator;
 const win::MenuTemplate& TestMenu() {
     static const win::MenuTemplate menu{{
         {"&First", {Item("&One", 201), Separator(), Item("&Two", 202)}},
-        {"&Second  ", {win::CheckedItem("T&hree", 203), Item("&Four", 204)}},
+        {"&Second  ", {win::CheckedItem("T&hree", 203), Item("&Four", 204, "Ctrl+Shift+F")}},
     }};
     return menu;
 }
@@ -87,6 +88,12 @@ TEST_F(MenuWindowTest, BarShowsTitlesAndItemsInOrder) {
     EXPECT_EQ(items[0]->text(), "&One");
     EXPECT_TRUE(items[1]->isSeparator());
     EXPECT_EQ(items[2]->text(), "&Two");
+}
+
+TEST_F(MenuWindowTest, ItemsCarryTheirShortcutKeysOnly) {
+    EXPECT_EQ(Action(204)->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    EXPECT_TRUE(Action(201)->shortcut().isEmpty()) << "an item without a key gets none";
+    EXPECT_TRUE(Action(203)->shortcut().isEmpty());
 }
 
 TEST_F(MenuWindowTest, ChoosingAnItemSendsItsCommand) {

@@ -9,15 +9,18 @@
 #include "NumberText.h"
 
 const char* const RenderUsage =
-    "usage: orovia-render --lat DEG --lon DEG [--focus-width MILES]\n"
+    "usage: orovia-render --lat DEG --lon DEG | --place NAME [--focus-width MILES]\n"
     "                     [--exaggeration N | --auto-scale]\n"
     "                     [--palette high-contrast|natural|shading|FILE.pal]\n"
     "                     [--colors] [--cities] [--markings] [--profiles]\n"
-    "                     [--view main|3d|topo|closeup] [--look north|east|south|west]\n"
+    "                     [--view main|3d|topo|closeup|profile] [--look north|east|south|west]\n"
+    "                     [--path LAT,LON LAT,LON ... | --track FILE.gpx]\n"
     "                     [--size WxH] [--data DIR] -o OUT.png\n"
     "       orovia-render --help | --version\n"
     "\n"
     "Draws what the viewer would show and writes it as a PNG file. Longitudes are degrees west.\n"
+    "With --path or --track the path is drawn on the map and the 3D view (without --lat and\n"
+    "--lon the focus goes to its middle), and --view profile draws its profile window.\n"
     "Without --data the map files the viewer uses are read: those of its working directory,\n"
     "else the installed ones. man orovia-render says more of each option.\n";
 
@@ -36,6 +39,16 @@ std::optional<int> ParseWhole(const std::string& text, int low, int high) {
     return static_cast<int>(*value);
 }
 
+// "36.606,118.063": degrees N, then degrees W without a sign.
+std::optional<GeoPoint> ParsePosition(const std::string& text) {
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const auto latitude = ParseNumber(text.substr(0, comma));
+    const auto longitude = ParseNumber(text.substr(comma + 1));
+    if (!latitude || !longitude || *longitude < 0) return std::nullopt;
+    return GeoPoint{*latitude, *longitude};
+}
+
 bool ParseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
@@ -51,7 +64,8 @@ bool ParseView(const std::string& text, RenderedView& view) {
     static const std::map<std::string, RenderedView> views{{"main", RenderedView::Main},
                                                            {"3d", RenderedView::Perspective},
                                                            {"topo", RenderedView::Topographic},
-                                                           {"closeup", RenderedView::CloseUp}};
+                                                           {"closeup", RenderedView::CloseUp},
+                                                           {"profile", RenderedView::Profile}};
     const auto found = views.find(text);
     if (found == views.end()) return false;
     view = found->second;
@@ -71,7 +85,19 @@ void ParsePalette(const std::string& text, RenderRequest& request) {
 // The checks that need the whole command line.
 std::optional<std::string> Incomplete(const RenderRequest& request, bool latitudeGiven,
                                       bool longitudeGiven, bool autoScale, bool sizeGiven) {
-    if (!latitudeGiven || !longitudeGiven) return "--lat and --lon are required";
+    if (!request.place.empty() && (latitudeGiven || longitudeGiven))
+        return "--place and --lat/--lon exclude each other";
+    const bool path = !request.path.empty() || !request.track.empty();
+    if (request.place.empty() && (!latitudeGiven || !longitudeGiven) && !path)
+        return "--lat and --lon are required";
+    // With a path the focus may go to its middle, but not half of it.
+    if (latitudeGiven != longitudeGiven) return "--lat and --lon are required";
+    if (!request.path.empty() && !request.track.empty())
+        return "--path and --track exclude each other";
+    if (request.view == RenderedView::Profile && !path)
+        return "--view profile needs --path or --track";
+    if (sizeGiven && request.view == RenderedView::Profile)
+        return "the profile window is always 640x360; --size does not apply";
     if (request.output.empty()) return "-o is required";
     if (autoScale && request.exaggeration)
         return "--exaggeration and --auto-scale exclude each other";
@@ -106,6 +132,11 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
              const auto value = ParseNumber(v);
              if (value) request.longitude = *value;
              return longitudeGiven = value.has_value();
+         }},
+        {"--place",
+         [&](const std::string& v) {
+             request.place = v;
+             return !v.empty();
          }},
         {"--focus-width",
          [&](const std::string& v) {
@@ -144,11 +175,34 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
              request.output = v;
              return !v.empty();
          }},
+        {"--track",
+         [&](const std::string& v) {
+             request.track = v;
+             return !v.empty();
+         }},
+    };
+    // Options that take the values up to the next option.
+    const std::map<std::string, std::function<bool(const std::string&)>> listed{
+        {"--path",
+         [&](const std::string& v) {
+             const auto position = ParsePosition(v);
+             if (position) request.path.push_back(*position);
+             return position.has_value();
+         }},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& name = arguments[i];
         if (const auto flag = flags.find(name); flag != flags.end()) {
             flag->second();
+            continue;
+        }
+        if (const auto list = listed.find(name); list != listed.end()) {
+            std::size_t taken = 0;
+            for (; i + 1 < arguments.size() && arguments[i + 1].rfind("-", 0) != 0; ++taken) {
+                const std::string& value = arguments[++i];
+                if (!list->second(value)) return Failure{"bad value for " + name + ": " + value};
+            }
+            if (taken < 2) return Failure{name + " needs two positions or more: LAT,LON LAT,LON"};
             continue;
         }
         const auto option = valued.find(name);
@@ -160,5 +214,6 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
     if (const auto missing =
             Incomplete(request, latitudeGiven, longitudeGiven, autoScale, sizeGiven))
         return Failure{*missing};
+    request.positionGiven = latitudeGiven;
     return request;
 }

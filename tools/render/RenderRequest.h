@@ -8,14 +8,16 @@
 #include <vector>
 
 #include "fileio/Result.h"
+#include "paths/PathProfile.h"
 #include "view/ViewDirection.h"
 
-enum class RenderedView { Main, Perspective, Topographic, CloseUp };
+enum class RenderedView { Main, Perspective, Topographic, CloseUp, Profile };
 enum class RenderedPalette { HighContrast, Natural, ShadingOnly, File };
 
 struct RenderRequest {
     double latitude = 0.0;   // degrees N
     double longitude = 0.0;  // degrees W
+    std::string place;       // --place: a name to find (then the position is found later)
     int focusWidthMiles = 100;
     std::optional<int> exaggeration;  // a fixed vertical exaggeration; none: the heights scale
     RenderedPalette palette = RenderedPalette::HighContrast;
@@ -30,6 +32,10 @@ struct RenderRequest {
     int height = 374;
     std::string dataDirectory;  // empty: not given
     std::string output;
+    // A path drawn on the maps and draped on the 3D view: positions, or a GPS track file.
+    std::vector<GeoPoint> path;
+    std::string track;
+    bool positionGiven = true;  // else the focus goes to the path's middle
 };
 
 // The request, or what is wrong with the command line (a usage error).

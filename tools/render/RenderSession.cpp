@@ -9,11 +9,14 @@
 #include "gdi/PngEncoding.h"
 #include "gdi/Surface.h"
 #include "mainwin/MainWindow.h"
+#include "mainwin/ProfileWindow.h"
 #include "mainwin/ReliefApp.h"
 #include "palette/PaletteFile.h"
+#include "paths/TrackFile.h"
 #include "terrain/ElevationCode.h"
 #include "terrain/MapFileDecoder.h"
 #include "terrain/SheetChoice.h"
+#include "view/DecimalText.h"
 #include "view/FocusArea.h"
 #include "view/GoToLocation.h"
 #include "win/DeviceContext.h"
@@ -145,9 +148,7 @@ private:
 };
 
 std::string PositionText(const RenderRequest& request) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f N %.2f W", request.latitude, request.longitude);
-    return text;
+    return FixedText(request.latitude, 2) + " N " + FixedText(request.longitude, 2) + " W";
 }
 
 // The request's position must lie on the map, and some map file of its sheet must be here.
@@ -191,9 +192,56 @@ std::vector<std::uint8_t> PaintedClientAsPng(HWND window) {
     return png;
 }
 
+// The path's points: the positions given, or the track file's.
+fileio::Result<std::vector<PathPoint>> RequestedPath(const RenderRequest& request) {
+    if (request.track.empty()) {
+        std::vector<PathPoint> points;
+        for (const GeoPoint& place : request.path) points.push_back({place, std::nullopt});
+        return points;
+    }
+    auto track = ReadTrackFile(request.track);
+    if (!track.ok()) return Failure{track.error()};
+    return std::move(track.value().points);
+}
+
+// The middle of the area the points span.
+GeoPoint MiddleOf(const std::vector<PathPoint>& points) {
+    auto [south, north] = std::minmax_element(
+        points.begin(), points.end(),
+        [](const PathPoint& a, const PathPoint& b) { return a.place.latitude < b.place.latitude; });
+    auto [east, west] = std::minmax_element(
+        points.begin(), points.end(), [](const PathPoint& a, const PathPoint& b) {
+            return a.place.longitudeWest < b.place.longitudeWest;
+        });
+    return {(south->place.latitude + north->place.latitude) / 2,
+            (east->place.longitudeWest + west->place.longitudeWest) / 2};
+}
+
+// The path shown in the window as the viewer shows one it has drawn, its profile window opened.
+fileio::Status ShowRequestedPath(TMainWindow& window, std::vector<PathPoint> points) {
+    if (!PathOnSheet(points, SheetPlacement{window.SheetLatitude, window.SheetLongitude}))
+        return Failure{"the path does not lie on the map sheet of the position (10 degrees of "
+                       "longitude by 5 of latitude)"};
+    window.ShowPath(std::move(points));
+    if (!OpenProfileWindow(window)) return Failure{"the profile window could not be made"};
+    return {};
+}
+
 }  // namespace
 
-fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& request) {
+fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& asked) {
+    RenderRequest request = asked;
+    std::vector<PathPoint> path;
+    if (!request.path.empty() || !request.track.empty()) {
+        auto read = RequestedPath(request);
+        if (!read.ok()) return Failure{read.error()};
+        path = std::move(read.value());
+        if (!request.positionGiven) {
+            const GeoPoint middle = MiddleOf(path);
+            request.latitude = middle.latitude;
+            request.longitude = middle.longitudeWest;
+        }
+    }
     if (const auto position = CheckPosition(request); !position.ok())
         return Failure{position.error()};
     Palette custom{};
@@ -209,6 +257,11 @@ fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& request) {
     auto& window = static_cast<TMainWindow&>(*app.MainWindow);
 
     HWND shown = window.HWindow;
+    if (!path.empty()) {
+        if (const auto drawn = ShowRequestedPath(window, std::move(path)); !drawn.ok())
+            return Failure{drawn.error()};
+        if (request.view == RenderedView::Profile) shown = OpenProfileWindow(window)->HWindow;
+    }
     if (request.view == RenderedView::CloseUp) {
         TCloseUpWindow* closeUp = OpenCloseUp(window, request);
         if (!closeUp) return Failure{"the close-up window could not be made"};

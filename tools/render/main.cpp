@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DataDirectory.h"
+#include "NamedPlace.h"
 #include "ProgramResources.h"
 #include "RenderRequest.h"
 #include "RenderSession.h"
@@ -46,6 +47,7 @@ fileio::Status EnterDataDirectory(RenderRequest& request) {
     request.output = fs::absolute(request.output, error).string();
     if (request.palette == RenderedPalette::File)
         request.paletteFile = fs::absolute(request.paletteFile, error).string();
+    if (!request.track.empty()) request.track = fs::absolute(request.track, error).string();
     fs::current_path(request.dataDirectory, error);
     if (error)
         return fileio::Failure{"cannot enter " + request.dataDirectory + ": " + error.message()};
@@ -65,6 +67,13 @@ int main(int argc, char** argv) {
         return *failed;
     if (const auto entered = EnterDataDirectory(request); !entered.ok())
         return Fail(entered.error());
+    if (!request.place.empty()) {
+        const auto found = FindNamedPlace(request.place);
+        if (!found.ok()) return Fail(found.error());
+        std::fprintf(stderr, "orovia-render: note: --place: %s\n", found.value().found.c_str());
+        request.latitude = found.value().latitude;
+        request.longitude = found.value().longitude;
+    }
     theRequest = &request;
     // The toolkit sees only the program's name: the arguments are ours.
     int toolkitArgc = 1;

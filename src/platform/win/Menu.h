@@ -17,6 +17,7 @@ struct MenuItem {
     UINT command = 0;               // 0 for a separator
     UINT enableFlags = MF_ENABLED;  // MF_GRAYED and/or MF_DISABLED
     bool checked = false;
+    std::string shortcut;  // empty for none
 
     bool isSeparator() const { return command == 0; }
     bool isChoosable() const { return !isSeparator() && enableFlags == MF_ENABLED; }

@@ -14,6 +14,7 @@ struct MenuItemTemplate {
     std::string text;      // empty for a separator
     UINT command = 0;      // 0 for a separator
     bool checked = false;  // a check mark from the start
+    std::string shortcut;  // a key that chooses the item from anywhere in its window ("Ctrl+F")
 
     bool isSeparator() const { return command == 0; }
 };
@@ -28,10 +29,13 @@ struct MenuTemplate {
 };
 
 inline MenuItemTemplate Item(std::string text, UINT command) {
-    return {std::move(text), command, false};
+    return {std::move(text), command, false, {}};
+}
+inline MenuItemTemplate Item(std::string text, UINT command, std::string shortcut) {
+    return {std::move(text), command, false, std::move(shortcut)};
 }
 inline MenuItemTemplate CheckedItem(std::string text, UINT command) {
-    return {std::move(text), command, true};
+    return {std::move(text), command, true, {}};
 }
 inline MenuItemTemplate Separator() {
     return {};

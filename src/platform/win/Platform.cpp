@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "ProgramLocale.h"
 #include "win/internal/DisplayAttempt.h"
 
 namespace win {
@@ -30,6 +31,7 @@ int RunProgram(int& argc, char** argv, const ResourceSet& resources, ProgramEntr
     }
     QApplication qtApplication(argc, argv);
     if (display == Display::Screen) EndDisplayAttempt();
+    KeepProgramLocale();
     InstallResources(resources);
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {

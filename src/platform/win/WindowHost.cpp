@@ -6,6 +6,7 @@
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -127,7 +128,8 @@ void ClientWidget::keyPressEvent(QKeyEvent* event) {
         {Qt::Key_Left, VK_LEFT},         {Qt::Key_Up, VK_UP},
         {Qt::Key_Right, VK_RIGHT},       {Qt::Key_Down, VK_DOWN},
         {Qt::Key_Escape, VK_ESCAPE},     {Qt::Key_BracketLeft, VK_OEM_4},
-        {Qt::Key_BracketRight, VK_OEM_6}};
+        {Qt::Key_BracketRight, VK_OEM_6}, {Qt::Key_Return, VK_RETURN},
+        {Qt::Key_Enter, VK_RETURN}};
     // Brackets take Shift or AltGr on some keyboards; Ctrl and Alt keep their own meanings.
     const Qt::KeyboardModifiers commandKeys =
         Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
@@ -316,6 +318,8 @@ void WindowHost::BuildMenuBar() {
                 continue;
             }
             QAction* action = qmenu->addAction(gdi::FromProgramText(item.text));
+            if (!item.shortcut.empty())
+                action->setShortcut(QKeySequence(QString::fromStdString(item.shortcut)));
             const UINT command = item.command;
             const HWND hwnd = hwnd_;
             QObject::connect(action, &QAction::triggered, action, [this, hwnd, command] {

@@ -7,6 +7,11 @@
 #include "ProgramRun.h"
 #include "TempDirectory.h"
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 namespace orovia::exporting::testing {
 namespace {
 
@@ -42,6 +47,38 @@ TEST(ExportCommandLineTest, WritesTheGeoTiffAndSaysWhatItTook) {
     EXPECT_EQ(Stderr("--data . --bounds 124 36 110 39 -o out.tif").output,
               "orovia-export: note: no 40115.dat in .; its area is written as no data\n");
     EXPECT_EQ(ReadGeoTiff("out.tif").width, 1200);
+}
+
+TEST(ExportCommandLineTest, WritesTheProfileOfAPathAsCsv) {
+    TempDirectory dir;
+    WriteMapFile("40125.dat", SheetOf(10));
+    const ProgramRun out = Stdout("--data . --profile 39.5,124.5 39.5,124 -o p.csv");
+    EXPECT_EQ(out.status, 0);
+    // 30 columns, four reads each after the first; `GeodSolve -i` on 39.5 -124.5 39.5 -124 gives
+    // 43006.654312135 m. The ground is 1,000 feet, 304.8 m, all along.
+    EXPECT_THAT(out.output, StartsWith("wrote p.csv (121 points, 43006.7 m, ascent 0 ft, "));
+    std::ifstream csv("p.csv");
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(csv, row);) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 122u);
+    EXPECT_EQ(rows[0], "distance_m,lat,lon,elevation_m,elevation_ft");
+    EXPECT_EQ(rows[1], "0.000,39.500000,-124.500000,304.80,1000.0");
+    EXPECT_EQ(rows[121], "43006.654,39.500000,-124.000000,304.80,1000.0");
+}
+
+TEST(ExportCommandLineTest, AProfileOffTheMapOrMistypedIsRefused) {
+    TempDirectory dir;
+    WriteMapFile("40125.dat", SheetOf(10));
+    EXPECT_EQ(Stderr("--data . --profile 39.5,124.5 39.5,-124 -o p.csv").output.rfind(
+                  "orovia-export: --profile: 39.5,-124: longitudes are degrees west", 0),
+              0u);
+    const ProgramRun off = Stderr("--data . --profile 39.5,124.5 29.5,124 -o p.csv");
+    EXPECT_EQ(off.status, 1);
+    EXPECT_THAT(off.output, HasSubstr("29.5000 N 124.0000 W is not on the map"));
+    const ProgramRun track = Stderr("--data . --profile-track none.gpx -o p.csv");
+    EXPECT_EQ(track.status, 1);
+    EXPECT_THAT(track.output, HasSubstr("none.gpx"));
+    EXPECT_FALSE(std::filesystem::exists("p.csv"));
 }
 
 struct UsageCase {
@@ -81,7 +118,20 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"SouthNorthSwapped", "--data . -o out.tif --bounds 125 45 115 40",
                   "--bounds: the north edge N must lie north"},
         UsageCase{"OffTheMap", "--data . -o out.tif --bounds 140 40 130 45",
-                  "--bounds: the area lies outside the map files'"}),
+                  "--bounds: the area lies outside the map files'"},
+        UsageCase{"SolidWithoutBounds", "--data . -o out.tif --stl", "--stl needs --bounds"},
+        UsageCase{"SizeWithoutSolid", "--data . -o out.tif --width-mm 100",
+                  "--width-mm, --exaggeration and --base-mm need --stl"},
+        UsageCase{"WidthTooSmall", "--data . -o out.tif --stl --bounds 122 46 121 47 --width-mm 5",
+                  "--width-mm: 5 is not a number from 10 to 1000"},
+        UsageCase{"NoBase", "--data . -o out.tif --stl --bounds 122 46 121 47 --base-mm 0",
+                  "--base-mm: 0 is not a number from 0.5 to 100"},
+        UsageCase{"ExaggerationNotANumber",
+                  "--data . -o out.tif --stl --bounds 122 46 121 47 --exaggeration high",
+                  "--exaggeration: high is not a number"},
+        UsageCase{"ExaggerationWithoutValue",
+                  "--data . -o out.tif --stl --bounds 122 46 121 47 --exaggeration",
+                  "--exaggeration needs a value"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct InputCase {

@@ -38,6 +38,13 @@ TEST(RenderRequest, TheRequiredOptionsAloneGiveTheViewersDefaults) {
     EXPECT_EQ(r.height, 374);
 }
 
+// The position is found later, from the data directory's places.
+TEST(RenderRequest, APlaceTakesThePlaceOfTheLatitudeAndLongitude) {
+    const auto parsed = ParseRenderRequest(Words("--place whit --data d -o out.png"));
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    EXPECT_EQ(parsed.value().place, "whit");
+}
+
 TEST(RenderRequest, EveryOptionSetsWhatItNames) {
     const auto parsed = ParseRenderRequest(
         Words("-o x.png --size 3840x2000 --view 3d --palette natural --exaggeration 50 "
@@ -108,6 +115,8 @@ TEST(RenderRequest, MalformedCommandLinesAreRefusedWithTheReason) {
         {"--lon 117 --data d -o x", "--lat and --lon are required"},
         {"--lat 36 --data d -o x", "--lat and --lon are required"},
         {"--lat 36 --lon 117 --data d", "-o is required"},
+        {"--place Bend --lat 36 --data d -o x", "--place and --lat/--lon exclude each other"},
+        {"--lon 117 --place Bend --data d -o x", "--place and --lat/--lon exclude each other"},
         {Required + " --lat", "--lat needs a value"},
         {Required + " --colour", "unknown argument --colour"},
         {"--lat 36N --lon 117 --data d -o x", "bad value for --lat: 36N"},
@@ -130,6 +139,41 @@ TEST(RenderRequest, MalformedCommandLinesAreRefusedWithTheReason) {
         {Required + " --view closeup --size 300x300",
          "a close-up is always 300x300; --size does not apply"},
         {Required + " --profiles", "--profiles applies to --view closeup only"},
+    };
+    for (const Refusal& c : cases) {
+        const auto parsed = ParseRenderRequest(Words(c.line));
+        ASSERT_FALSE(parsed.ok()) << c.line;
+        EXPECT_EQ(parsed.error(), c.reason) << c.line;
+    }
+}
+
+TEST(RenderRequest, APathOrATrackIsDrawnAndItsProfileShown) {
+    const auto path = ParseRenderRequest(
+        Words("--path 36.606,118.063 36.5785,118.2923 --view profile --data d -o x"));
+    ASSERT_TRUE(path.ok()) << path.error();
+    ASSERT_EQ(path.value().path.size(), 2u);
+    EXPECT_DOUBLE_EQ(path.value().path[1].latitude, 36.5785);
+    EXPECT_DOUBLE_EQ(path.value().path[1].longitudeWest, 118.2923);
+    EXPECT_EQ(path.value().view, RenderedView::Profile);
+    EXPECT_FALSE(path.value().positionGiven) << "the focus goes to the path's middle";
+
+    const auto track = ParseRenderRequest(Words(Required + " --track hike.gpx"));
+    ASSERT_TRUE(track.ok()) << track.error();
+    EXPECT_EQ(track.value().track, "hike.gpx");
+    EXPECT_TRUE(track.value().positionGiven);
+    EXPECT_TRUE(ParseRenderRequest(Words(Required)).value().path.empty()) << "none by default";
+}
+
+TEST(RenderRequest, MalformedPathsAreRefusedWithTheReason) {
+    const std::vector<Refusal> cases{
+        {Required + " --path 36,118", "--path needs two positions or more: LAT,LON LAT,LON"},
+        {Required + " --path 36,118 37,-118", "bad value for --path: 37,-118"},
+        {Required + " --path 36,118 37", "bad value for --path: 37"},
+        {Required + " --path 36,118 37,118 --track t.gpx", "--path and --track exclude each other"},
+        {Required + " --view profile", "--view profile needs --path or --track"},
+        {"--track t.gpx --view profile --size 640x360 --data d -o x",
+         "the profile window is always 640x360; --size does not apply"},
+        {"--lat 36 --track t.gpx -o x", "--lat and --lon are required"},
     };
     for (const Refusal& c : cases) {
         const auto parsed = ParseRenderRequest(Words(c.line));

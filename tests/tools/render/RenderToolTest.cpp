@@ -14,6 +14,7 @@
 #include "MainWindowFixture.h"
 #include "ProgramRun.h"
 #include "closeup/CloseUpWindow.h"
+#include "mainwin/ProfileWindow.h"
 #include "gdi/PngEncoding.h"
 #include "win/Messages.h"
 
@@ -119,6 +120,20 @@ INSTANTIATE_TEST_SUITE_P(
             "--lat 46.85 --lon 121.76 --view topo --markings --cities --palette shading"}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// "whit" finds Mount Whitney first, the city table's label at 36.58 N 118.29 W, where Find Place
+// goes; a position typed there reads as the viewer reads it: 36 34.7 N 118 17.5 W.
+TEST_F(RenderTool, APlaceIsCentredAsFindPlaceCentresIt) {
+    Choose(window->HWindow, cmd::ShowCities);
+    window->GoToLocation(36.58f, 118.29f);
+    const ProgramRun run = Render("--place whit --cities");
+    EXPECT_NE(run.output.find("note: --place: Mount Whitney"), std::string::npos) << run.output;
+    EXPECT_EQ(Difference(Picture("--place whit --cities"), Repainted(window->HWindow)), "");
+    window->GoToLocation(36.578333f, 118.291667f);
+    EXPECT_EQ(Difference(Picture("--place '36 34.7 N 118 17.5 W' --cities"),
+                         Repainted(window->HWindow)),
+              "");
+}
+
 TEST_F(RenderTool, LooksTheWayTheViewerIsTurned) {
     window->GoToLocation(46.85f, 121.76f);
     Choose(window->HWindow, cmd::ShowCities);
@@ -144,6 +159,21 @@ TEST_F(RenderTool, ACloseUpIsTheWindowADoubleClickOnItsCellOpens) {
     EXPECT_EQ(Difference(Picture("--lat 36.3 --lon 117 --view closeup --markings"),
                          Repainted(closeUp->HWindow)),
               "");
+}
+
+TEST_F(RenderTool, APathIsDrawnAndChartedAsTheViewerShowsIt) {
+    window->GoToLocation(36.59f, 118.18f);
+    window->ShowPath({{{36.606, 118.063}, {}}, {{36.5785, 118.2923}, {}}});
+    win::test::ProcessMessages();
+    const std::string path = "--lat 36.59 --lon 118.18 --path 36.606,118.063 36.5785,118.2923";
+    EXPECT_EQ(Difference(Picture(path), Repainted(window->HWindow)), "");
+    TProfileWindow* chart = OpenProfileWindow(*window);
+    ASSERT_NE(chart, nullptr);
+    const gdi::Bitmap profile = Picture(path + " --view profile");
+    EXPECT_EQ(profile.width(), 640);
+    EXPECT_EQ(Difference(profile, Repainted(chart->HWindow)), "");
+    // Without the path the same position is drawn as before.
+    EXPECT_NE(Difference(Picture(path), Picture("--lat 36.59 --lon 118.18")), "");
 }
 
 TEST_F(RenderTool, TheSizeAskedForIsTheWindowsClientArea) {
@@ -192,6 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
                               "orovia-render: 36.30 N 126.00 W is not on the map"},
                       Failing{"LongitudeGivenEastNegative", "--lat 36.3 --lon -117", "", "kept.png",
                               "longitudes in degrees west"},
+                      Failing{"PlaceUnknown", "--place xyzzy", "", "kept.png",
+                              "orovia-render: no place matches \"xyzzy\""},
+                      Failing{"PlaceOffTheMap", "--place '36.3 N 117 E'", "", "kept.png",
+                              "orovia-render: 36.30 N -117.00 W is not on the map"},
                       Failing{"NoDataDirectory", "--lat 36.3 --lon 117", "missing", "kept.png",
                               "orovia-render: no data directory missing"},
                       Failing{"NoMapFilesThere", "--lat 36.3 --lon 117", "empty", "kept.png",
