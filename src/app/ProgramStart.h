@@ -13,10 +13,6 @@ struct StartOptions {
     std::string helpFrom;  // directory of the help document; empty: the current directory
 };
 
-// Takes "--seed-from DIR" and "--help-from DIR" out of the arguments, leaving the rest; what they
-// do not give is the bundled places the program finds itself.
-StartOptions TakeStartOptions(int& argc, char** argv);
-
 // Enters and seeds the working directory and points the help viewer at the help document.
 // Every failure is shown in a message box. False when the program cannot start: there is no
 // working directory it may use.

@@ -11,9 +11,11 @@
 #include <fstream>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "TempDirectory.h"
+#include "app/CommandLine.h"
 #include "app/ProgramStart.h"
 #include "app/Workplace.h"
 #include "fileio/AtomicFile.h"
@@ -160,34 +162,15 @@ INSTANTIATE_TEST_SUITE_P(
                       UnusableCase{"UnwritableHome", "HOME", "/proc", "cannot make"}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(StartOptions, AreTakenOutOfTheArgumentsLeavingTheRest) {
-    std::string words[] = {"orovia",      "-style", "fusion", "--seed-from", "/usr/share/o d",
-                           "--help-from", "/h",     "last"};
-    char* argv[9];
-    for (int i = 0; i < 8; ++i) argv[i] = words[i].data();
-    argv[8] = nullptr;
-    int argc = 8;
-    const app::StartOptions options = app::TakeStartOptions(argc, argv);
-    EXPECT_EQ(options.seedFrom, "/usr/share/o d");
-    EXPECT_EQ(options.helpFrom, "/h");
-    ASSERT_EQ(argc, 4);
-    EXPECT_STREQ(argv[1], "-style");
-    EXPECT_STREQ(argv[2], "fusion");
-    EXPECT_STREQ(argv[3], "last");
-    EXPECT_EQ(argv[4], nullptr);
-}
-
 TEST(StartOptions, WithoutTheLaunchersAreTheBundledPlacesOfTheCheckout) {
     // A program run where it was built (as this test is) finds what the launcher beside it
     // names: the checkout's map files and help document.
-    std::string words[] = {"orovia", "--zoom", "2"};
-    char* argv[4] = {words[0].data(), words[1].data(), words[2].data(), nullptr};
-    int argc = 3;
-    const app::StartOptions options = app::TakeStartOptions(argc, argv);
+    const auto read = app::ReadCommandLine({"--zoom", "2"});
+    ASSERT_TRUE(std::holds_alternative<app::ViewerOptions>(read));
+    const app::StartOptions& options = std::get<app::ViewerOptions>(read).start;
     EXPECT_EQ(fs::path(options.seedFrom), Bundled);
     EXPECT_EQ(fs::path(options.helpFrom), fs::path(OROVIA_SOURCE_DIR) / "resources" / "help");
     EXPECT_TRUE(fs::exists(fs::path(options.helpFrom) / "zelk.hlp"));
-    EXPECT_EQ(argc, 3);
 }
 
 // Which variable names the working directory; a relative XDG_DATA_HOME counts as unset, as the

@@ -88,10 +88,10 @@ under_x() {
 
 # Runs FLOW with ARGS (a function or a program) with the openbox window manager on the display,
 # so that frames, maximising, closing and the keyboard focus are a real window manager's; its
-# status is the flow's.
+# status is the flow's. OPENBOX_CONFIG names another configuration file than the system's.
 with_openbox() {
     local wm status=0
-    openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
+    openbox --config-file "${OPENBOX_CONFIG:-/etc/xdg/openbox/rc.xml}" >/dev/null 2>&1 &
     wm=$!
     for _ in $(seq 1 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break

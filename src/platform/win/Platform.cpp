@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ProgramLocale.h"
+#include "win/internal/DisplayAttempt.h"
 
 namespace win {
 
@@ -25,8 +26,11 @@ int RunProgram(int& argc, char** argv, const ResourceSet& resources, ProgramEntr
     if (display == Display::Offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(&KeepOnlyFailures);
+    } else {
+        StartDisplayAttempt(argc, argv);
     }
     QApplication qtApplication(argc, argv);
+    if (display == Display::Screen) EndDisplayAttempt();
     KeepProgramLocale();
     InstallResources(resources);
     std::string commandLine;

@@ -21,6 +21,7 @@
 #include "Timers.h"
 #include "gdi/internal/ProgramText.h"
 #include "gdi/internal/QtImage.h"
+#include "win/internal/MagnificationFit.h"
 #include "win/internal/WindowHost.h"
 #include "win/internal/WindowRegistry.h"
 
@@ -47,6 +48,14 @@ void ManualClock::Advance(std::uint32_t milliseconds) {
         milliseconds -= step;
         FireDueTimers();
     }
+}
+
+PretendedScreen::PretendedScreen(int width, int height) {
+    PretendScreenArea({width, height});
+}
+
+PretendedScreen::~PretendedScreen() {
+    PretendScreenArea({});
 }
 
 ScriptedAnswers::ScriptedAnswers() {

@@ -40,6 +40,16 @@ private:
     std::uint32_t perRead_ = 0;
 };
 
+// The free area of a screen, as a window manager gives it, that windows made in memory (which
+// have no screen of their own and are magnified without limit) take for theirs while this lives.
+class PretendedScreen final {
+public:
+    PretendedScreen(int width, int height);
+    ~PretendedScreen();
+    PretendedScreen(const PretendedScreen&) = delete;
+    PretendedScreen& operator=(const PretendedScreen&) = delete;
+};
+
 // Answers modal questions from a script, in order, and records every question asked.
 // Installed for its lifetime. A question with no scripted answer left is recorded as
 // unanswered and gets IDCANCEL.

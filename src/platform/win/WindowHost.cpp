@@ -13,17 +13,20 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
 
 #include "FrameMetrics.h"
 #include "KeyState.h"
+#include "Magnification.h"
 #include "Messages.h"
 #include "PointerTip.h"
 #include "gdi/internal/ProgramText.h"
 #include "gdi/internal/QtImage.h"
 #include "win/internal/IconTable.h"
+#include "win/internal/MagnificationFit.h"
 #include "win/internal/WindowRegistry.h"
 
 namespace win {
@@ -285,7 +288,9 @@ void WindowHost::BuildFrame(const TWindowAttr& attr, const std::string& title,
 
     frame_ = new FrameWidget(this, ownerFrame);
     outer_ = frame_;
-    frame_->setWindowFlags(FlagsFor(attr.Style, Qt::Window));
+    // Only a dialog-type window is marked for the window manager as its owner's (X11's
+    // WM_TRANSIENT_FOR), which keeps it above its owner and gives it the focus when it opens.
+    frame_->setWindowFlags(FlagsFor(attr.Style, ownerFrame ? Qt::Dialog : Qt::Window));
     frame_->setWindowTitle(gdi::FromProgramText(title));
     if (menu_) BuildMenuBar();
     client_ = new ClientWidget(*this, frame_);
@@ -373,6 +378,10 @@ void WindowHost::Show(int showMode) {
         if (!alive) return;  // closed meanwhile: this host went with its frame
     }
     shown_ = true;
+    // The window manager's frame is known once the window shows: a magnification chosen before
+    // may be too large with it.
+    if (client_ && magnification_ > LargestMagnification())
+        SetMagnification(LargestMagnification());
     // The client bitmap outlives hiding, so only the first show has anything to paint.
     if (sizeSent_) return;
     SendSize();
@@ -545,7 +554,47 @@ void WindowHost::KeyMessage(UINT virtualKey, bool control, bool shift) {
     SetHeldModifiers(false, false);
 }
 
+int WindowHost::LargestMagnification() const {
+    if (!frame_ || !client_) return MinMagnification;
+    // A maximised frame keeps its size whatever the magnification.
+    if (frame_->isMaximized() || frame_->isFullScreen()) return MaxMagnification;
+    ClientSize area = PretendedScreenArea();
+    FrameMargins margins;
+    if (!NothingIsShown()) {
+        const QScreen* screen = frame_->screen();
+        if (!screen) return MaxMagnification;
+        const QRect free = screen->availableGeometry();
+        area = {free.width(), free.height()};
+        // Nothing before the window manager has framed the window.
+        const QRect outer = frame_->frameGeometry();
+        const QRect inner = frame_->geometry();
+        margins = {inner.left() - outer.left(), inner.top() - outer.top(),
+                   outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    } else if (area.width == 0) {
+        return MaxMagnification;  // windows in memory only, with no screen pretended
+    }
+    return LargestFittingMagnification({bitmap_->width(), bitmap_->height()}, margins, area,
+                                       [this](int width) { return MenuBarHeight(width); });
+}
+
+// A frame grown past the right or bottom edge of the screen's free area is moved back in, as far
+// as its left and top edges allow.
+void WindowHost::KeepWithinScreen() {
+    if (NothingIsShown() || !frame_->isVisible()) return;
+    const QScreen* screen = frame_->screen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    const QRect outer = frame_->frameGeometry();
+    QPoint place = outer.topLeft();
+    if (outer.right() > free.right())
+        place.setX(std::max(free.left(), free.right() - outer.width() + 1));
+    if (outer.bottom() > free.bottom())
+        place.setY(std::max(free.top(), free.bottom() - outer.height() + 1));
+    if (place != outer.topLeft()) frame_->move(place);
+}
+
 void WindowHost::SetMagnification(int factor) {
+    factor = std::min(factor, LargestMagnification());
     if (factor == magnification_ || !frame_ || !client_) return;
     magnification_ = factor;
     if (!frame_->isMaximized() && !frame_->isFullScreen()) {
@@ -558,6 +607,7 @@ void WindowHost::SetMagnification(int factor) {
             frame_->resize(outer);
         }
         LayoutFrame();
+        KeepWithinScreen();
     }
     // The frame may keep its size (maximised, or held by the screen): the client area takes the
     // client pixels that fit.
@@ -588,7 +638,7 @@ void WindowHost::Detach() {
     QWidget* outer = outer_;
     outer->hide();
     if (IsHandlingMessage())
-        outer->deleteLater();
+        DeleteWhenHandled(outer);
     else
         delete outer;  // deletes this host too
 }

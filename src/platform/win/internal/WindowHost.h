@@ -156,7 +156,9 @@ public:
 
     // Each client pixel shown as a block of magnification x magnification; the frame follows.
     int magnification() const { return magnification_; }
+    // Brought down to what fits the screen's free area.
     void SetMagnification(int factor);
+    int LargestMagnification() const;
 
     // The text shown beside the pointer over the client area; empty when none is.
     const std::string& PointerTipText() const { return pointerTip_; }
@@ -180,6 +182,7 @@ private:
     void WaitUntilExposed();
     void SchedulePaint();
     void FillBackground(const RECT& area);
+    void KeepWithinScreen();
 
     TWindowsObject& owner_;
     HWND hwnd_;
