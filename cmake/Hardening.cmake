@@ -1,12 +1,12 @@
 # Optimised builds are hardened as a Debian package build is: the compile and link flags that
 # dpkg-buildflags gives with every hardening feature (stack protector, fortified calls, format
-# checks, read-only relocations, immediate binding), position-independent executables, and the
-# stack-clash protection of newer releases. Its optimisation and debug flags
-# are left to the build type. Flags the user sets in CMAKE_CXX_FLAGS win: then nothing is added,
+# checks, read-only relocations, immediate binding) and position-independent executables. Stack
+# clash protection, which newer releases add, is left out: its probes cost every solid fill of a
+# small surface two microseconds (twice the fill), and this release's packages go without. Its
+# optimisation and debug flags are left to the build type. Flags the user sets in CMAKE_CXX_FLAGS win: then nothing is added,
 # and neither is anything to sanitizer, fuzzing or debug builds, which check other things.
 option(OROVIA_HARDEN "Build optimised binaries with a distribution's hardening flags" ON)
 
-include(CheckCXXCompilerFlag)
 include(CheckPIESupported)
 
 set(OROVIA_HARDENED OFF)
@@ -38,13 +38,6 @@ if(OROVIA_HARDENED)
   endif()
   # The build type chooses optimisation and debug information; source paths stay as they are.
   list(FILTER compile_flags EXCLUDE REGEX "^-(O.*|g.*|ffile-prefix-map=.*|fdebug-prefix-map=.*)$")
-  foreach(flag -fstack-clash-protection)
-    string(MAKE_C_IDENTIFIER "OROVIA_HAS${flag}" has_flag)
-    check_cxx_compiler_flag(${flag} ${has_flag})
-    if(${has_flag})
-      list(APPEND compile_flags ${flag})
-    endif()
-  endforeach()
   list(REMOVE_DUPLICATES compile_flags)
   # Immediate binding even where dpkg-buildflags leaves it out.
   list(APPEND link_flags -Wl,-z,relro -Wl,-z,now)
