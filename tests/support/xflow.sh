@@ -55,10 +55,11 @@ exit_program() {
 }
 
 # Runs FLOW with ARGS (a function or a program) against a new virtual X server of its own (a
-# screen of $XVFB_SCREEN, 1024x768x24 unless set); its status is the flow's. Servers started at the same moment can race for a display number, so
-# the tests that use one take turns (RESOURCE_LOCK xserver) and the server is asked to answer
-# before the flow starts. It must not reset when that question's connection closes
-# (-noreset): a program connecting during the reset is refused.
+# screen of $XVFB_SCREEN, 1024x768x24 unless set); its status is the flow's. The server takes the
+# first display number no other server holds and writes it to us (-displayfd), so tests run in
+# parallel need no shared lock; it is asked to answer before the flow starts. It must not reset
+# when that question's connection closes (-noreset): a program connecting during the reset is
+# refused.
 under_x() {
     local numberFile xvfb display status=0
     numberFile=$(mktemp)
