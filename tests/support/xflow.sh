@@ -27,12 +27,26 @@ window() {
     return 1
 }
 
+# Under a window manager, waits up to 20 s until it manages window ID (gives it a WM_STATE). The
+# manager announces itself before it has read its key bindings, but manages no window before
+# then: a key meant for it, such as Alt+F4, is lost if sent earlier, as happens on a busy machine.
+wait_managed() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || return 0
+    for _ in $(seq 1 200); do
+        xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state" && return 0
+        sleep 0.1
+    done
+    echo "the window manager did not take window $1" >&2
+    return 1
+}
+
 # Starts PROGRAM in the background, waits for its main window and gives it the keyboard: sets
 # `pid` and `main`.
 start_program() {
     "$1" &
     pid=$!
     main=$(window "Orovia: Western U.S.") || return 1
+    wait_managed "$main" || return 1
     sleep 1
     xdotool windowfocus --sync "$main"
 }
