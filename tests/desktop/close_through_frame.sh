@@ -11,7 +11,9 @@ flow() {
     # The topographic map: 55 pixels right of its left edge at x 91, about 25 below the menu bar.
     xdotool mousemove --window "$main" 146 45 click 1
     sleep 1
-    xdotool windowfocus --sync "$main"
+    # Alt+F4 closes the window the manager holds active, which it learns from the focus only after
+    # a while on a busy machine: ask it to activate the window and wait until it has.
+    xdotool windowactivate --sync "$main"
     xdotool key alt+F4
     program_ended "$pid" || exit 1
 }

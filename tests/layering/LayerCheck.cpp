@@ -33,8 +33,9 @@ const std::vector<Layer> Layers = {
     {"tools/palette", 13}, {"tools/render", 13},    {"tools/resources", 13},
 };
 
-// Folders of tests, benchmarks and fuzzers: they may include any layer.
-const std::vector<std::string> TestFolders = {"tests", "bench", "fuzz"};
+// Folders of tests, benchmarks and fuzzers, and the screenshot tool that drives the program as
+// the tests do: they may include any layer.
+const std::vector<std::string> TestFolders = {"tests", "bench", "fuzz", "tools/screens"};
 
 // The platform and the tests of the platform itself may reach its internal headers.
 const std::vector<std::string> PlatformInsiders = {"src/platform", "tests/gdi", "tests/win",

@@ -27,12 +27,26 @@ window() {
     return 1
 }
 
+# Under a window manager, waits up to 20 s until it manages window ID (gives it a WM_STATE). The
+# manager announces itself before it has read its key bindings, but manages no window before
+# then: a key meant for it, such as Alt+F4, is lost if sent earlier, as happens on a busy machine.
+wait_managed() {
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || return 0
+    for _ in $(seq 1 200); do
+        xprop -id "$1" WM_STATE 2>/dev/null | grep -q "window state" && return 0
+        sleep 0.1
+    done
+    echo "the window manager did not take window $1" >&2
+    return 1
+}
+
 # Starts PROGRAM in the background, waits for its main window and gives it the keyboard: sets
 # `pid` and `main`.
 start_program() {
     "$1" &
     pid=$!
     main=$(window "Orovia: Western U.S.") || return 1
+    wait_managed "$main" || return 1
     sleep 1
     xdotool windowfocus --sync "$main"
 }
@@ -55,10 +69,11 @@ exit_program() {
 }
 
 # Runs FLOW with ARGS (a function or a program) against a new virtual X server of its own (a
-# screen of $XVFB_SCREEN, 1024x768x24 unless set); its status is the flow's. Servers started at the same moment can race for a display number, so
-# the tests that use one take turns (RESOURCE_LOCK xserver) and the server is asked to answer
-# before the flow starts. It must not reset when that question's connection closes
-# (-noreset): a program connecting during the reset is refused.
+# screen of $XVFB_SCREEN, 1024x768x24 unless set); its status is the flow's. The server takes the
+# first display number no other server holds and writes it to us (-displayfd), so tests run in
+# parallel need no shared lock; it is asked to answer before the flow starts. It must not reset
+# when that question's connection closes (-noreset): a program connecting during the reset is
+# refused.
 under_x() {
     local numberFile xvfb display status=0
     numberFile=$(mktemp)
