@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PerspectiveWalk.h"
+#include "TurnedPlacement.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
 #include "terrain/ElevationGrid.h"
@@ -50,8 +51,7 @@ void DrawMark(HDC dc, POINT at) {
     const HBRUSH brush = CreateSolidBrush(White);
     const HPEN keptPen = SelectObject(dc, pen);
     const HBRUSH keptBrush = SelectObject(dc, brush);
-    Ellipse(dc, at.x - MarkRadius, at.y - MarkRadius, at.x + MarkRadius + 1,
-            at.y + MarkRadius + 1);
+    Ellipse(dc, at.x - MarkRadius, at.y - MarkRadius, at.x + MarkRadius + 1, at.y + MarkRadius + 1);
     SelectObject(dc, keptBrush);
     SelectObject(dc, keptPen);
     DeleteObject(brush);
@@ -69,11 +69,12 @@ Placed OnMap(const MainWindowState& state, const GeoPoint& place) {
     const Rect16& t = state.TopoRect;
     const double x = t.left + sheet.ColumnOf(place.longitudeWest) * (t.right - t.left) / 600.0;
     const double y = t.top + sheet.RowOf(place.latitude) * (t.bottom - t.top) / 300.0;
-    return {Inside(t, x, y), POINT{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))}};
+    return {Inside(t, x, y),
+            POINT{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))}};
 }
 
-// The 3D view's trapezoid, as its rows are laid out and its city labels stand on it, for
-// positions between its samples.
+// The 3D view's trapezoid looking along a quarter direction, as its rows are laid out and its city
+// labels stand on it, for positions between its samples.
 struct Drape {
     const MainWindowState& state;
     double h3, wf3, q;
@@ -91,10 +92,17 @@ struct Drape {
         const double north = focus.bottom - focus.top - south;
         double a = east, d = south;
         switch (state.LookDirection) {
-            case ViewDirection::East: a = south, d = west; break;
-            case ViewDirection::South: a = west, d = north; break;
-            case ViewDirection::West: a = north, d = east; break;
-            default: break;
+            case ViewDirection::East:
+                a = south, d = west;
+                break;
+            case ViewDirection::South:
+                a = west, d = north;
+                break;
+            case ViewDirection::West:
+                a = north, d = east;
+                break;
+            default:
+                break;
         }
         const double yb = d / deep * 0.66 * h3 + h3 * 0.33;
         const double t = (yb - h3 * 0.33) * 1.5 / h3;
@@ -107,15 +115,52 @@ struct Drape {
     }
 };
 
+// Looking between the quarter directions: each point where the city labels would stand on it.
+std::vector<Placed> DrapedOnTurned(const MainWindowState& state, const Profile& profile) {
+    const auto placement = perspective::TurnedPlacement::Of(state);
+    if (!placement) return {};
+    const SheetPlacement sheet{state.SheetLatitude, state.SheetLongitude};
+    std::vector<Placed> placed;
+    placed.reserve(profile.points.size());
+    for (const ProfilePoint& p : profile.points) {
+        const perspective::GridPoint place{sheet.RowOf(p.place.latitude),
+                                           sheet.ColumnOf(p.place.longitudeWest)};
+        const auto at = placement->At(place, p.groundFeet / 100.0);
+        placed.push_back(at ? Placed{Inside(state.View3DRect, at->x, at->y), *at} : Placed{});
+    }
+    return placed;
+}
+
+std::vector<Placed> DrapedOnQuarter(const MainWindowState& state, const Profile& profile) {
+    const Rect16& v = state.View3DRect;
+    const auto walk = perspective::WalkOf(state.LookDirection, state.FocusRect,
+                                          state.FocusWidthCells, state.FocusHeightCells);
+    const double wf3 = static_cast<int>((v.right - v.left) * 1.25);
+    const Drape drape{state,
+                      double(v.bottom - v.top),
+                      wf3,
+                      double(static_cast<int>(wf3) / 10),
+                      double(walk.acrossCells),
+                      double(walk.deepCells)};
+    if (v.right <= v.left || v.bottom <= v.top || drape.across <= 0 || drape.deep <= 0) return {};
+    std::vector<Placed> placed;
+    placed.reserve(profile.points.size());
+    for (const ProfilePoint& p : profile.points)
+        placed.push_back(drape.At(p.place, p.groundFeet));
+    return placed;
+}
+
 }  // namespace
 
 void DrawPathOnMap(HDC dc, const MainWindowState& state, const ShownPath& path) {
     if (path.IsEmpty() || state.Expanded3D) return;
     std::vector<Placed> placed;
     if (path.profile.IsEmpty()) {
-        for (const PathPoint& p : path.vertices) placed.push_back(OnMap(state, p.place));
+        for (const PathPoint& p : path.vertices)
+            placed.push_back(OnMap(state, p.place));
     } else {
-        for (const ProfilePoint& p : path.profile.points) placed.push_back(OnMap(state, p.place));
+        for (const ProfilePoint& p : path.profile.points)
+            placed.push_back(OnMap(state, p.place));
     }
     DrawRuns(dc, placed);
     if (path.marked && *path.marked < path.profile.points.size()) {
@@ -126,17 +171,8 @@ void DrawPathOnMap(HDC dc, const MainWindowState& state, const ShownPath& path) 
 
 void DrapePathOn3DView(HDC dc, const MainWindowState& state, const ShownPath& path) {
     if (path.profile.IsEmpty() || state.ExpandedTopo) return;
-    const Rect16& v = state.View3DRect;
-    const auto walk = perspective::WalkOf(state.LookDirection, state.FocusRect,
-                                          state.FocusWidthCells, state.FocusHeightCells);
-    const double wf3 = static_cast<int>((v.right - v.left) * 1.25);
-    const Drape drape{state, double(v.bottom - v.top), wf3, double(static_cast<int>(wf3) / 10),
-                      double(walk.acrossCells), double(walk.deepCells)};
-    if (v.right <= v.left || v.bottom <= v.top || drape.across <= 0 || drape.deep <= 0) return;
-    std::vector<Placed> placed;
-    placed.reserve(path.profile.points.size());
-    for (const ProfilePoint& p : path.profile.points)
-        placed.push_back(drape.At(p.place, p.groundFeet));
+    const std::vector<Placed> placed = state.LookTurn > 0.0 ? DrapedOnTurned(state, path.profile)
+                                                            : DrapedOnQuarter(state, path.profile);
     // The pointer's mark is the map's alone: the 3D view is not drawn again as it moves.
     DrawRuns(dc, placed);
 }

@@ -17,6 +17,7 @@
 #include "RenderFixture.h"
 #include "TestColors.h"
 #include "gdi/BandedDrawing.h"
+#include "render/PathOverlay.h"
 #include "render/PerspectiveView.h"
 #include "render/TurnedWalk.h"
 #include "terrain/CityTable.h"
@@ -218,6 +219,84 @@ TEST_F(TurnedCity, OffTheTurnedSquareGetsNoLabel) {
     DrawWithCity(4833, 12327, plain);
     EXPECT_FALSE(client == plain);
 }
+
+// ---------------------------------------------------------------------------------------------
+// A path draped on the turned view stands where the city labels do: on flat ground a path from
+// the city's place above runs from the disc's centre; and a path along the back row of the single
+// peak passes over the peak's top.
+
+struct TurnedDrapeCase {
+    const char* name;
+    double heading;
+    int cityX, cityY;  // the city's disc centre, as above
+    int vertexY;       // the path's top vertex in columns 130 and 131, worked out below
+};
+
+class TurnedDrape : public SmallTurnedView, public ::testing::WithParamInterface<TurnedDrapeCase> {
+protected:
+    void Ground(std::int16_t peakHundreds) {
+        for (int row = 90; row < 115; ++row)
+            for (int column = 90; column < 115; ++column)
+                PutElevation(static_cast<std::int16_t>(column), static_cast<std::int16_t>(row),
+                             row == 101 && column == 103 ? peakHundreds : std::int16_t{0});
+    }
+    // The path through grid positions (row, column), draped alone on a white client at the
+    // vertical scale the view drawn first left.
+    void DrapeThrough(std::initializer_list<perspective::GridPoint> points) {
+        const SheetPlacement sheet{50, 125};
+        ShownPath path;
+        for (const auto& p : points)
+            path.vertices.push_back(
+                {{sheet.LatitudeOf(p.row), sheet.LongitudeWestOf(p.column)}, std::nullopt});
+        path.profile = ProfileAlong(path.vertices, ProgramGroundSurface(), sheet);
+        Look(state, GetParam().heading);
+        Draw3DView(dc, state);
+        OpenClient(200, 200);
+        DrapePathOn3DView(dc, state, path);
+    }
+};
+
+TEST_P(TurnedDrape, StartsOnTheCitysDisc) {
+    const TurnedDrapeCase& c = GetParam();
+    Ground(0);
+    DrapeThrough({{101.4, 103.2}, {101.4, 103.6}});
+    EXPECT_EQ(client.pixel(c.cityX, c.cityY), PathCoreColor);
+    EXPECT_EQ(client.pixel(c.cityX - 1, c.cityY), PathEdgeColor) << "the line begins there";
+}
+
+// The path runs along the back row, 0.02 of a step in front of it, from 0.1 to 3.9 steps across,
+// its middle vertex at 2 steps: the top sample's place. At 45 degrees that vertex is (100.6,
+// 103.4): 0.6 x 0.6 of the peak, 3.24 hundred feet; the labels' trapezoid puts base line
+// trunc(0.02 / 4 x 39.6 + 19.8) = 19, where the row runs from trunc(10 x 1.02) = 10 to
+// trunc(100 x 0.898) = 89: x = trunc(2 / 4 x 79 + 10) = 49, y = trunc(19 - 3.24 x 2.045) = 12,
+// client (130, 137), a pixel over the top (131, 138), which the line's edge covers. At 30
+// degrees the vertex (100.2852, 102.99) is 0.2852 x 0.99 of the peak, 2.541 hundred feet: client
+// (130, 138), two pixels over the top (131, 140), its edge one. East of the vertex each line goes
+// on level for a pixel. The path stands a little over the drawn ground: the labels' base lines
+// lie 0.2 of a pixel above the view's rows, and the view joins its samples straight, below the
+// ground between them.
+TEST_P(TurnedDrape, PassesOverThePeaksTop) {
+    const TurnedDrapeCase& c = GetParam();
+    Ground(9);
+    const double degrees = c.heading * 3.14159265358979323846 / 180.0;
+    const double sine = std::sin(degrees), cosine = std::cos(degrees);
+    // The back row's start and the steps along it and toward the front, as the walk tests above.
+    const perspective::GridPoint back{102 - 2 * sine - 2 * cosine, 102 - 2 * cosine + 2 * sine};
+    const auto at = [&](double across, double deep) {
+        return perspective::GridPoint{back.row + across * sine + deep * cosine,
+                                      back.column + across * cosine - deep * sine};
+    };
+    DrapeThrough({at(0.1, 0.02), at(2, 0.02), at(3.9, 0.02)});
+    EXPECT_EQ(client.pixel(130, c.vertexY), PathCoreColor) << "the top vertex";
+    EXPECT_EQ(client.pixel(131, c.vertexY), PathCoreColor);
+    EXPECT_EQ(client.pixel(131, c.vertexY + 1), PathEdgeColor);
+    EXPECT_NE(client.pixel(131, c.vertexY + 2), PathEdgeColor) << "the edge ends there";
+}
+
+INSTANTIATE_TEST_SUITE_P(Headings, TurnedDrape,
+                         ::testing::Values(TurnedDrapeCase{"At30", 30, 146, 153, 138},
+                                           TurnedDrapeCase{"At45", 45, 139, 151, 137}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // ---------------------------------------------------------------------------------------------
 // On the bundled sheet, colours on, in the main view's panel (496 x 249): how far the picture

@@ -16,7 +16,8 @@ const char* const RenderUsage =
     "                     [--colors] [--cities] [--markings] [--profiles]\n"
     "                     [--view main|3d|topo|closeup|profile]\n"
     "                     [--look north|east|south|west | --heading DEG]\n"
-    "                     [--frames N [--turn DEG]] [--path LAT,LON LAT,LON ... | --track FILE.gpx]\n"
+    "                     [--frames N [--turn DEG]] [--path LAT,LON LAT,LON ... | --track "
+    "FILE.gpx]\n"
     "                     [--size WxH] [--data DIR] -o OUT.png\n"
     "       orovia-render --help | --version\n"
     "\n"
@@ -24,7 +25,8 @@ const char* const RenderUsage =
     "With --path or --track the path is drawn on the map and the 3D view (without --lat and\n"
     "--lon the focus goes to its middle), and --view profile draws its profile window.\n"
     "With --frames the 3D view turns by --turn degrees (360 unless given) over N frames,\n"
-    "written as an animated PNG.\n"
+    "written as an animated PNG; with --track instead the focus follows the track from its\n"
+    "start to its end, looking along it.\n"
     "-o - writes the picture on standard output; --name=VALUE is taken as --name VALUE.\n"
     "Without --data the map files the viewer uses are read: those of its working directory,\n"
     "else the installed ones. man orovia-render says more of each option.\n";
@@ -155,10 +157,19 @@ std::optional<std::string> Incomplete(const RenderRequest& request, bool latitud
 }
 
 // The options that exclude each other or need another one.
-std::optional<std::string> Clashing(bool lookGiven, bool headingGiven, bool framesGiven,
-                                    bool turnGiven) {
+std::optional<std::string> Clashing(const RenderRequest& request, bool lookGiven, bool framesGiven,
+                                    bool turnGiven, bool positionGiven) {
+    const bool headingGiven = request.heading.has_value();
     if (lookGiven && headingGiven) return "--look and --heading exclude each other";
     if (turnGiven && !framesGiven) return "--turn needs --frames";
+    if (turnGiven && !request.track.empty())
+        return "--turn and --track exclude each other: with --track the frames follow the track "
+               "instead of turning";
+    if (request.FollowsTrack() && (lookGiven || headingGiven))
+        return "--frames with --track looks along the track; --look and --heading do not apply";
+    if (request.FollowsTrack() && positionGiven)
+        return "--frames with --track centres each frame on the track; --lat, --lon and --place "
+               "do not apply";
     return std::nullopt;
 }
 
@@ -306,7 +317,8 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
     if (const auto missing =
             Incomplete(request, latitudeGiven, longitudeGiven, autoScale, sizeGiven))
         return Failure{*missing};
-    if (const auto clash = Clashing(lookGiven, request.heading.has_value(), framesGiven, turnGiven))
+    if (const auto clash = Clashing(request, lookGiven, framesGiven, turnGiven,
+                                    latitudeGiven || longitudeGiven || !request.place.empty()))
         return Failure{*clash};
     request.positionGiven = latitudeGiven;
     return request;

@@ -43,6 +43,9 @@ struct RenderRequest {
     std::vector<GeoPoint> path;
     std::string track;
     bool positionGiven = true;  // else the focus goes to the path's middle
+
+    // An animation whose focus follows the track, looking along it, instead of turning.
+    bool FollowsTrack() const { return frames > 1 && !track.empty(); }
 };
 
 // The heading of frame k of the request (frame 0 the heading or way it looks), in degrees: the

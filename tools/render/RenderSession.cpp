@@ -4,14 +4,18 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "closeup/CloseUpWindow.h"
 #include "gdi/PngEncoding.h"
 #include "gdi/Surface.h"
 #include "mainwin/MainWindow.h"
+#include "mainwin/MapLoading.h"
 #include "mainwin/ProfileWindow.h"
 #include "mainwin/ReliefApp.h"
 #include "palette/PaletteFile.h"
+#include "paths/TrackCourse.h"
 #include "paths/TrackFile.h"
 #include "terrain/ElevationCode.h"
 #include "terrain/MapFileDecoder.h"
@@ -204,7 +208,8 @@ std::vector<std::uint8_t> PaintedClientAsPng(HWND window) {
 fileio::Result<std::vector<PathPoint>> RequestedPath(const RenderRequest& request) {
     if (request.track.empty()) {
         std::vector<PathPoint> points;
-        for (const GeoPoint& place : request.path) points.push_back({place, std::nullopt});
+        for (const GeoPoint& place : request.path)
+            points.push_back({place, std::nullopt});
         return points;
     }
     auto track = ReadTrackFile(request.track);
@@ -228,21 +233,22 @@ GeoPoint MiddleOf(const std::vector<PathPoint>& points) {
 // The path shown in the window as the viewer shows one it has drawn, its profile window opened.
 fileio::Status ShowRequestedPath(TMainWindow& window, std::vector<PathPoint> points) {
     if (!PathOnSheet(points, SheetPlacement{window.SheetLatitude, window.SheetLongitude}))
-        return Failure{"the path does not lie on the map sheet of the position (10 degrees of "
-                       "longitude by 5 of latitude)"};
+        return Failure{
+            "the path does not lie on the map sheet of the position (10 degrees of "
+            "longitude by 5 of latitude)"};
     window.ShowPath(std::move(points));
     if (!OpenProfileWindow(window)) return Failure{"the profile window could not be made"};
     return {};
 }
 
-// The whole client area painted afresh at each frame's heading, as an animated PNG file's bytes;
-// empty when it cannot be encoded.
-std::vector<std::uint8_t> TurningClientAsPng(TMainWindow& window, const RenderRequest& request) {
-    gdi::AnimatedPng animation(request.frames, FrameMilliseconds);
-    for (int k = 0; k < request.frames; ++k) {
-        const ViewHeading heading = HeadingOf(FrameHeading(request, k));
-        window.LookDirection = heading.quarter;
-        window.LookTurn = heading.turn;
+// The whole client area painted afresh for each frame, as an animated PNG file's bytes; empty
+// when it cannot be encoded. `placeFrame` sets the window up for frame k.
+template <class PlaceFrame>
+std::vector<std::uint8_t> AnimatedClientAsPng(TMainWindow& window, int frames,
+                                              PlaceFrame placeFrame) {
+    gdi::AnimatedPng animation(frames, FrameMilliseconds);
+    for (int k = 0; k < frames; ++k) {
+        placeFrame(k);
         InvalidateRect(window.HWindow, nullptr, true);
         UpdateWindow(window.HWindow);
         const HDC dc = GetDC(window.HWindow);
@@ -251,6 +257,76 @@ std::vector<std::uint8_t> TurningClientAsPng(TMainWindow& window, const RenderRe
         if (!added) return {};
     }
     return animation.Finish();
+}
+
+void LookAlong(TMainWindow& window, double degrees) {
+    const ViewHeading heading = HeadingOf(degrees);
+    window.LookDirection = heading.quarter;
+    window.LookTurn = heading.turn;
+}
+
+std::vector<std::uint8_t> TurningClientAsPng(TMainWindow& window, const RenderRequest& request) {
+    return AnimatedClientAsPng(window, request.frames,
+                               [&](int k) { LookAlong(window, FrameHeading(request, k)); });
+}
+
+// Frame k of an animation following the track: the still picture's request centred on the place
+// k / (N - 1) of the track's length along it, looking the way the track goes there.
+RenderRequest FollowingFrame(const RenderRequest& request, const TrackCourse& course, int k) {
+    const double metres = course.LengthMetres() * k / (request.frames - 1);
+    const GeoPoint place = course.PlaceAt(metres);
+    RenderRequest frame = request;
+    frame.latitude = place.latitude;
+    frame.longitude = place.longitudeWest;
+    frame.heading = course.HeadingAt(metres);
+    frame.frames = 1;
+    frame.positionGiven = true;
+    return frame;
+}
+
+// Each frame's place must be one its still picture could be drawn at: on the map, with a map
+// file of its sheet here, and the sheet holding the whole track.
+fileio::Status CheckFollowingFrames(const RenderRequest& request, const TrackCourse& course,
+                                    const std::vector<PathPoint>& points) {
+    for (int k = 0; k < request.frames; ++k) {
+        const RenderRequest frame = FollowingFrame(request, course, k);
+        const std::string which = "frame " + std::to_string(k) + " at " + PositionText(frame);
+        if (const auto position = CheckPosition(frame); !position.ok())
+            return Failure{which + ": " + position.error()};
+        std::int16_t sheetLatitude = 0, sheetLongitude = 0;
+        MapFileSlots slots{};
+        ChooseSheet(static_cast<std::int16_t>(static_cast<float>(frame.latitude)),
+                    static_cast<std::int16_t>(static_cast<float>(frame.longitude)), sheetLatitude,
+                    sheetLongitude, slots);
+        if (!PathOnSheet(points, SheetPlacement{sheetLatitude, sheetLongitude}))
+            return Failure{which +
+                           ": the track does not lie on its map sheet (10 degrees of "
+                           "longitude by 5 of latitude)"};
+    }
+    return {};
+}
+
+// The window set up as the still picture of `frame` sets it up: the focus on its place, on the
+// sheet that serves it (loaded, and the track shown on it afresh, when that is another sheet),
+// looking along its heading.
+void PlaceFollowingFrame(TMainWindow& window, const RenderRequest& frame,
+                         const std::vector<PathPoint>& points) {
+    const std::int16_t sheetLatitude = window.SheetLatitude;
+    const std::int16_t sheetLongitude = window.SheetLongitude;
+    PlaceFocus(window, frame);
+    if (window.SheetLatitude != sheetLatitude || window.SheetLongitude != sheetLongitude) {
+        LoadMap(false, window, window.HWindow, window.Overview.surface);
+        window.ShowPath(points);
+    }
+    LookAlong(window, FrameHeading(frame, 0));
+}
+
+std::vector<std::uint8_t> FollowingClientAsPng(TMainWindow& window, const RenderRequest& request,
+                                               const TrackCourse& course,
+                                               const std::vector<PathPoint>& points) {
+    return AnimatedClientAsPng(window, request.frames, [&](int k) {
+        PlaceFollowingFrame(window, FollowingFrame(request, course, k), points);
+    });
 }
 
 }  // namespace
@@ -268,6 +344,16 @@ fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& asked) {
             request.longitude = middle.longitudeWest;
         }
     }
+    std::optional<TrackCourse> course;
+    if (request.FollowsTrack()) {
+        course.emplace(path);
+        if (const auto frames = CheckFollowingFrames(request, *course, path); !frames.ok())
+            return Failure{frames.error()};
+        const RenderRequest first = FollowingFrame(request, *course, 0);
+        request.latitude = first.latitude;
+        request.longitude = first.longitude;
+        request.heading = first.heading;
+    }
     if (const auto position = CheckPosition(request); !position.ok())
         return Failure{position.error()};
     Palette custom{};
@@ -284,7 +370,7 @@ fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& asked) {
 
     HWND shown = window.HWindow;
     if (!path.empty()) {
-        if (const auto drawn = ShowRequestedPath(window, std::move(path)); !drawn.ok())
+        if (const auto drawn = ShowRequestedPath(window, path); !drawn.ok())
             return Failure{drawn.error()};
         if (request.view == RenderedView::Profile) shown = OpenProfileWindow(window)->HWindow;
     }
@@ -293,9 +379,15 @@ fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& asked) {
         if (!closeUp) return Failure{"the close-up window could not be made"};
         shown = closeUp->HWindow;
     }
-    RenderedPicture result{
-        request.frames > 1 ? TurningClientAsPng(window, request) : PaintedClientAsPng(shown),
-        std::move(notices.notices)};
+    std::vector<std::uint8_t> png;
+    if (course) {
+        png = FollowingClientAsPng(window, request, *course, path);
+    } else if (request.frames > 1) {
+        png = TurningClientAsPng(window, request);
+    } else {
+        png = PaintedClientAsPng(shown);
+    }
+    RenderedPicture result{std::move(png), std::move(notices.notices)};
     if (result.png.empty()) return Failure{"the picture could not be encoded as PNG"};
     return result;
 }

@@ -293,6 +293,43 @@ TEST(RenderRequest, MalformedPathsAreRefusedWithTheReason) {
     }
 }
 
+// With --track the frames follow the track, centred on it and looking along it, instead of
+// turning: what would place or turn them is refused. One frame is a still picture as before.
+TEST(RenderRequest, FramesAlongATrackFollowIt) {
+    const auto flight = ParseRenderRequest(Words("--track t.gpx --frames 10 --colors -o x"));
+    ASSERT_TRUE(flight.ok()) << flight.error();
+    EXPECT_TRUE(flight.value().FollowsTrack());
+    EXPECT_FALSE(ParseRenderRequest(Words(Required + " --frames 10")).value().FollowsTrack());
+    const auto still =
+        ParseRenderRequest(Words(Required + " --track t.gpx --frames 1 --heading 30"));
+    ASSERT_TRUE(still.ok()) << still.error();
+    EXPECT_FALSE(still.value().FollowsTrack());
+
+    const std::vector<Refusal> cases{
+        {"--track t.gpx --frames 10 --turn 90 -o x",
+         "--turn and --track exclude each other: with --track the frames follow the track "
+         "instead of turning"},
+        {Required + " --track t.gpx --frames 1 --turn 90",
+         "--turn and --track exclude each other: with --track the frames follow the track "
+         "instead of turning"},
+        {"--track t.gpx --frames 10 --heading 30 -o x",
+         "--frames with --track looks along the track; --look and --heading do not apply"},
+        {"--track t.gpx --frames 10 --look east -o x",
+         "--frames with --track looks along the track; --look and --heading do not apply"},
+        {Required + " --track t.gpx --frames 10",
+         "--frames with --track centres each frame on the track; --lat, --lon and --place do "
+         "not apply"},
+        {"--place Tahoe --track t.gpx --frames 10 -o x",
+         "--frames with --track centres each frame on the track; --lat, --lon and --place do "
+         "not apply"},
+    };
+    for (const Refusal& c : cases) {
+        const auto parsed = ParseRenderRequest(Words(c.line));
+        ASSERT_FALSE(parsed.ok()) << c.line;
+        EXPECT_EQ(parsed.error(), c.reason) << c.line;
+    }
+}
+
 // The program then looks for the viewer's own map files.
 TEST(RenderRequest, TheDataDirectoryMayBeLeftOut) {
     const auto parsed = ParseRenderRequest(Words("--lat 36 --lon 117 -o x"));

@@ -14,9 +14,10 @@
 #include "DialogIds.h"
 #include "MainWindowFixture.h"
 #include "ProgramRun.h"
+#include "TempDirectory.h"
 #include "closeup/CloseUpWindow.h"
-#include "mainwin/ProfileWindow.h"
 #include "gdi/PngEncoding.h"
+#include "mainwin/ProfileWindow.h"
 #include "win/DialogSeam.h"
 #include "win/Messages.h"
 
@@ -115,13 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
                       {cmd::AddColors, cmd::NaturalPalette},
                       "--lat 40.76 --lon 111.89 --view 3d --colors --palette natural"},
         // The position's cell is marked on the map.
-        ViewerChoices{
-            "ExpandedMap",
-            {cmd::ExpandTopographicView},
-            46.85f,
-            121.76f,
-            {cmd::LatLongMarkings, cmd::ShowCities, cmd::ShadingOnly},
-            "--lat 46.85 --lon 121.76 --view topo --markings --cities --palette shading"},
+        ViewerChoices{"ExpandedMap",
+                      {cmd::ExpandTopographicView},
+                      46.85f,
+                      121.76f,
+                      {cmd::LatLongMarkings, cmd::ShowCities, cmd::ShadingOnly},
+                      "--lat 46.85 --lon 121.76 --view topo --markings --cities --palette shading"},
         // The Sierra Nevada lit, in the main view's map and its coloured 3D view.
         ViewerChoices{"MainViewLit",
                       {},
@@ -140,9 +140,9 @@ TEST_F(RenderTool, APlaceIsCentredAsFindPlaceCentresIt) {
     EXPECT_NE(run.output.find("note: --place: Mount Whitney"), std::string::npos) << run.output;
     EXPECT_EQ(Difference(Picture("--place whit --cities"), Repainted(window->HWindow)), "");
     window->GoToLocation(36.578333f, 118.291667f);
-    EXPECT_EQ(Difference(Picture("--place '36 34.7 N 118 17.5 W' --cities"),
-                         Repainted(window->HWindow)),
-              "");
+    EXPECT_EQ(
+        Difference(Picture("--place '36 34.7 N 118 17.5 W' --cities"), Repainted(window->HWindow)),
+        "");
 }
 
 TEST_F(RenderTool, DrawsTheContoursAndScaleBarTheViewerDraws) {
@@ -335,6 +335,73 @@ TEST_F(RenderTool, AnAnimationsFramesAreThePicturesOfTheirHeadings) {
     EXPECT_EQ(Difference(*still, animation.pictures[0]), "");
     // And the frames differ from each other: the view has turned.
     EXPECT_NE(Difference(animation.pictures[0], animation.pictures[1]), "");
+}
+
+// A GPX track through the points (degrees N, degrees W), written as `name`.
+void WriteTrack(const std::string& name, const std::vector<std::pair<double, double>>& points) {
+    std::string text =
+        "<gpx version=\"1.1\" xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>";
+    for (const auto& [north, west] : points)
+        text +=
+            "<trkpt lat=\"" + std::to_string(north) + "\" lon=\"-" + std::to_string(west) + "\"/>";
+    text += "</trkseg></trk></gpx>";
+    TempDirectory::Write(name, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+// A track 0.6 degrees up the meridian of 122.2 W from 41.01 N and back down it: four frames at 0,
+// 1/3, 2/3 and the whole of its length lie at 41.01, 41.41, 41.41 and 41.01 N (a meridian's
+// degrees differ in length by a ten-thousandth over the track, a hundred-thousandth of a degree
+// here), the first two looking north along it and the last two south, more than 2 km from the
+// turn. Each frame is the still picture of its place and heading with the track shown.
+TEST_F(RenderTool, AnAnimationAlongATrackIsThePicturesOfItsPlaces) {
+    WriteTrack("there.gpx", {{41.01, 122.2}, {41.61, 122.2}, {41.01, 122.2}});
+    const std::string options = "--colors --cities --track there.gpx ";
+    const ProgramRun run = Render(options + "--frames 4", "fly.png");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const Animation animation = AnimationOf(Bytes("fly.png"));
+    EXPECT_EQ(animation.frames, 4u);
+    ASSERT_EQ(animation.pictures.size(), 4u);
+    const char* stills[] = {
+        "--lat 41.01 --lon 122.2 --heading 0", "--lat 41.41 --lon 122.2 --heading 0",
+        "--lat 41.41 --lon 122.2 --heading 180", "--lat 41.01 --lon 122.2 --heading 180"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(Difference(animation.pictures[static_cast<std::size_t>(k)],
+                             Picture(options + stills[k])),
+                  "")
+            << "frame " << k;
+    EXPECT_NE(Difference(animation.pictures[1], animation.pictures[2]), "") << "turned round";
+}
+
+// From 41.93 N to 42.13 N the focus crosses from the sheet 44 N 125 W, which serves positions
+// south of 42 N, to 45 N 125 W: the frames at 41.93, 42.03 and 42.13 N are drawn on the sheet
+// their still pictures load, the track shown on each.
+TEST_F(RenderTool, AnAnimationAlongATrackLoadsTheSheetsOfItsPlaces) {
+    WriteTrack("north.gpx", {{41.93, 122.2}, {42.13, 122.2}});
+    const std::string options = "--view 3d --track north.gpx ";
+    const ProgramRun run = Render(options + "--frames 3", "fly.png");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const Animation animation = AnimationOf(Bytes("fly.png"));
+    ASSERT_EQ(animation.pictures.size(), 3u);
+    const char* latitudes[] = {"41.93", "42.03", "42.13"};
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(
+            Difference(animation.pictures[static_cast<std::size_t>(k)],
+                       Picture(options + "--lat " + latitudes[k] + " --lon 122.2 --heading 0")),
+            "")
+            << "frame " << k;
+}
+
+// Up to 44.5 N the track leaves the sheet 44 N 125 W of its first frame: no still picture could
+// show it there, and the animation is refused, naming the frame.
+TEST_F(RenderTool, AnAnimationAlongATrackOffAFramesSheetIsRefused) {
+    WriteTrack("long.gpx", {{41.93, 122.2}, {44.5, 122.2}});
+    const ProgramRun run = Render("--track long.gpx --frames 3", "fly.png");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("orovia-render: frame 0 at 41.93 N 122.20 W: the track does not lie "
+                              "on its map sheet"),
+              std::string::npos)
+        << run.output;
+    EXPECT_FALSE(fs::exists("fly.png"));
 }
 
 TEST_F(RenderTool, ACloseUpIsTheWindowADoubleClickOnItsCellOpens) {
