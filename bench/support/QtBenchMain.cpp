@@ -4,9 +4,14 @@
 
 #include <QApplication>
 
+#include "win/ProgramLocale.h"
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the program does once its application object exists; the flags' numbers read with a
+    // decimal point under every locale, too.
+    win::KeepProgramLocale();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
