@@ -59,9 +59,11 @@ void Viewshed::Compute(const GroundSurface& ground, const SheetPlacement& sheet,
     PrepareDistances(sheet);
     PrepareHeights(ground);
 
-    sight_[IndexOf(static_cast<int>(std::lround(request_.row)),
-                   static_cast<int>(std::lround(request_.column)))] =
-        static_cast<std::uint8_t>(Sight::Seen);
+    // The observer's own sample is seen, whatever line passes it.
+    const std::size_t own = IndexOf(static_cast<int>(std::lround(request_.row)),
+                                    static_cast<int>(std::lround(request_.column)));
+    sight_[own] = static_cast<std::uint8_t>(Sight::Seen);
+    passing_[own] = 0;
     // A line of sight to every sample of the sheet's edge passes within half a sample of every
     // sample inside.
     for (int column = 0; column < GridColumns; ++column) {
@@ -101,6 +103,7 @@ void Viewshed::PrepareHeights(const GroundSurface& ground) {
             ground_[i] = static_cast<float>(feet[column] * MetresPerFoot - drop * distance2);
             sight_[i] = static_cast<std::uint8_t>(distance2 > reach2 ? Sight::OutOfRange
                                                                      : Sight::Hidden);
+            passing_[i] = 1;  // farther than any line that passes it
         }
     }
 }
@@ -129,7 +132,8 @@ void Viewshed::TraceSteepLine(double dr, double dc) {
         const Between at = BetweenSamples(request_.column + perRow * away, GridColumns);
         const float* ground = ground_.data() + IndexOf(row, 0);
         const int nearest = at.share < 0.5 ? at.first : at.second;
-        Look(IndexOf(row, nearest), ground[nearest], away, steepest);
+        Look(IndexOf(row, nearest), std::abs(at.share - (nearest - at.first)), ground[nearest],
+             away, steepest);
         const double crossing = ground[at.first] + (ground[at.second] - ground[at.first]) * at.share;
         steepest = std::max(steepest, (crossing - eye_) / away);
     }
@@ -149,17 +153,21 @@ void Viewshed::TraceShallowLine(double dr, double dc) {
         const double g1 = ground_[IndexOf(at.first, column)];
         const double g2 = ground_[IndexOf(at.second, column)];
         const int nearest = at.share < 0.5 ? at.first : at.second;
-        Look(IndexOf(nearest, column), nearest == at.first ? g1 : g2, away, steepest);
+        Look(IndexOf(nearest, column), std::abs(at.share - (nearest - at.first)),
+             nearest == at.first ? g1 : g2, away, steepest);
         steepest = std::max(steepest, (g1 + (g2 - g1) * at.share - eye_) / away);
     }
 }
 
 // A sample is seen when the line to the target above it rises at least as steeply as the
-// steepest line to the ground before it; seen by one line of sight is seen.
-void Viewshed::Look(std::size_t sample, double ground, double away, double steepest) {
-    if (sight_[sample] != static_cast<std::uint8_t>(Sight::Hidden)) return;
-    if ((ground + request_.targetMetres - eye_) / away >= steepest)
-        sight_[sample] = static_cast<std::uint8_t>(Sight::Seen);
+// steepest line to the ground before it. Of the lines passing a sample, the one passing nearest
+// to it decides (`off`: how far it passes, in samples).
+void Viewshed::Look(std::size_t sample, double off, double ground, double away, double steepest) {
+    if (off >= passing_[sample]) return;
+    passing_[sample] = static_cast<float>(off);
+    if (sight_[sample] == static_cast<std::uint8_t>(Sight::OutOfRange)) return;
+    const bool seen = (ground + request_.targetMetres - eye_) / away >= steepest;
+    sight_[sample] = static_cast<std::uint8_t>(seen ? Sight::Seen : Sight::Hidden);
 }
 
 ViewshedRequest ViewshedFrom(const SheetPlacement& sheet, double latitude, double longitudeWest) {

@@ -12,8 +12,8 @@
 // (steep lines) or column (shallow ones) between the observer and its end, where that surface is
 // the straight mix of the two samples beside the crossing. One line runs to each sample of the
 // sheet's edge and carries the steepest rise met so far, deciding on its way every sample it
-// passes within half a sample of (the R2 scheme of Franklin and Ray): about 1,800 lines of a few
-// hundred steps each instead of a line to each of the 180,000 samples.
+// passes within half a sample of, the line passing nearest deciding (the R2 scheme of Franklin
+// and Ray): about 1,800 lines of a few hundred steps each instead of one to each sample.
 
 #include <cstdint>
 #include <vector>
@@ -49,12 +49,13 @@ private:
     void TraceLine(int edgeRow, int edgeColumn);
     void TraceSteepLine(double dr, double dc);
     void TraceShallowLine(double dr, double dc);
-    void Look(std::size_t sample, double ground, double away, double steepest);
+    void Look(std::size_t sample, double off, double ground, double away, double steepest);
     void PrepareDistances(const SheetPlacement& sheet);
     void PrepareHeights(const GroundSurface& ground);
 
     std::vector<std::uint8_t> sight_ = std::vector<std::uint8_t>(GridSamples);
     std::vector<float> ground_ = std::vector<float>(GridSamples);   // metres, curved away
+    std::vector<float> passing_ = std::vector<float>(GridSamples);  // nearest line so far
     std::vector<double> rowMetres2_ = std::vector<double>(GridRows);     // (metres a row)^2
     std::vector<double> columnMetres2_ = std::vector<double>(GridRows);  // (metres a column)^2
     ViewshedRequest request_;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 #include <string>
 
 #include "CaseName.h"
@@ -179,6 +181,60 @@ TEST_F(ViewshedScene, AnObserverAtOrBeyondTheEdgeStandsOnIt) {
         EXPECT_EQ(seen.At(west ? 0 : 299, west ? 0 : 599), Sight::Seen);
         EXPECT_EQ(seen.At(150, 3), west ? Sight::Seen : Sight::Hidden);
         EXPECT_EQ(seen.At(150, 200), west ? Sight::Hidden : Sight::Seen);
+    }
+}
+
+// Beside a slow reference that follows its own line to every sample, testing it against the
+// bilinear surface at every row and every column it crosses: on rolling hills the lines to the
+// sheet's edges decide nearly every sample alike.
+class ViewshedReference : public ViewshedScene {
+protected:
+    // Ridges and valleys between 1,000 and 9,000 feet.
+    void RollingHills() {
+        for (int row = 0; row < GridRows; ++row)
+            for (int column = 0; column < GridColumns; ++column)
+                grid.Put(column, row,
+                         static_cast<std::int16_t>(50 + 25 * std::sin(row / 9.0 + column / 23.0) +
+                                                   15 * std::cos(column / 7.0 - row / 31.0)));
+    }
+
+    // Metres of ground at a fractional position, curved away from the observer at (or, oc):
+    // rows 1,849.8 m and columns 1,473.8 m apart as at 37.5 N, the curve 0.85714 d^2 / 2a.
+    double Curved(double row, double column, double or_, double oc) const {
+        const double dy = (row - or_) * 1849.8, dx = (column - oc) * 1473.8;
+        return surface.FeetAt(row, column) * 0.3048 - 0.85714 * (dx * dx + dy * dy) / 12756274.0;
+    }
+
+    bool Seen(int row, int column, double or_, double oc, double eye) const {
+        const double dr = row - or_, dc = column - oc;
+        const double target = Curved(row, column, or_, oc) - eye;
+        std::vector<double> crossings;
+        for (int k = 1; k < std::abs(dr); ++k) crossings.push_back(k / std::abs(dr));
+        for (int k = 1; k < std::abs(dc); ++k) crossings.push_back(k / std::abs(dc));
+        for (double t : crossings)
+            if (Curved(or_ + dr * t, oc + dc * t, or_, oc) - eye > target * t) return false;
+        return true;
+    }
+};
+
+TEST_F(ViewshedReference, AgreesWithALineToEverySample) {
+    RollingHills();
+    for (ViewshedRequest at : {Observer(), Observer(40.3, 520.7)}) {
+        at.observerMetres = 1500;  // high above the hills, to see far across them
+        const Viewshed& seen = From(at);
+        const double eye = surface.FeetAt(at.row, at.column) * 0.3048 + at.observerMetres;
+        int agree = 0, seenByReference = 0;
+        for (int row = 0; row < GridRows; row += 3) {
+            for (int column = 0; column < GridColumns; column += 3) {
+                const bool reference = Seen(row, column, at.row, at.column, eye);
+                seenByReference += reference;
+                agree += reference == (seen.At(row, column) == Sight::Seen);
+            }
+        }
+        const int samples = 100 * 200;
+        EXPECT_GT(seenByReference, samples / 50) << "the hills leave something to see";
+        EXPECT_LT(seenByReference, samples / 2) << "and something hidden";
+        EXPECT_GT(agree, samples * 0.995) << "observer at row " << at.row;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "ExportHeights.h"
 #include "HeightsGeoTiff.h"
 #include "SheetMosaic.h"
+#include "SightExport.h"
 
 namespace orovia::exporting {
 
@@ -18,6 +19,8 @@ std::vector<std::string> NamesOf(const std::vector<LatticeFile>& files) {
 }  // namespace
 
 fileio::Result<ExportReport> RunExport(const ExportRequest& request) {
+    if (request.viewshed) return RunSightExport(request.dataDirectory, *request.viewshed,
+                                                request.output);
     const std::vector<LatticeFile> files =
         request.bounds ? SheetsCovering(*request.bounds)
                        : std::vector<LatticeFile>(import::AllLatticeFiles().begin(),

@@ -6,7 +6,9 @@
 #include <ogr_srs_api.h>
 
 #include <atomic>
+#include <cstdint>
 #include <span>
+#include <string>
 
 #include "fileio/AtomicFile.h"
 #include "import/GdalSetup.h"
@@ -53,45 +55,54 @@ fileio::Status SetGeoreferencing(GDALDatasetH dataset, const import::SampleGrid&
     return {};
 }
 
-fileio::Status WriteBand(GDALDatasetH dataset, const import::SampleGrid& grid,
-                         const std::vector<float>& metres, float noData) {
-    GDALRasterBandH band = GDALGetRasterBand(dataset, 1);
-    GDALSetRasterNoDataValue(band, noData);
-    GDALSetRasterUnitType(band, "m");
-    GDALSetDescription(band, "height above sea level");
-    if (GDALRasterIO(band, GF_Write, 0, 0, grid.columns, grid.rows,
-                     const_cast<float*>(metres.data()), grid.columns, grid.rows, GDT_Float32, 0,
+// One band of `grid`'s samples: what they are, in which unit, which value stands for none.
+struct Band {
+    GDALDataType type;
+    const void* values;  // row by row over the grid, of `type`
+    double noData;
+    const char* unit;
+    const char* description;
+    const char* predictor;  // the compression's predictor: "3" for floating point, "2" for whole
+    const char* what;       // for the message when they cannot be written
+};
+
+fileio::Status WriteBand(GDALDatasetH dataset, const import::SampleGrid& grid, const Band& band) {
+    GDALRasterBandH raster = GDALGetRasterBand(dataset, 1);
+    GDALSetRasterNoDataValue(raster, band.noData);
+    if (band.unit[0] != '\0') GDALSetRasterUnitType(raster, band.unit);
+    GDALSetDescription(raster, band.description);
+    if (GDALRasterIO(raster, GF_Write, 0, 0, grid.columns, grid.rows,
+                     const_cast<void*>(band.values), grid.columns, grid.rows, band.type, 0,
                      0) != CE_None)
-        return Failure{import::LastGdalMessage("the heights could not be written")};
+        return Failure{import::LastGdalMessage(std::string(band.what) + " could not be written")};
     return {};
 }
 
 fileio::Status BuildInMemory(const MemoryFile& file, const import::SampleGrid& grid,
-                             const std::vector<float>& metres, float noData) {
+                             const Band& band) {
     import::EnsureGdalReady();
     CPLErrorReset();
     char** options = nullptr;
     options = CSLSetNameValue(options, "COMPRESS", "DEFLATE");
-    options = CSLSetNameValue(options, "PREDICTOR", "3");  // floating point
+    options = CSLSetNameValue(options, "PREDICTOR", band.predictor);
     GDALDatasetH dataset = GDALCreate(GDALGetDriverByName("GTiff"), file.Name(), grid.columns,
-                                      grid.rows, 1, GDT_Float32, options);
+                                      grid.rows, 1, band.type, options);
     CSLDestroy(options);
     if (dataset == nullptr)
         return Failure{import::LastGdalMessage("GDAL could not make a GeoTIFF")};
     fileio::Status status = SetGeoreferencing(dataset, grid);
-    if (status.ok()) status = WriteBand(dataset, grid, metres, noData);
+    if (status.ok()) status = WriteBand(dataset, grid, band);
     GDALClose(dataset);
     if (status.ok() && CPLGetLastErrorType() >= CE_Failure)
         return Failure{import::LastGdalMessage("the GeoTIFF could not be finished")};
     return status;
 }
 
-}  // namespace
-
-fileio::Status WriteHeightsGeoTiff(const std::string& path, const import::SampleGrid& grid,
-                                   const std::vector<float>& metres, float noData) {
+// Builds the file in memory, then writes it whole under a temporary name renamed to `path`.
+fileio::Status WriteGeoTiff(const std::string& path, const import::SampleGrid& grid,
+                            const Band& band) {
     const MemoryFile file;
-    if (auto built = BuildInMemory(file, grid, metres, noData); !built.ok())
+    if (auto built = BuildInMemory(file, grid, band); !built.ok())
         return Failure{path + ": " + built.error()};
     vsi_l_offset length = 0;
     const GByte* bytes = VSIGetMemFileBuffer(file.Name(), &length, FALSE);
@@ -100,6 +111,21 @@ fileio::Status WriteHeightsGeoTiff(const std::string& path, const import::Sample
         fileio::WriteFileAtomically(path, std::span(bytes, static_cast<std::size_t>(length)));
     if (!written.ok()) return Failure{"cannot write " + path + ": " + written.error()};
     return {};
+}
+
+}  // namespace
+
+fileio::Status WriteHeightsGeoTiff(const std::string& path, const import::SampleGrid& grid,
+                                   const std::vector<float>& metres, float noData) {
+    return WriteGeoTiff(path, grid,
+                        {GDT_Float32, metres.data(), static_cast<double>(noData), "m", "height above sea level", "3",
+                         "the heights"});
+}
+
+fileio::Status WriteSightGeoTiff(const std::string& path, const import::SampleGrid& grid,
+                                 const std::vector<std::uint8_t>& sight, std::uint8_t noData) {
+    return WriteGeoTiff(path, grid,
+                        {GDT_Byte, sight.data(), static_cast<double>(noData), "", "seen", "2", "the sight"});
 }
 
 }  // namespace orovia::exporting

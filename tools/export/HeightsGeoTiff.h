@@ -1,6 +1,7 @@
 #pragma once
-// Writing heights on the lattice as a GeoTIFF that GIS tools read.
+// Writing heights, and what can be seen, on the lattice as GeoTIFFs that GIS tools read.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,10 @@ namespace orovia::exporting {
 // partial file and an existing `path` as it was.
 fileio::Status WriteHeightsGeoTiff(const std::string& path, const import::SampleGrid& grid,
                                    const std::vector<float>& metres, float noData);
+
+// Writes `sight` (row by row over `grid`) as a one-band 8-bit GeoTIFF on exactly the grid, and
+// with the same georeferencing, that WriteHeightsGeoTiff gives the heights; `noData` declared.
+fileio::Status WriteSightGeoTiff(const std::string& path, const import::SampleGrid& grid,
+                                 const std::vector<std::uint8_t>& sight, std::uint8_t noData);
 
 }  // namespace orovia::exporting
