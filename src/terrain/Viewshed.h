@@ -46,18 +46,41 @@ public:
                  const ViewshedRequest& request);
 
 private:
-    void TraceLine(int edgeRow, int edgeColumn);
-    void TraceSteepLine(double dr, double dc);
-    void TraceShallowLine(double dr, double dc);
-    void Look(std::size_t sample, double off, double ground, double away, double steepest);
+    struct Line {
+        double slope;  // samples along the other axis a step
+        int steps;     // rows or columns crossed up to the edge
+    };
+    // Where the lines of a fan start: the first whole row or column crossed, the way they step
+    // (1 or -1) and how far that first crossing lies from the observer.
+    struct FanStart {
+        int from, step;
+        double away;
+        double observerMinor;
+    };
+    void AddLine(int edgeRow, int edgeColumn);
+    static int StepsFrom(double observer, int edge);
+    // Along rows (MajorStride GridColumns) or columns (1), the samples MinorStride apart.
+    template <int MajorStride, int MinorStride, int MinorCount>
+    void TraceFan(std::vector<Line>& fan, int step, double observerMajor, double observerMinor);
+    template <int MajorStride, int MinorStride, int MinorCount>
+    void Share(const FanStart& start, const Line* lines, int count, int fromStep, float steepest,
+               double before, double after);
+    template <int MajorStride, int MinorStride, int MinorCount>
+    float Follow(const FanStart& start, double slope, int fromStep, int toStep, float steepest);
+    void PrepareInverses();
     void PrepareDistances(const SheetPlacement& sheet);
     void PrepareHeights(const GroundSurface& ground);
 
     std::vector<std::uint8_t> sight_ = std::vector<std::uint8_t>(GridSamples);
     std::vector<float> ground_ = std::vector<float>(GridSamples);   // metres, curved away
     std::vector<float> passing_ = std::vector<float>(GridSamples);  // nearest line so far
+    std::vector<float> columns2_ = std::vector<float>(GridColumns);   // (columns away)^2
     std::vector<double> rowMetres2_ = std::vector<double>(GridRows);     // (metres a row)^2
     std::vector<double> columnMetres2_ = std::vector<double>(GridRows);  // (metres a column)^2
+    // 1 / distance in rows [0] or columns [1] at each step of lines running south or east
+    // (ahead) and north or west (behind).
+    std::vector<float> inverseAhead_[2], inverseBehind_[2];
+    std::vector<Line> fans_[4];  // stepping north, south, west, east
     ViewshedRequest request_;
     double eye_ = 0;  // the observer's eye, metres above sea level
 };
