@@ -29,6 +29,11 @@ constexpr UINT SaveCustomPalette = 121;
 constexpr UINT ShadingOnly = 127;
 constexpr UINT Demo = 130;
 
+// The Terrain menu.
+constexpr UINT Viewshed = 144;
+constexpr UINT ObserverHeight = 145;
+constexpr UINT ClearViewshed = 146;
+
 // The close-up window's menu "CLOSEUPMNU" shares 101 and 110 with the main menu, and closes with
 // the number of Exit.
 constexpr UINT CloseWindow = Exit;

@@ -49,6 +49,12 @@ const win::MenuTemplate& ZelkMenu() {
              Separator(),
              Item("Shading &Only", cmd::ShadingOnly),
          }},
+        {"&Terrain",
+         {
+             Item("&Viewshed", cmd::Viewshed, "Ctrl+E"),
+             Item("Observer &Height...", cmd::ObserverHeight, "Ctrl+Alt+E"),
+             Item("C&lear Viewshed", cmd::ClearViewshed, "Ctrl+Shift+E"),
+         }},
         {"&Help",
          {
              Item("Help &Index...", cmd::HelpIndex),

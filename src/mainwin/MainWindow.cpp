@@ -24,6 +24,7 @@ const win::ResponseTable<TMainWindow> TMainWindow::Responses{
     OnMessage(WM_KEYDOWN, &TMainWindow::KeyPressed),
     OnMessage(WM_MOUSEMOVE, &TMainWindow::PointerMoved),
     OnMessage(WM_CLOSE, &TMainWindow::CloseRequested),
+    OnMessage(WM_FOLLOWPOINTER, &TMainWindow::FollowPointer),
     // File
     OnCommand(cmd::CopyToClipboard, &TMainWindow::CmCopyToClipboard),
     OnCommand(cmd::Exit, &TMainWindow::CmExit),
@@ -52,6 +53,10 @@ const win::ResponseTable<TMainWindow> TMainWindow::Responses{
     OnCommand(cmd::HelpIndex, &TMainWindow::CmHelpIndex),
     OnCommand(cmd::Demo, &TMainWindow::CmDemo),
     OnCommand(cmd::About, &TMainWindow::CmAbout),
+    // Terrain
+    OnCommand(cmd::Viewshed, &TMainWindow::CmViewshed),
+    OnCommand(cmd::ObserverHeight, &TMainWindow::CmObserverHeight),
+    OnCommand(cmd::ClearViewshed, &TMainWindow::CmClearViewshed),
 };
 
 bool TMainWindow::Respond(TMessage& msg) {

@@ -9,6 +9,7 @@
 #include "palette/Palettes.h"
 #include "render/MainWindowState.h"
 #include "render/OverviewImage.h"
+#include "ViewshedShading.h"
 #include "win/Window.h"
 
 // The groups of panels that can be drawn again on request.
@@ -86,6 +87,8 @@ public:
     void PointerMoved(TMessage& msg);
     // Closing the window through its frame is the same request as Exit.
     void CloseRequested(TMessage& msg);
+    // The newest pointer position moved to with Shift carries the viewshed's observer.
+    void FollowPointer(TMessage& msg);
 
     // Command handlers, by menu, in the menu's order; each menu's in the file of its name.
     // File (FileCommands.cpp)
@@ -116,9 +119,14 @@ public:
     void CmHelpIndex(TMessage& msg);
     void CmDemo(TMessage& msg);
     void CmAbout(TMessage& msg);
+    // Terrain (TerrainCommands.cpp)
+    void CmViewshed(TMessage& msg);
+    void CmObserverHeight(TMessage& msg);
+    void CmClearViewshed(TMessage& msg);
 
     HMENU MenuHandle;
     OverviewImage Overview;
+    ViewshedShading Shading;
 
     // Open to reading, so that the menu and its handlers can be checked against each other.
     static const win::ResponseTable<TMainWindow> Responses;
@@ -144,4 +152,14 @@ private:
     int StartMagnification() const;
     // Ctrl with +, - or 0; false for any other key.
     bool MagnificationKey(WPARAM key);
+    // The viewshed on the map (ViewshedShading.cpp).
+    void StartViewshed();
+    void ClearViewshed();
+    void AskObserverHeight();
+    void ReadObserverHeight();
+    // A press at (x, y) while picking: true when it lies on the map and picked the observer.
+    bool PickViewshedObserver(int x, int y);
+    void FollowWithViewshed(int x, int y);
+    void WorkOutViewshed(double row, double column);
+    void KeepViewshedCurrent();
 };

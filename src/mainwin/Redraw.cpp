@@ -11,6 +11,7 @@
 #include "win/DeviceContext.h"
 
 void TMainWindow::Paint(HDC dc, PAINTSTRUCT&) {
+    KeepViewshedCurrent();
     Redraw(RedrawControlStrip);
     if (Expanded3D) {
         Redraw(Redraw3DView);
@@ -42,6 +43,7 @@ void TMainWindow::DrawGroup(HDC dc, std::int16_t code) {
             DrawLocatorMap(dc, *this);
             break;
         case RedrawTopoView:
+            KeepViewshedCurrent();
             if (!Expanded3D) DrawTopoView(dc, *this, Overview.surface, HWindow);
             break;
         case Redraw3DView:

@@ -6,6 +6,7 @@
 #include "CityLabels.h"
 #include "MarkingStyle.h"
 #include "Readouts.h"
+#include "ViewshedShade.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
 #include "terrain/GridArithmetic.h"
@@ -90,6 +91,8 @@ void DrawTopoView(HDC dc, const MainWindowState& state, HDC overview, HWND windo
     const Rect16& t = state.TopoRect;
     StretchBlt(dc, t.left, t.top, t.right - t.left, t.bottom - t.top, overview, 0, 0, OverviewShown,
                OverviewShown, SRCCOPY);
+    if (state.ShownViewshed)
+        ShadeHiddenGround(dc, t, *state.ShownViewshed, state.ObserverRow, state.ObserverColumn);
     if (state.ShowMarkings) DrawMarkings(dc, state);
     if (!state.ExpandedTopo) {
         DrawFocusFrame(dc, state);

@@ -40,6 +40,8 @@ void ReadLine(std::string_view line, ViewPreferences& preferences) {
         if (const auto direction = DirectionNamed(value)) preferences.look = *direction;
     } else if (name == "zoom") {
         ReadZoom(value, preferences);
+    } else if (name == "observer-height") {
+        if (const auto metres = ObserverMetresNumber(value)) preferences.observerMetres = *metres;
     }
 }
 
@@ -57,8 +59,14 @@ ViewPreferences ParseViewPreferences(std::string_view text) {
 }
 
 std::string FormatViewPreferences(const ViewPreferences& preferences) {
-    return "look " + std::string(DirectionName(preferences.look)) + "\nzoom " +
-           std::to_string(preferences.zoom) + "\n";
+    std::string text = "look " + std::string(DirectionName(preferences.look)) + "\nzoom " +
+                       std::to_string(preferences.zoom) + "\n";
+    if (preferences.observerMetres != DefaultObserverMetres) {
+        char number[32];
+        const auto end = std::to_chars(number, number + sizeof number, preferences.observerMetres);
+        text += "observer-height " + std::string(number, end.ptr) + "\n";
+    }
+    return text;
 }
 
 ViewPreferences ReadViewPreferences(const char* path) {
@@ -78,6 +86,22 @@ fileio::Status KeepLook(ViewDirection look, const char* path) {
 
 fileio::Status KeepZoom(int zoom, const char* path) {
     return Kept(path, [zoom](ViewPreferences& kept) { kept.zoom = zoom; });
+}
+
+fileio::Status KeepObserverHeight(double metres, const char* path) {
+    return Kept(path, [metres](ViewPreferences& kept) { kept.observerMetres = metres; });
+}
+
+std::optional<double> ObserverMetresNumber(std::string_view text) {
+    std::string plain(Trimmed(text));
+    if (const auto comma = plain.find(','); comma != std::string::npos) plain[comma] = '.';
+    double metres = 0;
+    const char* end = plain.data() + plain.size();
+    const auto [stop, error] = std::from_chars(plain.data(), end, metres);
+    if (plain.empty() || error != std::errc{} || stop != end || !(metres >= 0) ||
+        metres > MaxObserverMetres)
+        return std::nullopt;
+    return metres;
 }
 
 std::optional<int> ZoomNumber(std::string_view text) {

@@ -1,10 +1,14 @@
 #pragma once
 // The small text file beside the settings file that keeps how the user likes to look: the way
-// the 3D view looks and the window's magnification. One "name value" line each:
+// the 3D view looks, the window's magnification and the viewshed's observer height. One
+// "name value" line each:
 //
 //     look east
 //     zoom 2
+//     observer-height 10.5
 //
+// The observer height is written only when it is not the usual 2 m, so a file of someone who
+// never changed it stays as it was.
 // The settings file itself keeps its fixed twelve bytes.
 
 #include <optional>
@@ -19,9 +23,13 @@ constexpr const char* ViewPreferencesFileName = "orovia-view.txt";
 constexpr int MinZoom = 1;
 constexpr int MaxZoom = 4;
 
+constexpr double DefaultObserverMetres = 2;
+constexpr double MaxObserverMetres = 10000;
+
 struct ViewPreferences {
     ViewDirection look = ViewDirection::North;
     int zoom = MinZoom;  // each client pixel shown as zoom x zoom screen pixels
+    double observerMetres = DefaultObserverMetres;  // the viewshed's eye above the ground
     bool operator==(const ViewPreferences&) const = default;
 };
 
@@ -39,7 +47,12 @@ fileio::Status WriteViewPreferences(const ViewPreferences& preferences,
 // Keeps one choice, leaving what else the file keeps as it was read.
 fileio::Status KeepLook(ViewDirection look, const char* path = ViewPreferencesFileName);
 fileio::Status KeepZoom(int zoom, const char* path = ViewPreferencesFileName);
+fileio::Status KeepObserverHeight(double metres, const char* path = ViewPreferencesFileName);
 
 // The whole number a magnification is written as, in the file or on the command line; none
 // for anything else. The range is the caller's to check.
 std::optional<int> ZoomNumber(std::string_view text);
+
+// An observer height in metres as typed ("2", "10.5", "1,5" with a decimal comma), from 0 to
+// MaxObserverMetres; none for anything else. Read the same in every locale.
+std::optional<double> ObserverMetresNumber(std::string_view text);

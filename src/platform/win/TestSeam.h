@@ -95,6 +95,8 @@ void PostClientKey(HWND window, UINT virtualKey);
 
 // The pointer moved to a client pixel over the window's client area, no button held.
 void MovePointerTo(HWND window, int x, int y);
+// The same with Shift held down.
+void MovePointerWithShiftTo(HWND window, int x, int y);
 // The pointer left the window's client area.
 void MovePointerAway(HWND window);
 // The text shown beside the pointer over the window; empty when none is.

@@ -159,7 +159,7 @@ void ClientWidget::keyPressEvent(QKeyEvent* event) {
 
 void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = ClientPoint(event);
-    host_.PointerMoved(p.x(), p.y());
+    host_.PointerMoved(p.x(), p.y(), (event->modifiers() & Qt::ShiftModifier) != 0);
 }
 
 void ClientWidget::leaveEvent(QEvent*) {
@@ -516,8 +516,9 @@ void WindowHost::MouseMessage(UINT message, int x, int y) {
     if (hwnd_ && InputEnabled()) SendMessage(hwnd_, message, MK_LBUTTON, MAKELPARAM(x, y));
 }
 
-void WindowHost::PointerMoved(int x, int y) {
-    if (hwnd_ && InputEnabled()) SendMessage(hwnd_, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+void WindowHost::PointerMoved(int x, int y, bool shift) {
+    if (hwnd_ && InputEnabled())
+        SendMessage(hwnd_, WM_MOUSEMOVE, shift ? MK_SHIFT : 0, MAKELPARAM(x, y));
 }
 
 void WindowHost::PointerLeft() {
