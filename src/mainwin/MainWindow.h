@@ -71,6 +71,11 @@ public:
     // the custom palette becomes the choice, and only that band is recoloured.
     void SetBandColor(std::int16_t index, COLORREF color);
 
+    // Shades on the map what cannot be seen from a latitude and longitude (degrees N and W) of
+    // the loaded sheet, as a press on the map after Terrain > Viewshed does; false, and nothing
+    // shown, for a position off the sheet.
+    bool ShowViewshedAt(double latitude, double longitudeWest);
+
     // The demonstration, after the user agrees to it; it leaves the state it reached.
     void RunDemo();
     // Writes a caption at the foot of the display area and pauses three to four seconds.

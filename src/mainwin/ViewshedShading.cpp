@@ -85,6 +85,18 @@ void TMainWindow::AskObserverHeight() {
     }
 }
 
+bool TMainWindow::ShowViewshedAt(double latitude, double longitudeWest) {
+    const SheetPlacement sheet{SheetLatitude, SheetLongitude};
+    const double row = sheet.RowOf(latitude);
+    const double column = sheet.ColumnOf(longitudeWest);
+    if (!(row >= 0 && row <= GridRows - 1 && column >= 0 && column <= GridColumns - 1))
+        return false;
+    Shading.picking = false;
+    WorkOutViewshed(row, column);
+    Redraw(RedrawTopoView);
+    return true;
+}
+
 bool TMainWindow::PickViewshedObserver(int x, int y) {
     const auto at = MapSampleAt(*this, x, y);
     if (!at) return false;

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "NumberText.h"
+#include "TypedPosition.h"
 
 const char* const RenderUsage =
     "usage: orovia-render --lat DEG --lon DEG [--focus-width MILES]\n"
@@ -14,7 +15,7 @@ const char* const RenderUsage =
     "                     [--palette high-contrast|natural|shading|FILE.pal]\n"
     "                     [--colors] [--cities] [--markings] [--profiles]\n"
     "                     [--view main|3d|topo|closeup] [--look north|east|south|west]\n"
-    "                     [--size WxH] [--data DIR] -o OUT.png\n"
+    "                     [--size WxH] [--viewshed LAT,LON] [--data DIR] -o OUT.png\n"
     "       orovia-render --help | --version\n"
     "\n"
     "Draws what the viewer would show and writes it as a PNG file. Longitudes are degrees west.\n"
@@ -79,6 +80,9 @@ std::optional<std::string> Incomplete(const RenderRequest& request, bool latitud
         return "a close-up is always 300x300; --size does not apply";
     if (request.profiles && request.view != RenderedView::CloseUp)
         return "--profiles applies to --view closeup only";
+    if (request.viewshed &&
+        (request.view == RenderedView::Perspective || request.view == RenderedView::CloseUp))
+        return "--viewshed shades the map: --view main or topo";
     return std::nullopt;
 }
 
@@ -133,6 +137,14 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
         {"--size",
          [&](const std::string& v) {
              return sizeGiven = ParseSize(v, request.width, request.height);
+         }},
+        {"--viewshed",
+         [&](const std::string& v) {
+             const auto reading = orovia::tools::ParseTypedPosition("--viewshed", v);
+             if (reading.position)
+                 request.viewshed =
+                     SightPoint{reading.position->latitude, reading.position->longitudeWest};
+             return reading.position.has_value();
          }},
         {"--data",
          [&](const std::string& v) {

@@ -13,6 +13,12 @@
 enum class RenderedView { Main, Perspective, Topographic, CloseUp };
 enum class RenderedPalette { HighContrast, Natural, ShadingOnly, File };
 
+// An observer whose viewshed the map shades, as the viewer's Terrain > Viewshed does.
+struct SightPoint {
+    double latitude = 0;       // degrees N
+    double longitudeWest = 0;  // degrees W
+};
+
 struct RenderRequest {
     double latitude = 0.0;   // degrees N
     double longitude = 0.0;  // degrees W
@@ -30,6 +36,7 @@ struct RenderRequest {
     int height = 374;
     std::string dataDirectory;  // empty: not given
     std::string output;
+    std::optional<SightPoint> viewshed = std::nullopt;
 };
 
 // The request, or what is wrong with the command line (a usage error).
