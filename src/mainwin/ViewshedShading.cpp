@@ -35,6 +35,10 @@ std::optional<SamplePosition> MapSampleAt(const MainWindowState& state, int x, i
                           (x - map.left + 0.5) * GridColumns / (map.right - map.left)};
 }
 
+bool OnSheet(double row, double column) {
+    return row >= 0 && row <= GridRows - 1 && column >= 0 && column <= GridColumns - 1;
+}
+
 std::string MetresText(double metres) {
     char text[32];
     const auto end = std::to_chars(text, text + sizeof text - 1, metres);
@@ -89,8 +93,7 @@ bool TMainWindow::ShowViewshedAt(double latitude, double longitudeWest) {
     const SheetPlacement sheet{SheetLatitude, SheetLongitude};
     const double row = sheet.RowOf(latitude);
     const double column = sheet.ColumnOf(longitudeWest);
-    if (!(row >= 0 && row <= GridRows - 1 && column >= 0 && column <= GridColumns - 1))
-        return false;
+    if (!OnSheet(row, column)) return false;
     Shading.picking = false;
     WorkOutViewshed(row, column);
     Redraw(RedrawTopoView);
@@ -148,7 +151,7 @@ void TMainWindow::KeepViewshedCurrent() {
     const SheetPlacement sheet{SheetLatitude, SheetLongitude};
     const double row = sheet.RowOf(Shading.latitude);
     const double column = sheet.ColumnOf(Shading.longitudeWest);
-    if (row < 0 || row > GridRows - 1 || column < 0 || column > GridColumns - 1) {
+    if (!OnSheet(row, column)) {
         Shading.shown = false;
         ShownViewshed = nullptr;
         return;

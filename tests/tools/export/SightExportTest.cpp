@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
 // They agree on nearly 98 % of the land. gdal_viewshed carries the sight line from sample to
 // sample by mixing the horizons of the two samples nearer the observer (Wang's reference
 // planes), so a ridge's shadow spreads sideways from ring to ring and hides ground that a line
-// of sight over the bilinear surface reaches: it sees about a third of what orovia-export sees,
+// of sight over the bilinear surface reaches: it sees about two fifths of what orovia-export sees,
 // and little that orovia-export does not (lines passing a sample at up to half a sample decide
 // it here, the interpolated horizons there).
 TEST(SightBesideGdalViewshed, AgreesOnMountWhitneyAndSeesWhatItSees) {
