@@ -15,9 +15,10 @@ constexpr double Flattening = 1 / 298.257223563;
 constexpr double Eccentricity2 = Flattening * (2 - Flattening);
 constexpr double EarthDiameter = 2 * EquatorMetres;  // the sphere the curvature is taken on
 
+constexpr double ArcMinute = std::numbers::pi / (180.0 * 60.0);  // radians
+
 // Lines followed as one while they and the lines beside them span at most this many samples.
 constexpr double SharedSpan = 1.0;
-constexpr double ArcMinute = std::numbers::pi / (180.0 * 60.0);  // radians
 
 // Metres of one arc-minute along the meridian and along the parallel at `latitude` (degrees).
 struct ArcMinuteMetres {

@@ -13,7 +13,9 @@
 // the straight mix of the two samples beside the crossing. One line runs to each sample of the
 // sheet's edge and carries the steepest rise met so far, deciding on its way every sample it
 // passes within half a sample of, the line passing nearest deciding (the R2 scheme of Franklin
-// and Ray): about 1,800 lines of a few hundred steps each instead of one to each sample.
+// and Ray): about 1,800 lines instead of one to each sample. Lines side by side are followed as
+// one while they run within a sample of each other, near the observer, which leaves about 1.6
+// steps a sample of the sheet.
 
 #include <cstdint>
 #include <vector>
