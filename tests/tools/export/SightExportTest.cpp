@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <numbers>
 
 #include "ExportSupport.h"
@@ -94,6 +95,16 @@ TEST_F(SightExportTest, TheCommandLineTakesTheObserverAndItsHeights) {
     EXPECT_EQ(sight.at(122, 300), 128) << "51.8 km north";
     EXPECT_EQ(sight.at(150, 333), 255) << "48.6 km east";
     EXPECT_EQ(sight.at(150, 334), 128) << "50.1 km east";
+}
+
+TEST(SightExportFailures, AMissingMapFileIsNamedAndNothingIsWritten) {
+    TempDirectory dir;
+    WriteMapFile("40115.dat", SheetOf(10));  // another file: none holds the point
+    const ProgramRun run = RunCommand(std::string(OROVIA_EXPORT_EXE) +
+                                      " --data . --viewshed 37.5,120 -o sight.tif");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.output, HasSubstr("40125.dat")) << run.output;
+    EXPECT_FALSE(std::filesystem::exists("sight.tif"));
 }
 
 struct UsageCase {
