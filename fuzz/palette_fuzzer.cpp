@@ -1,5 +1,5 @@
-// Any palette file replaces exactly the entries it holds whole, byte for byte, and leaves the
-// rest as they were.
+// Any palette file of at least 96 bytes replaces every entry with its first 96, byte for byte; a
+// shorter one is refused and leaves every entry as it was.
 #include <cstddef>
 #include <cstdint>
 
@@ -10,14 +10,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr COLORREF Before = 0x00A5A5A5;
     Palette palette;
     palette.fill(Before);
-    if (!ReadPaletteFile(FuzzInputFile(data, size), palette)) __builtin_trap();
+    const bool whole = size >= PaletteFileBytes;
+    const PaletteReading expectedReading = whole ? PaletteReading::Read : PaletteReading::TooShort;
+    if (ReadPaletteFile(FuzzInputFile(data, size), palette) != expectedReading) __builtin_trap();
     for (std::size_t i = 0; i < palette.size(); ++i) {
         const std::size_t at = 4 * i;
         const COLORREF expected =
-            at + 4 <= size
-                ? static_cast<COLORREF>(data[at] | data[at + 1] << 8 | data[at + 2] << 16 |
-                                        static_cast<COLORREF>(data[at + 3]) << 24)
-                : Before;
+            whole ? static_cast<COLORREF>(data[at] | data[at + 1] << 8 | data[at + 2] << 16 |
+                                          static_cast<COLORREF>(data[at + 3]) << 24)
+                  : Before;
         if (palette[i] != expected) __builtin_trap();
     }
     return 0;

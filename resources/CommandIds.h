@@ -28,11 +28,16 @@ constexpr UINT CustomPalette = 120;
 constexpr UINT SaveCustomPalette = 121;
 constexpr UINT ShadingOnly = 127;
 constexpr UINT Demo = 130;
-
 // The Terrain menu.
+constexpr UINT FindPlace = 140;
+constexpr UINT DrawPath = 141;
+constexpr UINT OpenTrack = 142;
+constexpr UINT ClearPath = 143;
 constexpr UINT Viewshed = 144;
 constexpr UINT ObserverHeight = 145;
 constexpr UINT ClearViewshed = 146;
+constexpr UINT Hillshade = 150;
+constexpr UINT ContourInterval = 151;
 
 // The close-up window's menu "CLOSEUPMNU" shares 101 and 110 with the main menu, and closes with
 // the number of Exit.
@@ -40,5 +45,8 @@ constexpr UINT CloseWindow = Exit;
 constexpr UINT WriteDataToFile = 122;
 constexpr UINT ElevationColors = 123;
 constexpr UINT ContourLines = 124;
+
+// The profile window's menu "PROFILEMNU" copies with 101 and closes with 103, as the close-up's.
+constexpr UINT SaveProfile = 160;
 
 }  // namespace cmd

@@ -53,4 +53,17 @@ constexpr int Latitude = 221;
 constexpr int Longitude = 222;
 }  // namespace latlong
 
+// 230: Find Place, a name or a position typed above the list of places that match it.
+namespace findplace {
+constexpr int Resource = 230;
+constexpr int Query = 231;    // edit box
+constexpr int Matches = 232;  // list box
+}  // namespace findplace
+
+// 240: the contour interval.
+namespace contours {
+constexpr int Resource = 240;
+constexpr int List = 241;
+}  // namespace contours
+
 }  // namespace dlg

@@ -4,6 +4,7 @@
 
 using win::Control;
 using win::CText;
+using win::DefPushButton;
 using win::EditText;
 using win::GroupBox;
 using win::ListBox;
@@ -141,6 +142,49 @@ const win::DialogTemplate& LatLongDialog() {
             LText("N", NoControlId, 78, 12, 16, 8),
             // Two units clear of its edit box, as "N" is.
             LText("W", NoControlId, 78, 30, 16, 8),
+        }};
+    return dialog;
+}
+
+const win::DialogTemplate& FindPlaceDialog() {
+    using namespace dlg::findplace;
+    static const win::DialogTemplate dialog{
+        ModalDialogStyle,
+        20,
+        20,
+        180,
+        152,
+        "Find Place",
+        "",
+        0,
+        {
+            LText("Name, or latitude and longitude:", NoControlId, 8, 6, 164, 8),
+            // The first tab stop, so typing starts there.
+            EditText(Query, 8, 16, 164, 12, WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL),
+            // Reports double clicks, which choose a line as OK does.
+            ListBox(Matches, 8, 32, 164, 96, WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY),
+            // Enter in the text goes to the best match.
+            DefPushButton("OK", IDOK, 30, 134, 50, 14, WS_TABSTOP),
+            PushButton("Cancel", IDCANCEL, 100, 134, 50, 14, WS_TABSTOP),
+        }};
+    return dialog;
+}
+
+const win::DialogTemplate& ContourIntervalDialog() {
+    using namespace dlg::contours;
+    static const win::DialogTemplate dialog{
+        ModalDialogStyle,
+        20,
+        20,
+        125,
+        100,
+        "Contour Interval",
+        "",
+        0,
+        {
+            ListBox(List, 10, 9, 100, 66, WS_BORDER | WS_VSCROLL | WS_TABSTOP),
+            PushButton("OK", IDOK, 5, 81, 45, 14, WS_TABSTOP),
+            PushButton("Cancel", IDCANCEL, 75, 81, 45, 14, WS_TABSTOP),
         }};
     return dialog;
 }

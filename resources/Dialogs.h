@@ -13,3 +13,7 @@ const win::DialogTemplate& InputDialog2();
 const win::DialogTemplate& CityListDialog();
 // 220: "Specify Latitude / Longitude".
 const win::DialogTemplate& LatLongDialog();
+// 230: "Find Place".
+const win::DialogTemplate& FindPlaceDialog();
+// 240: "Contour Interval".
+const win::DialogTemplate& ContourIntervalDialog();

@@ -51,9 +51,18 @@ const win::MenuTemplate& ZelkMenu() {
          }},
         {"&Terrain",
          {
+             Item("&Find Place...", cmd::FindPlace, "Ctrl+F"),
+             Separator(),
+             Item("Draw &Path", cmd::DrawPath, "Ctrl+P"),
+             Item("&Open Track...", cmd::OpenTrack, "Ctrl+O"),
+             Item("&Clear Path", cmd::ClearPath, "Ctrl+Shift+P"),
+             Separator(),
              Item("&Viewshed", cmd::Viewshed, "Ctrl+E"),
              Item("Observer &Height...", cmd::ObserverHeight, "Ctrl+Alt+E"),
              Item("C&lear Viewshed", cmd::ClearViewshed, "Ctrl+Shift+E"),
+             Separator(),
+             Item("&Hillshade", cmd::Hillshade, "Ctrl+H"),
+             Item("Contour &Interval...", cmd::ContourInterval, "Ctrl+L"),
          }},
         {"&Help",
          {
@@ -76,6 +85,19 @@ const win::MenuTemplate& CloseUpMenu() {
              Separator(),
              Item("Co&py to Clipboard", cmd::CopyToClipboard),
              Item("Write &Data to File", cmd::WriteDataToFile),
+             Separator(),
+             Item("Close &Window", cmd::CloseWindow),
+         }},
+    }};
+    return menu;
+}
+
+const win::MenuTemplate& ProfileMenu() {
+    static const win::MenuTemplate menu{{
+        {"&Profile",
+         {
+             Item("Co&py to Clipboard", cmd::CopyToClipboard),
+             Item("&Save as CSV...", cmd::SaveProfile),
              Separator(),
              Item("Close &Window", cmd::CloseWindow),
          }},

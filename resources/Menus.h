@@ -7,3 +7,5 @@
 const win::MenuTemplate& ZelkMenu();
 // "CLOSEUPMNU": the menu bar of a close-up window.
 const win::MenuTemplate& CloseUpMenu();
+// "PROFILEMNU": the menu bar of the elevation profile window.
+const win::MenuTemplate& ProfileMenu();

@@ -11,8 +11,8 @@
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
 #include "mainwin/MainWindow.h"
-#include "render/OverviewImage.h"
 #include "mainwin/MapLoading.h"
+#include "render/OverviewImage.h"
 #include "terrain/SheetChoice.h"
 #include "win/Messages.h"
 #include "win/TestSeam.h"
@@ -47,6 +47,53 @@ void FullPaint(benchmark::State& state) {
     }
 }
 BENCHMARK(FullPaint)->Arg(0)->Arg(1)->ArgName("colors")->Unit(benchmark::kMillisecond);
+
+// The relief turned on as the Terrain menu turns it on: the overview lit and the contours of
+// the sheet traced once, before the paints are timed.
+void TurnReliefOn(TMainWindow& window, int contourFeet) {
+    window.SetHillshade(true);
+    window.SetContourInterval(contourFeet);
+}
+
+// The same paint with the hillshade and contours every `feet` feet: the map lit and lined, the
+// coloured 3D view lit.
+void FullPaintWithRelief(benchmark::State& state) {
+    RunningProgram program;
+    TMainWindow& window = program.window();
+    window.ShowColors = static_cast<std::int16_t>(state.range(0));
+    TurnReliefOn(window, static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        InvalidateRect(window.HWindow, nullptr, false);
+        UpdateWindow(window.HWindow);
+    }
+}
+BENCHMARK(FullPaintWithRelief)
+    ->Args({0, 500})
+    ->Args({1, 200})
+    ->Args({1, 500})
+    ->Args({1, 1000})
+    ->ArgNames({"colors", "feet"})
+    ->Unit(benchmark::kMillisecond);
+
+// The expanded map drawn again at magnification 1, plain or with the hillshade and contours
+// every `feet` feet (0: plain).
+void ExpandedMap(benchmark::State& state) {
+    RunningProgram program;
+    TMainWindow& window = program.window();
+    window.Expanded3D = 0;
+    window.ExpandedTopo = 1;
+    window.LayoutPanels();
+    if (state.range(0)) TurnReliefOn(window, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        window.Redraw(RedrawTopoView);
+}
+BENCHMARK(ExpandedMap)
+    ->Arg(0)
+    ->Arg(200)
+    ->Arg(500)
+    ->Arg(1000)
+    ->ArgName("feet")
+    ->Unit(benchmark::kMillisecond);
 
 // A later map load of the sheet at 39 N 122 W: its notice, four map files, the city file and the
 // overview image.

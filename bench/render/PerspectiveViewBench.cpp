@@ -4,7 +4,8 @@
 // counter "x_fill", its time over the floor any drawing of that size pays: one solid fill of the
 // view's off-screen surface (1.25 times the panel's width), timed in the same run. Beside the
 // turned views, the same pictures drawn looking north at the grid turned about: what a turned
-// view costs beyond that is the walk's, not the picture's.
+// view costs beyond that is the walk's, not the picture's. And the view at headings between the
+// quarter directions against the same view looking north.
 
 #include <benchmark/benchmark.h>
 
@@ -25,6 +26,7 @@
 #include "terrain/MapFileDecoder.h"
 #include "terrain/SheetChoice.h"
 #include "view/FocusArea.h"
+#include "view/ViewHeading.h"
 
 namespace {
 
@@ -123,6 +125,50 @@ BENCHMARK(Draw3DViewLooking)
     ->ArgsProduct({{496}, {249}, {0, 1, 2, 3}, {0, 1}})
     ->ArgsProduct({{3840}, {2000}, {0, 1, 2, 3}, {0, 1}})
     ->ArgNames({"w", "h", "look", "colors"})
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", bench::Fastest)
+    ->Unit(benchmark::kMillisecond);
+
+// The same view turned to a heading between the quarter directions (rows across the focus area
+// at that angle, heights read between samples), reported as "x_north": its time over the time
+// of the view looking north (heading 0), the two drawn by turns in the same run so that both meet
+// the same load on the machine.
+void Draw3DViewHeading(benchmark::State& state) {
+    const auto width = static_cast<int>(state.range(0));
+    const auto height = static_cast<int>(state.range(1));
+    MainWindowState north = LoadedState(width, height);
+    north.ShowColors = static_cast<std::int16_t>(state.range(3));
+    MainWindowState turned = north;
+    const ViewHeading heading = HeadingOf(static_cast<double>(state.range(2)));
+    turned.LookDirection = heading.quarter;
+    turned.LookTurn = heading.turn;
+    gdi::Bitmap client(91 + width, 125 + height, 0x00FFFFFF);
+    const HDC dc = gdi::CreateSurfaceDC(&client);
+    const auto timed = [dc](MainWindowState& view) {
+        const auto start = Clock::now();
+        Draw3DView(dc, view);
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double northTotal = 0.0;
+    double turnedTotal = 0.0;
+    for (auto _ : state) {
+        northTotal += timed(north);
+        const double seconds = timed(turned);
+        turnedTotal += seconds;
+        state.SetIterationTime(seconds);
+    }
+    gdi::ReleaseSurfaceDC(dc);
+    const auto iterations = static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+    state.counters["north_ms"] = northTotal * 1000.0 / iterations;
+    state.counters["x_north"] = turnedTotal / northTotal;
+}
+BENCHMARK(Draw3DViewHeading)
+    ->ArgsProduct({{496}, {249}, {0, 30, 45}, {0, 1}})
+    ->ArgsProduct({{1920}, {1080}, {45}, {1}})
+    ->ArgsProduct({{3840}, {2000}, {0, 30, 45}, {0, 1}})
+    ->ArgNames({"w", "h", "heading", "colors"})
+    ->UseManualTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", bench::Fastest)

@@ -1,6 +1,5 @@
 #include "app/ProgramStart.h"
 
-#include <cstring>
 #include <vector>
 
 #include "app/Workplace.h"
@@ -23,24 +22,6 @@ std::string SeedingReport(const std::string& directory, const std::vector<std::s
 }
 
 }  // namespace
-
-StartOptions TakeStartOptions(int& argc, char** argv) {
-    StartOptions options;
-    int kept = 1;
-    for (int i = 1; i < argc; ++i) {
-        const bool valued = i + 1 < argc;
-        if (valued && std::strcmp(argv[i], "--seed-from") == 0) {
-            options.seedFrom = argv[++i];
-        } else if (valued && std::strcmp(argv[i], "--help-from") == 0) {
-            options.helpFrom = argv[++i];
-        } else {
-            argv[kept++] = argv[i];
-        }
-    }
-    argv[kept] = nullptr;
-    argc = kept;
-    return options;
-}
 
 bool PrepareStart(const StartOptions& options) {
     if (!options.helpFrom.empty()) win::SetHelpDirectory(options.helpFrom);

@@ -12,6 +12,7 @@
 
 #include "fileio/AtomicFile.h"
 #include "fileio/ReadWholeFile.h"
+#include "terrain/Gazetteer.h"
 
 namespace app {
 
@@ -27,14 +28,15 @@ std::string Variable(const char* name) {
     return value ? value : "";
 }
 
-// The bundled map files, by name, in order.
+// The bundled map files and city file ("*.dat") and the gazetteer, by name, in order.
 fileio::Result<std::vector<std::string>> BundledMapNames(const std::string& bundled) {
     std::vector<std::string> names;
     std::error_code error;
     for (fs::directory_iterator entry(bundled, error), end; !error && entry != end;
          entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (entry->path().extension() == ".dat" && name.front() != '.') names.push_back(name);
+        const bool data = entry->path().extension() == ".dat" || name == GazetteerFileName;
+        if (data && name.front() != '.') names.push_back(name);
     }
     if (error) return fileio::Failure{"cannot list the bundled maps in " + bundled + ": " +
                                       error.message()};
@@ -63,7 +65,8 @@ std::string SeedOne(const std::string& bundled, const std::string& name) {
 
 fileio::Result<std::string> WorkplacePath() {
     if (!Variable("OROVIA_HOME").empty()) return Variable("OROVIA_HOME");
-    if (!Variable("XDG_DATA_HOME").empty()) return Variable("XDG_DATA_HOME") + "/orovia";
+    // A relative XDG_DATA_HOME is invalid and ignored, as the XDG base directories say.
+    if (Variable("XDG_DATA_HOME").starts_with('/')) return Variable("XDG_DATA_HOME") + "/orovia";
     if (!Variable("HOME").empty()) return Variable("HOME") + "/.local/share/orovia";
     return fileio::Failure{"neither OROVIA_HOME nor HOME is set"};
 }

@@ -29,7 +29,8 @@ constexpr std::string_view TemporaryLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t TemporarySuffix = 6;
 // The kinds of file the program replaces; only their temporaries are ever swept away.
-constexpr std::array<std::string_view, 5> WrittenExtensions{".ini", ".pal", ".dat", ".txt", ".png"};
+constexpr std::array<std::string_view, 8> WrittenExtensions{".ini", ".pal", ".dat",  ".txt",
+                                                            ".png", ".tif", ".tiff", ".csv"};
 
 struct InjectedFailure {
     ReplaceStep step;
@@ -74,7 +75,8 @@ int MakeLockedTemporary(const fs::path& target, mode_t mode, std::string& name) 
         if (::getrandom(random.data(), random.size(), 0) != static_cast<ssize_t>(random.size()))
             return -1;
         std::string suffix;
-        for (unsigned char r : random) suffix += TemporaryLetters[r % TemporaryLetters.size()];
+        for (unsigned char r : random)
+            suffix += TemporaryLetters[r % TemporaryLetters.size()];
         std::string hidden = ".";
         hidden += target.filename().string();
         hidden += '.';
@@ -82,8 +84,16 @@ int MakeLockedTemporary(const fs::path& target, mode_t mode, std::string& name) 
         name = (dir / hidden).string();
         const int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd < 0 && errno == EEXIST) continue;
-        if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
-        return fd;
+        if (fd < 0) return fd;
+        // Between the open and the lock another writer's sweep may take the new file for a
+        // stale one and remove it: then it is given up and another name tried. A file system
+        // without locks still gets its files written.
+        const bool locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        struct stat info {};
+        const bool swept =
+            locked ? ::fstat(fd, &info) == 0 && info.st_nlink == 0 : errno == EWOULDBLOCK;
+        if (!swept) return fd;
+        ::close(fd);
     }
     errno = EEXIST;
     return -1;
@@ -112,8 +122,8 @@ bool RemoveIfStale(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat info {};
-    const bool stale = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-                       ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const bool stale =
+        ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     const bool removed = stale && ::unlink(path.c_str()) == 0;
     ::close(fd);
     return removed;
@@ -191,8 +201,8 @@ Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t
                       (t.has_parent_path() ? t.parent_path().string() : std::string(".")));
     }
     // The umask is not applied to a file replaced: it keeps the mode it had.
-    const bool written = (!keptMode || ::fchmod(fd, *keptMode) == 0) && Write(fd, bytes) &&
-                         Flush(fd);
+    const bool written =
+        (!keptMode || ::fchmod(fd, *keptMode) == 0) && Write(fd, bytes) && Flush(fd);
     const Failure writeError = written ? Failure{} : Reason("cannot write " + name);
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {

@@ -29,8 +29,8 @@ Result<std::string> TargetOfReplacement(const std::string& path);
 int CreateLockedTemporary(const std::string& target, std::string& name);
 
 // Removes the temporaries ".NAME.XXXXXX" in `directory` that a killed writer left behind; one that
-// a running writer holds is kept. NAME is that of a file the program writes (settings, palettes,
-// map files, text exports). Returns how many were removed.
+// a running writer holds is kept. NAME is that of a file the program or its tools write
+// (settings, palettes, map files, text exports, pictures, GeoTIFFs). Returns how many were removed.
 int RemoveStaleTemporaries(const std::string& directory);
 
 namespace test {

@@ -7,6 +7,8 @@
 #include "palette/Palettes.h"
 #include "render/PerspectiveView.h"
 #include "render/Readouts.h"
+#include "render/OverviewImage.h"
+#include "render/ReliefShading.h"
 #include "render/TopoView.h"
 #include "win/Cursor.h"
 #include "win/DeviceContext.h"
@@ -17,7 +19,7 @@ void TMainWindow::ApplyPalette(PaletteKind kind, std::int16_t band) {
     const HDC dc = GetDC(HWindow);
     if (!ExpandedTopo) ShowStatus(dc, "loading", "new colors");
     const HCURSOR keptCursor = SetCursor(LoadCursor(HINSTANCE{}, IDC_WAIT));
-    RebuildOverview(Overview.surface, band);
+    RebuildOverview(Overview.surface, band, ReliefShade(*this), Blend);
     if (!Expanded3D) DrawTopoView(dc, *this, Overview.surface, HWindow);
     if (ExpandedTopo) DrawColorLegend(dc, ClientHeight);
     if (!ExpandedTopo) {

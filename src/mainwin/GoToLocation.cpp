@@ -5,6 +5,7 @@
 
 #include "mainwin/MainWindow.h"
 #include "mainwin/MapLoading.h"
+#include "terrain/CityTable.h"
 #include "terrain/GridArithmetic.h"
 #include "terrain/SheetChoice.h"
 #include "view/FocusArea.h"
@@ -46,4 +47,9 @@ void TMainWindow::GoToLocation(float latitude, float longitude) {
         if (!Expanded3D) Redraw(RedrawTopoView);
         Redraw(Redraw3DView);
     }
+}
+
+void TMainWindow::GoToCity(const CityRecord& city) {
+    GoToLocation(static_cast<float>(city.latitude / 100.0),
+                 static_cast<float>(city.longitude / 100.0));
 }

@@ -1,12 +1,20 @@
 // Roaming from the keyboard where the drift compass is shown: each arrow moves the focus area one
 // drift step its way, stopping at the sheet's edge; [ and ] turn the 3D view a quarter turn left
-// and right. Escape stops a drift in every display mode; Ctrl with +, - or 0 magnifies the window
-// in every display mode.
+// and right, and 15 degrees with Shift. Escape stops a drift in every display mode; Ctrl with +, -
+// or 0 magnifies the window in every display mode.
 
 #include "MainWindow.h"
+#include "view/ViewHeading.h"
 #include "win/KeyState.h"
 
+namespace {
+
+constexpr double FineTurnDegrees = 15.0;
+
+}  // namespace
+
 void TMainWindow::KeyPressed(TMessage& msg) {
+    if (Path.drawing && PathKey(msg.WParam)) return;
     if (GetKeyState(VK_CONTROL) < 0) {
         MagnificationKey(msg.WParam);
         return;
@@ -32,10 +40,18 @@ void TMainWindow::KeyPressed(TMessage& msg) {
             StepFocus(DriftWest);
             break;
         case VK_OEM_4:
-            TurnView(TurnedLeft(LookDirection));
+            if (GetKeyState(VK_SHIFT) < 0) {
+                TurnViewTo(DegreesOf({LookDirection, LookTurn}) - FineTurnDegrees);
+            } else {
+                TurnView(TurnedLeft(LookDirection));
+            }
             break;
         case VK_OEM_6:
-            TurnView(TurnedRight(LookDirection));
+            if (GetKeyState(VK_SHIFT) < 0) {
+                TurnViewTo(DegreesOf({LookDirection, LookTurn}) + FineTurnDegrees);
+            } else {
+                TurnView(TurnedRight(LookDirection));
+            }
             break;
         default:
             break;

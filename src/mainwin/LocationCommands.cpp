@@ -8,6 +8,7 @@
 #include "dialogs/CityListDialog.h"
 #include "dialogs/LatLongDialog.h"
 #include "terrain/CityTable.h"
+#include "view/DecimalText.h"
 #include "view/GoToLocation.h"
 #include "win/Application.h"
 #include "win/MessageBox.h"
@@ -17,15 +18,14 @@ void TMainWindow::CmSelectCity(TMessage&) {
     auto dialog = std::make_unique<TCityListDialog>(this, dlg::citylist::Resource);
     if (GetModule()->ExecDialog(std::move(dialog)) != IDOK) return;
     if (selectedCity < 0 || selectedCity >= cityCount) return;
-    const CityRecord& city = CityTable[static_cast<std::size_t>(selectedCity)];
-    GoToLocation(static_cast<float>(city.latitude / 100.0),
-                 static_cast<float>(city.longitude / 100.0));
+    GoToCity(CityTable[static_cast<std::size_t>(selectedCity)]);
 }
 
 void TMainWindow::CmSpecifyLatLong(TMessage&) {
-    std::snprintf(LatitudeText, sizeof LatitudeText, "%6.2f", static_cast<double>(FocusLatitude));
-    std::snprintf(LongitudeText, sizeof LongitudeText, "%6.2f",
-                  static_cast<double>(FocusLongitude));
+    std::snprintf(LatitudeText, sizeof LatitudeText, "%s",
+                  FixedText(static_cast<double>(FocusLatitude), 2, 6).c_str());
+    std::snprintf(LongitudeText, sizeof LongitudeText, "%s",
+                  FixedText(static_cast<double>(FocusLongitude), 2, 6).c_str());
     auto dialog = std::make_unique<TLatLongDialog>(this, dlg::latlong::Resource, LatitudeText);
     if (GetModule()->ExecDialog(std::move(dialog)) != IDOK) return;
     const auto latitude = static_cast<float>(ParseDecimal(LatitudeText));

@@ -1,39 +1,27 @@
-// The window's magnification: Ctrl with + and - steps it between 1 and 4, Ctrl+0 returns to 1,
-// and "--zoom N" on the command line chooses it for a run. The choice is kept for the next start
-// in the view preferences file; the pictures themselves are drawn at magnification 1.
+// The window's magnification: Ctrl with + and - steps it between 1 and 4, as far as the window
+// still fits the screen, Ctrl+0 returns to 1, and the command line's "--zoom N" chooses it for a
+// run (brought down to what fits). The choice is kept for the next start in the view preferences
+// file; the pictures themselves are drawn at magnification 1.
 
 #include <algorithm>
 #include <optional>
-#include <string_view>
 
 #include "MainWindow.h"
+#include "ReliefApp.h"
 #include "view/ViewPreferences.h"
 #include "win/Application.h"
 #include "win/Magnification.h"
 
-namespace {
-
-// The whole number after "--zoom", brought into 1..4; none when it is not given or no number.
-std::optional<int> ZoomOnCommandLine(std::string_view line) {
-    constexpr std::string_view option = "--zoom ";
-    const auto at = line.find(option);
-    if (at == std::string_view::npos) return std::nullopt;
-    const std::string_view value = line.substr(at + option.size());
-    const auto zoom = ZoomNumber(value.substr(0, value.find(' ')));
-    if (!zoom) return std::nullopt;
-    return std::clamp(*zoom, MinZoom, MaxZoom);
-}
-
-}  // namespace
-
 int TMainWindow::StartMagnification() const {
-    const TApplication* app = GetApplication();
-    const auto asked = app ? ZoomOnCommandLine(app->CommandLine) : std::nullopt;
+    const auto* app = dynamic_cast<const TReliefApp*>(GetApplication());
+    const std::optional<int> asked = app ? app->StartZoom : std::nullopt;
     return asked.value_or(ReadViewPreferences().zoom);
 }
 
 void TMainWindow::Magnify(int factor) {
-    factor = std::clamp(factor, MinZoom, MaxZoom);
+    // No further than the window still fits the screen.
+    factor =
+        std::clamp(factor, MinZoom, std::clamp(LargestMagnification(HWindow), MinZoom, MaxZoom));
     if (factor == GetMagnification(HWindow)) return;
     SetMagnification(HWindow, factor);
     // Not kept is no reason to stop the user: the window is magnified all the same.

@@ -19,6 +19,8 @@ using win::OnMessage;
 const win::ResponseTable<TMainWindow> TMainWindow::Responses{
     OnMessage(WM_LBUTTONDOWN, &TMainWindow::ButtonPressed),
     OnMessage(WM_LBUTTONDBLCLK, &TMainWindow::ButtonDoubleClicked),
+    OnMessage(WM_LBUTTONUP, &TMainWindow::ButtonReleased),
+    OnMessage(ShowTurnMessage, &TMainWindow::TurnShowDue),
     OnMessage(WM_SIZE, &TMainWindow::SizeChanged),
     OnMessage(WM_TIMER, &TMainWindow::TimerTicked),
     OnMessage(WM_KEYDOWN, &TMainWindow::KeyPressed),
@@ -49,11 +51,18 @@ const win::ResponseTable<TMainWindow> TMainWindow::Responses{
     OnCommand(cmd::LoadCustomPalette, &TMainWindow::CmLoadCustomPalette),
     OnCommand(cmd::SaveCustomPalette, &TMainWindow::CmSaveCustomPalette),
     OnCommand(cmd::ShadingOnly, &TMainWindow::CmShadingOnly),
+    // Terrain
+    OnCommand(cmd::FindPlace, &TMainWindow::CmFindPlace),
+    OnCommand(cmd::Hillshade, &TMainWindow::CmHillshade),
+    OnCommand(cmd::ContourInterval, &TMainWindow::CmContourInterval),
     // Help
     OnCommand(cmd::HelpIndex, &TMainWindow::CmHelpIndex),
     OnCommand(cmd::Demo, &TMainWindow::CmDemo),
     OnCommand(cmd::About, &TMainWindow::CmAbout),
     // Terrain
+    OnCommand(cmd::DrawPath, &TMainWindow::CmDrawPath),
+    OnCommand(cmd::OpenTrack, &TMainWindow::CmOpenTrack),
+    OnCommand(cmd::ClearPath, &TMainWindow::CmClearPath),
     OnCommand(cmd::Viewshed, &TMainWindow::CmViewshed),
     OnCommand(cmd::ObserverHeight, &TMainWindow::CmObserverHeight),
     OnCommand(cmd::ClearViewshed, &TMainWindow::CmClearViewshed),
@@ -98,6 +107,7 @@ void TMainWindow::SetupWindow() {
     EnableMenuItem(MenuHandle, cmd::ExpandTopographicView, MF_ENABLED);
     if (AutoScale) CheckMenuItem(MenuHandle, cmd::AutoScale, MF_CHECKED);
     if (UseHighContrast) CheckMenuItem(MenuHandle, cmd::HighContrastPalette, MF_CHECKED);
+    if (ShowHillshade) CheckMenuItem(MenuHandle, cmd::Hillshade, MF_CHECKED);
 
     // The first map is loaded once the window shows, so that its start-up picture is seen there
     // while the files are read; the first paint then draws every panel over it.
@@ -114,6 +124,7 @@ void TMainWindow::SetupWindow() {
 // Opens a close-up window of the cell the press before the double click selected; its latitude
 // and longitude are those of the cell's south-east corner.
 void TMainWindow::ButtonDoubleClicked(TMessage& msg) {
+    if (Path.drawing) return EndPathDrawing(true);
     if (!ExpandedTopo || msg.LParamLo() <= TopoRect.left) return;
     const int latitude = SheetLatitude - CloseUpRow / CloseUpSamples;
     const int longitude = SheetLongitude - CloseUpColumn / CloseUpSamples;

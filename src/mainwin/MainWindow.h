@@ -6,11 +6,14 @@
 
 #include <cstdint>
 
+#include "ViewshedShading.h"
 #include "palette/Palettes.h"
 #include "render/MainWindowState.h"
 #include "render/OverviewImage.h"
-#include "ViewshedShading.h"
+#include "render/ShownPath.h"
 #include "win/Window.h"
+
+struct CityRecord;
 
 // The groups of panels that can be drawn again on request.
 enum RedrawCode : std::int16_t {
@@ -56,6 +59,12 @@ public:
     // Makes the 3D view look the given way, shows it on the compass, redraws the view and keeps
     // the choice for the next start.
     void TurnView(ViewDirection direction);
+    // Turns the 3D view to a heading (degrees clockwise from north) and shows it when the
+    // message loop next runs: headings asked for meanwhile are shown in one drawing, the newest
+    // winning, so turning never falls behind the keys or the mouse.
+    void TurnViewTo(double degrees);
+    // A heading asked for is waiting to be shown.
+    bool TurnShowPending() const { return turnShowPending_; }
     // Shows every client pixel as a factor x factor block (1 to 4) and keeps the choice for the
     // next start.
     void Magnify(int factor);
@@ -63,6 +72,10 @@ public:
     // Moves the focus area to a latitude and longitude (degrees N and W), loading the sheet that
     // serves them when it is another; a position east of every sheet moves nothing.
     void GoToLocation(float latitude, float longitude);
+    // Goes to a city table entry as Select City does: its hundredths of a degree as floats.
+    void GoToCity(const CityRecord& city);
+    // Runs Find Place and goes to the place or position it ends on.
+    void FindPlace();
 
     // Puts a palette choice into force: fills the current palette, rebuilds the overview image
     // (every pixel for band -1, else only that band's) and redraws the views that show it.
@@ -70,6 +83,11 @@ public:
     // A colour accepted for one legend swatch: it goes into the current and the custom palette,
     // the custom palette becomes the choice, and only that band is recoloured.
     void SetBandColor(std::int16_t index, COLORREF color);
+
+    // Turns the map's hillshade on or off, or sets the contour interval in feet (0: none),
+    // redraws what shows it and keeps the choice for the next start (ReliefOptions.cpp).
+    void SetHillshade(bool on);
+    void SetContourInterval(int feet);
 
     // Shades on the map what cannot be seen from a latitude and longitude (degrees N and W) of
     // the loaded sheet, as a press on the map after Terrain > Viewshed does; false, and nothing
@@ -84,6 +102,10 @@ public:
     // Message handlers.
     void ButtonPressed(TMessage& msg);
     void ButtonDoubleClicked(TMessage& msg);
+    // Ends a drag across the 3D view.
+    void ButtonReleased(TMessage& msg);
+    // Shows the newest heading asked for (posted by TurnViewTo).
+    void TurnShowDue(TMessage& msg);
     void SizeChanged(TMessage& msg);
     void TimerTicked(TMessage& msg);
     // The arrows move the focus one drift step, [ and ] turn the 3D view; Escape stops a drift.
@@ -120,14 +142,34 @@ public:
     void CmLoadCustomPalette(TMessage& msg);
     void CmSaveCustomPalette(TMessage& msg);
     void CmShadingOnly(TMessage& msg);
+    // Terrain (TerrainCommands.cpp)
+    void CmFindPlace(TMessage& msg);
+    void CmHillshade(TMessage& msg);
+    void CmContourInterval(TMessage& msg);
     // Help (HelpCommands.cpp)
     void CmHelpIndex(TMessage& msg);
     void CmDemo(TMessage& msg);
     void CmAbout(TMessage& msg);
     // Terrain (TerrainCommands.cpp)
+    void CmDrawPath(TMessage& msg);
+    void CmOpenTrack(TMessage& msg);
+    void CmClearPath(TMessage& msg);
     void CmViewshed(TMessage& msg);
     void CmObserverHeight(TMessage& msg);
     void CmClearViewshed(TMessage& msg);
+
+    // The path drawn or opened, on the maps and in the profile window (PathDrawing.cpp).
+    ShownPath Path;
+    // Starts a path of points clicked on the map; the next presses there add them.
+    void StartPathDrawing();
+    // Asks for a GPX or KML file and shows its track.
+    void OpenTrack();
+    // Shows `points` (at least one, all on the loaded sheet) as the path, with its profile.
+    void ShowPath(std::vector<PathPoint> points);
+    // No path any more: off the maps, and the profile window closed.
+    void ClearPath();
+    // Marks a point of the profile on the map (nothing: no mark).
+    void MarkPathPoint(std::optional<std::size_t> index);
 
     HMENU MenuHandle;
     OverviewImage Overview;
@@ -152,11 +194,20 @@ private:
     void PressOnTopoView(int x, int y);
     void PressOnLocatorMap(int x, int y);
     void PressInExpandedMap(int x, int y);
+    // A drag across the 3D view turns it: half a turn for the panel's width, rightward clockwise.
+    void StartTurnDrag(int x);
+    // False when no drag is under way.
+    bool DragTurn(int x);
     void ShowDemoCloseUp();
     // "--zoom N" of the command line, else the magnification kept last time.
     int StartMagnification() const;
     // Ctrl with +, - or 0; false for any other key.
     bool MagnificationKey(WPARAM key);
+    // While a path is drawn: a press on the map adds a point, a double click, Enter or Escape
+    // ends it. True when the path took the message.
+    bool PathPress(int x, int y);
+    bool PathKey(WPARAM key);
+    void EndPathDrawing(bool keep);
     // The viewshed on the map (ViewshedShading.cpp).
     void StartViewshed();
     void ClearViewshed();
@@ -167,4 +218,15 @@ private:
     void FollowWithViewshed(int x, int y);
     void WorkOutViewshed(double row, double column);
     void KeepViewshedCurrent();
+
+    bool turnShowPending_ = false;
+    struct TurnDrag {
+        bool active = false;
+        int startX = 0;             // client pixels
+        double startHeading = 0.0;  // degrees
+        bool turned = false;        // the pointer has moved since the press
+    } turnDrag_;
 };
+
+// The message TurnViewTo posts to itself.
+constexpr UINT ShowTurnMessage = WM_USER + 1;

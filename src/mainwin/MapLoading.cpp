@@ -4,6 +4,7 @@
 #include "palette/Colors.h"
 #include "render/OverviewImage.h"
 #include "render/Readouts.h"
+#include "render/ReliefShading.h"
 #include "terrain/CityTable.h"
 #include "terrain/MapFileDecoder.h"
 #include "win/Cursor.h"
@@ -110,6 +111,6 @@ void LoadMap(bool atStartUp, const MainWindowState& state, HWND window, HDC over
         TellReading(window, state);
     DecodeSheetFiles(state.Slots);
     if (!ReadCityTable()) MessageBox(window, "Unable to locate city data file.", "Error", MB_OK);
-    RebuildOverview(overview, -1);
+    RebuildOverview(overview, -1, ReliefShade(state), state.Blend);
     SetCursor(oldCursor);
 }

@@ -1,5 +1,6 @@
 // The left mouse button on the main window: the compass and the option rows of the control
 // panel, the topographic view, the locator map, and in the expanded map the legend and the cells.
+// A press on the 3D view does nothing by itself; dragging from it turns the view.
 
 #include <algorithm>
 #include <memory>
@@ -58,16 +59,20 @@ void TMainWindow::ButtonPressed(TMessage& msg) {
     const int x = msg.LParamLo();
     const int y = msg.LParamHi();
     if (Shading.picking && PickViewshedObserver(x, y)) return;
+    if (Path.drawing && PathPress(x, y)) return;
     if (ExpandedTopo) {
         PressInExpandedMap(x, y);
     } else if (x < View3DRect.left) {
         PressInControlStrip(x, y);
     } else if (Expanded3D) {
         // The maps are hidden: a press where they last lay is a press on the 3D view.
+        StartTurnDrag(x);
     } else if (x < TopoRect.right && y < TopoRect.bottom) {
         PressOnTopoView(x, y);
     } else if (x < LocatorRect.right && y < LocatorRect.bottom) {
         PressOnLocatorMap(x, y);
+    } else if (y >= View3DRect.top && y < View3DRect.bottom) {
+        StartTurnDrag(x);
     }
 }
 

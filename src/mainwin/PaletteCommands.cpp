@@ -63,9 +63,17 @@ bool AskPaletteFile(TWindowsObject* window, char (&path)[MAXPATH]) {
 void TMainWindow::CmLoadCustomPalette(TMessage& msg) {
     char path[MAXPATH];
     if (!AskPaletteFile(this, path)) return;
-    if (!ReadPaletteFile(path, CustomPalette)) {
-        char text[MAXPATH + 64];
-        std::snprintf(text, sizeof text, "Unable to open palette file %s", path);
+    const PaletteReading reading = ReadPaletteFile(path, CustomPalette);
+    if (reading != PaletteReading::Read) {
+        char text[MAXPATH + 256];
+        if (reading == PaletteReading::CannotOpen)
+            std::snprintf(text, sizeof text, "Unable to open palette file %s", path);
+        else
+            std::snprintf(text, sizeof text,
+                          "Unable to load palette file %s: it is too short to be one.\n\n"
+                          "A palette file holds the 24 colors of the custom palette, 4 bytes "
+                          "each (96 bytes in all), as Save Custom Palette writes them.",
+                          path);
         MessageBox(HWindow, text, "Error", MB_OK);
         return;
     }

@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "ScreenComposition.h"
 #include "palette/ColorLegend.h"
+#include "render/PathOverlay.h"
 #include "render/PerspectiveView.h"
 #include "render/Readouts.h"
 #include "render/TopoView.h"
@@ -22,11 +23,13 @@ void TMainWindow::Paint(HDC dc, PAINTSTRUCT&) {
         DrawLatLongReadout(dc, *this);
         DrawFocusReadout(dc, *this);
         DrawControlPanel(dc, DriftDirection);
-        DrawLookMark(dc, LookDirection);
+        DrawLookMark(dc, LookDirection, LookTurn);
         ClearPanels(dc, *this);
         DrawLocatorMap(dc, *this);
         DrawTopoView(dc, *this, Overview.surface, HWindow);
+        DrawPathOnMap(dc, *this, Path);
         Draw3DView(dc, *this);
+        DrapePathOn3DView(dc, *this, Path);
     }
 }
 
@@ -44,13 +47,17 @@ void TMainWindow::DrawGroup(HDC dc, std::int16_t code) {
             break;
         case RedrawTopoView:
             KeepViewshedCurrent();
-            if (!Expanded3D) DrawTopoView(dc, *this, Overview.surface, HWindow);
+            if (!Expanded3D) {
+                DrawTopoView(dc, *this, Overview.surface, HWindow);
+                DrawPathOnMap(dc, *this, Path);
+            }
             break;
         case Redraw3DView:
             if (!ExpandedTopo) {
                 DrawLatLongReadout(dc, *this);
                 DrawFocusReadout(dc, *this);
                 Draw3DView(dc, *this);
+                DrapePathOn3DView(dc, *this, Path);
             }
             break;
         case RedrawControlStrip:
@@ -62,11 +69,19 @@ void TMainWindow::DrawGroup(HDC dc, std::int16_t code) {
                 DrawLatLongReadout(dc, *this);
                 DrawFocusReadout(dc, *this);
                 DrawControlPanel(dc, DriftDirection);
-                DrawLookMark(dc, LookDirection);
+                DrawLookMark(dc, LookDirection, LookTurn);
             }
             break;
         case RedrawFocusFrame:
-            if (!Expanded3D && !ExpandedTopo) DrawFocusFrame(dc, *this);
+            if (Expanded3D || ExpandedTopo) break;
+            // Exclusive-or over the path's line would leave marks where the two cross: with a
+            // path the map is drawn again whole, its frame where the focus is now.
+            if (Path.IsEmpty()) {
+                DrawFocusFrame(dc, *this);
+            } else {
+                DrawTopoView(dc, *this, Overview.surface, HWindow);
+                DrawPathOnMap(dc, *this, Path);
+            }
             break;
         case RedrawCellMarker:
             if (ExpandedTopo && !Expanded3D) DrawCellMarker(dc, *this);

@@ -1,6 +1,8 @@
 #pragma once
 // The application object: it makes the main window.
 
+#include <optional>
+
 #include "win/Application.h"
 
 class TReliefApp : public TApplication {
@@ -10,6 +12,9 @@ public:
     TReliefApp(const char* name, HINSTANCE instance, HINSTANCE prevInstance,
                const char* commandLine, int cmdShow);
     ~TReliefApp() override;
+
+    // The magnification asked for on the command line for this run; none: the one kept last.
+    std::optional<int> StartZoom;
 
 protected:
     // Makes a TMainWindow with no parent, titled with the application's name.

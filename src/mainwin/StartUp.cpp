@@ -19,7 +19,11 @@ void TMainWindow::RunStartUpSequence() {
     InitPalettes(*this);
     ResetShadingPrevious();
     ReadSettingsFile(*this);
-    LookDirection = ReadViewPreferences().look;
+    const ViewPreferences preferences = ReadViewPreferences();
+    LookDirection = preferences.look;
+    ShowHillshade = preferences.hillshade;
+    ContourFeet = static_cast<std::int16_t>(preferences.contourFeet);
+    LookTurn = preferences.turn;
     // The sheet choice adds 3 and 5 back, so the candidate is the stored sheet, within range.
     const auto choose = [this](int latitude, int longitude) {
         return ChooseSheet(static_cast<std::int16_t>(latitude - 3),

@@ -9,8 +9,9 @@
 #include "terrain/Viewshed.h"
 #include "win/WinTypes.h"
 
-// Posted to the main window when a pointer move with Shift is waiting to carry the observer.
-constexpr UINT WM_FOLLOWPOINTER = WM_USER + 1;
+// Posted to the main window when a pointer move with Shift is waiting to carry the observer;
+// the number after the main window's ShowTurnMessage.
+constexpr UINT WM_FOLLOWPOINTER = WM_USER + 2;
 
 struct ViewshedShading {
     bool picking = false;  // the next press on the map picks the observer

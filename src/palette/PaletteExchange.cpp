@@ -4,14 +4,19 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <sstream>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "fileio/OpenFile.h"
+#include "view/DecimalText.h"
 
 namespace {
 
@@ -45,12 +50,9 @@ std::array<int, 3> Channels(COLORREF colour) {
 
 void AppendEntry(std::string& out, double metres, COLORREF colour, ReliefFormat format) {
     const auto [r, g, b] = Channels(colour);
-    char line[80];
-    if (format == ReliefFormat::Gdal)
-        std::snprintf(line, sizeof line, "%.2f %d %d %d\n", metres, r, g, b);
-    else
-        std::snprintf(line, sizeof line, "%.2f %d:%d:%d\n", metres, r, g, b);
-    out += line;
+    const char separator = format == ReliefFormat::Gdal ? ' ' : ':';
+    out += FixedText(metres, 2) + " " + std::to_string(r) + separator + std::to_string(g) +
+           separator + std::to_string(b) + "\n";
 }
 
 // The colour gdaldem gives a height: linear between the entries around it, the end entries'
@@ -77,32 +79,134 @@ COLORREF ColourAt(const std::vector<Entry>& entries, double metres) {
 
 constexpr const char* NotAnEntry = "not \"elevation red green blue\"";
 
-// One line of GDAL's text: blank, a comment, "nv ..." or an entry, which joins `entries`.
-// Otherwise the reason it is none of them.
-std::optional<std::string> ParseLine(const std::string& line, std::vector<Entry>& entries) {
-    std::istringstream in(line);
-    std::string first;
-    if (!(in >> first) || first[0] == '#') return std::nullopt;
-    if (first == "nv") return std::nullopt;
-    Entry entry{};
-    std::size_t used = 0;
-    try {
-        entry.metres = std::stod(first, &used);
-    } catch (...) {
-        return NotAnEntry;
+// The colour names gdaldem knows, with the channels it gives them.
+struct NamedColour {
+    std::string_view name;
+    std::array<int, 3> rgb;
+};
+constexpr std::array<NamedColour, 16> NamedColours{{
+    {"white", {255, 255, 255}},
+    {"black", {0, 0, 0}},
+    {"red", {255, 0, 0}},
+    {"green", {0, 255, 0}},
+    {"blue", {0, 0, 255}},
+    {"yellow", {255, 255, 0}},
+    {"magenta", {255, 0, 255}},
+    {"cyan", {0, 255, 255}},
+    {"aqua", {0, 191, 191}},
+    {"grey", {191, 191, 191}},
+    {"gray", {191, 191, 191}},
+    {"orange", {255, 127, 0}},
+    {"brown", {191, 127, 63}},
+    {"purple", {127, 0, 255}},
+    {"violet", {127, 0, 255}},
+    {"indigo", {0, 127, 255}},
+}};
+
+bool SameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// The fields of a line as gdaldem splits it: at spaces, tabs, commas and colons.
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::string field;
+    for (const char c : line + ' ') {
+        if (c == ' ' || c == '\t' || c == ',' || c == ':' || c == '\r' || c == '\n') {
+            if (!field.empty()) fields.push_back(field);
+            field.clear();
+        } else {
+            field += c;
+        }
     }
-    if (used != first.size()) return NotAnEntry;
+    return fields;
+}
+
+// The whole text as a number, the same under every locale.
+std::optional<double> Number(const std::string& text) {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return value;
+}
+
+std::optional<int> Channel(const std::string& text) {
+    int value = -1;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < 0 || value > 255) return std::nullopt;
+    return value;
+}
+
+// An entry's elevation: metres, or a percentage of the heights the palette's bands span (as
+// gdaldem takes one of the heights of its raster). Otherwise the reason it is neither.
+std::variant<double, std::string> Elevation(const std::string& field) {
+    const bool percent = field.size() > 1 && field.back() == '%';
+    const auto value = Number(percent ? field.substr(0, field.size() - 1) : field);
+    if (!value) return std::string(NotAnEntry);
     // "inf" and "nan" read as numbers, but no colour can be placed at them.
-    if (!std::isfinite(entry.metres)) return "the elevation is not a finite number";
-    for (int& channel : entry.rgb) {
-        if (!(in >> channel) || channel < 0 || channel > 255) return NotAnEntry;
+    if (!std::isfinite(*value)) return std::string("the elevation is not a finite number");
+    if (!percent) return *value;
+    if (*value < 0 || *value > 100) return std::string("a percentage is from 0% to 100%");
+    const double lowest = BandEdgesOf(0).lowerMetres;
+    const double highest = BandEdgesOf(PaletteSize - 1).upperMetres;
+    return lowest + *value / 100 * (highest - lowest);
+}
+
+// The colour of an entry's fields after its elevation: "red green blue [alpha]" or
+// "name [alpha]", the name one of gdaldem's.
+std::optional<std::array<int, 3>> Colour(const std::vector<std::string>& fields) {
+    if (fields.size() == 2 || fields.size() == 3) {
+        if (fields.size() == 3 && !Channel(fields[2])) return std::nullopt;
+        for (const NamedColour& named : NamedColours)
+            if (SameLetters(named.name, fields[1])) return named.rgb;
+        return std::nullopt;
     }
-    int alpha = 0;
-    if (in >> alpha && (alpha < 0 || alpha > 255)) return NotAnEntry;
-    std::string rest;
-    if (in.clear(), in >> rest) return NotAnEntry;
-    entries.push_back(entry);
+    if (fields.size() != 4 && fields.size() != 5) return std::nullopt;
+    std::array<int, 3> rgb{};
+    for (std::size_t k = 0; k < 3; ++k) {
+        const auto channel = Channel(fields[k + 1]);
+        if (!channel) return std::nullopt;
+        rgb[k] = *channel;
+    }
+    if (fields.size() == 5 && !Channel(fields[4])) return std::nullopt;
+    return rgb;
+}
+
+// One entry of the fields given; the reason when they are none.
+std::optional<std::string> ParseEntry(const std::vector<std::string>& fields,
+                                      std::vector<Entry>& entries) {
+    const auto elevation = Elevation(fields[0]);
+    if (const auto* wrong = std::get_if<std::string>(&elevation)) return *wrong;
+    const auto rgb = Colour(fields);
+    if (!rgb) return NotAnEntry;
+    entries.push_back({std::get<double>(elevation), *rgb});
     return std::nullopt;
+}
+
+// One line of gdaldem's text: blank, a comment, "nv ..." (no data, which has no band here), an
+// entry, or in a GMT colour table ("# COLOR_MODEL = RGB") a slice of two entries or a
+// background, foreground or no-data line. Otherwise the reason it is none of them.
+std::optional<std::string> ParseLine(const std::string& line, bool& gmtTable,
+                                     std::vector<Entry>& entries) {
+    if (line.starts_with('#') && line.find("COLOR_MODEL") != std::string::npos) {
+        if (line.find("COLOR_MODEL = RGB") == std::string::npos)
+            return "only GMT colour tables of COLOR_MODEL = RGB are read";
+        gmtTable = true;
+    }
+    const std::vector<std::string> fields = Fields(line);
+    if (fields.empty() || fields[0][0] == '#' || fields[0][0] == '/') return std::nullopt;
+    if (SameLetters(fields[0], "nv")) return std::nullopt;
+    if (!gmtTable) return ParseEntry(fields, entries);
+    if (fields.size() == 4 && (fields[0] == "B" || fields[0] == "F" || fields[0] == "N"))
+        return std::nullopt;
+    if (fields.size() != 8) return "not \"elevation red green blue elevation red green blue\"";
+    if (auto wrong = ParseEntry({fields.begin(), fields.begin() + 4}, entries)) return wrong;
+    return ParseEntry({fields.begin() + 4, fields.end()}, entries);
 }
 
 }  // namespace
@@ -130,9 +234,10 @@ fileio::Result<Palette> PaletteFromReliefText(const std::string& text) {
     std::vector<Entry> entries;
     std::istringstream lines(text);
     std::string line;
+    bool gmtTable = false;
     for (int number = 1; std::getline(lines, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (const auto wrong = ParseLine(line, entries))
+        if (const auto wrong = ParseLine(line, gmtTable, entries))
             return fileio::Failure{"line " + std::to_string(number) + ": " + *wrong + ": " + line};
     }
     if (entries.empty()) return fileio::Failure{"no colour entries"};

@@ -4,7 +4,9 @@
 // edge to its upper edge, in metres. GDAL's `gdaldem color-relief` reads lines of "elevation red
 // green blue" with "nv" for no data; GRASS's r.colors reads "elevation red:green:blue". A text of
 // GDAL's kind comes back as a palette by taking each band's colour at the middle of the band,
-// between the text's entries as gdaldem does.
+// between the text's entries as gdaldem does; a percentage there counts from the lowest band's
+// lower edge to the highest band's upper edge, as gdaldem counts from its raster's lowest height
+// to its highest.
 
 #include <cstddef>
 #include <string>
@@ -26,8 +28,10 @@ BandEdges BandEdgesOf(int index);
 
 std::string ReliefText(const Palette& palette, ReliefFormat format);
 
-// The palette a text of GDAL's kind gives; a line that is not a comment, blank, "nv ..." or
-// "elevation red green blue [alpha]" with a finite elevation fails with its line number.
+// The palette a text of GDAL's kind gives, in all of gdaldem's forms: fields apart by spaces,
+// tabs, commas or colons; "elevation red green blue [alpha]" or "elevation name [alpha]" with one
+// of gdaldem's colour names; the elevation a finite number or a percentage; "nv" lines; comments;
+// GMT colour tables. Any other line fails with its line number.
 fileio::Result<Palette> PaletteFromReliefText(const std::string& text);
 
 // The largest text ReadReliefTextFile takes: a colour table has a few hundred lines at most.

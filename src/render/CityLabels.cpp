@@ -4,11 +4,14 @@
 #include <string_view>
 
 #include "PerspectiveWalk.h"
+#include "TurnedWalk.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
 #include "terrain/CityTable.h"
 #include "terrain/ElevationGrid.h"
 #include "terrain/GridArithmetic.h"
+#include "terrain/GroundSurface.h"
+#include "view/ViewHeading.h"
 
 namespace {
 
@@ -71,15 +74,13 @@ struct Trapezoid {
     int fh;   // cells from back to front
 
     // The base line of the row drow cells in front of the back row.
-    int BaseLine(int drow) const {
-        return Truncate(static_cast<double>(drow) / fh * 0.66 * h3 + h3 * 0.33);
-    }
+    int BaseLine(double drow) const { return Truncate(drow / fh * 0.66 * h3 + h3 * 0.33); }
     // The surface column of a point dcol cells right of the row's first sample on base line yb.
-    int Column(int yb, int dcol) const {
+    int Column(int yb, double dcol) const {
         const double t = static_cast<float>((yb - h3 * 0.33) * 1.5 / h3);
         const int xL = Truncate(q * (1 - t));
         const int xR = Truncate(wf3 * (1 - (1 - t) * 0.1));
-        return Truncate(static_cast<double>(dcol) / fw * (xR - xL) + xL);
+        return Truncate(dcol / fw * (xR - xL) + xL);
     }
 };
 
@@ -87,8 +88,41 @@ float FocusEdge(std::int16_t sheetEdge, std::int16_t cells) {
     return static_cast<float>((sheetEdge - cells / double{CellsPerDegree}) * 100.0);
 }
 
+// Looking between the quarter directions: the entries on the turned square of terrain the view
+// shows, each standing on the ground drawn at its place.
+void DrawOnTurned3DView(HDC dc, const MainWindowState& state) {
+    const Rect16& v = state.View3DRect;
+    if (v.right <= v.left || v.bottom <= v.top) return;
+    if (state.FocusWidthCells <= 0 || state.FocusHeightCells <= 0) return;
+    const auto walk =
+        perspective::TurnedWalkOf(DegreesOf({state.LookDirection, state.LookTurn}), state.FocusRect,
+                                  state.FocusWidthCells, state.FocusHeightCells);
+    const int wf3 = Truncate((v.right - v.left) * 1.25);
+    const Trapezoid shape{v.bottom - v.top, wf3, wf3 / 10, walk.acrossCells, walk.deepCells};
+    const GroundSurface& ground = ProgramGroundSurface();
+    for (int i = 0; i < cityCount; ++i) {
+        const CityRecord& entry = CityTable[static_cast<std::size_t>(i)];
+        const perspective::GridPoint place{(state.SheetLatitude * 100.0 - entry.latitude) * 0.6,
+                                           (state.SheetLongitude * 100.0 - entry.longitude) * 0.6};
+        const auto offset = perspective::TurnedOffsetOf(walk, place);
+        if (offset.across < 0 || offset.across > shape.fw || offset.deep < 0 ||
+            offset.deep > shape.fh)
+            continue;
+        const int yb = shape.BaseLine(offset.deep);
+        const int x = shape.Column(yb, offset.across);
+        if (x <= shape.q) continue;  // left of the panel
+        const double hundreds = ground.FeetAt(place.row, place.column) / 100.0;
+        const int y = Truncate(yb - hundreds * static_cast<double>(state.VerticalScale)) + v.top;
+        DrawEntry(dc, entry, x - shape.q + v.left, y, TerrainLabelOffset);
+    }
+}
+
 // The entries inside the focus area, standing on the 3D view's terrain at their own elevation.
 void DrawOn3DView(HDC dc, const MainWindowState& state) {
+    if (state.LookTurn > 0.0) {
+        DrawOnTurned3DView(dc, state);
+        return;
+    }
     const Rect16& v = state.View3DRect;
     const Rect16& focus = state.FocusRect;
     const int wf3 = Truncate((v.right - v.left) * 1.25);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "gdi/GdiTypes.h"
+#include "ReliefBlend.h"
 #include "palette/Palettes.h"
 #include "view/Rect16.h"
 #include "view/ViewState.h"
@@ -29,12 +30,21 @@ struct MainWindowState : ViewState, PaletteSelection {
     COLORREF LineColor = 0x00000000;
 
     std::int16_t Drifting = 0;
+    // Turning by small steps (a drag, Shift with a bracket): quick redraws without the wait
+    // cursor and status lines, as while drifting.
+    std::int16_t Turning = 0;
 
     // Options (the Options menu toggles).
     std::int16_t ShowColors = 0;
     std::int16_t ShowCities = 0;
     std::int16_t ShowMarkings = 0;
     std::int16_t AutoScale = 1;
+
+    // Relief (the Terrain menu): the map and the coloured 3D view lit by the ground's shade,
+    // and contour lines every ContourFeet feet (0: none).
+    std::int16_t ShowHillshade = 0;
+    std::int16_t ContourFeet = 0;
+    ReliefBlend Blend = ReliefBlend::Igor;
 
     std::int16_t HelpOpened = 0;
 

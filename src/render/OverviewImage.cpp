@@ -1,6 +1,7 @@
 #include "OverviewImage.h"
 
 #include "ElevationColors.h"
+#include "ReliefShading.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
 #include "terrain/ElevationGrid.h"
@@ -22,6 +23,11 @@ void ReleaseOverviewImage(OverviewImage& image) {
 }
 
 void RebuildOverview(HDC overview, std::int16_t band) {
+    RebuildOverview(overview, band, nullptr, ReliefBlend::Igor);
+}
+
+void RebuildOverview(HDC overview, std::int16_t band, const std::uint8_t* shade,
+                     ReliefBlend blend) {
     constexpr int Size = 300;
     // The stored codes, read straight from the grid: 180,000 reads per rebuild.
     const ElevationGrid& grid = ProgramElevationGrid();
@@ -34,7 +40,7 @@ void RebuildOverview(HDC overview, std::int16_t band) {
                 SetPixel(overview, x, y, Black);
                 SetPixel(overview, x - 1, y - 1, Black);
             } else if (band == -1 || ElevationBand(c) == band) {
-                SetPixel(overview, x, y, ElevationColor(c));
+                SetPixel(overview, x, y, LitSample(ElevationColor(c), shade, y, 2 * x, blend));
             }
         }
     }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "ReliefBlend.h"
 #include "gdi/Handles.h"
 
 struct OverviewImage {
@@ -26,3 +27,8 @@ void ReleaseOverviewImage(OverviewImage& image);
 // left black. `band` -1 repaints every pixel, a palette index only the pixels of that band
 // (marker pixels are painted black in either case). Draws nothing on screen.
 void RebuildOverview(HDC overview, std::int16_t band);
+
+// The same, each pixel's colour lit by the shade of its sample (ReliefShading.h); a null `shade`
+// paints as above.
+void RebuildOverview(HDC overview, std::int16_t band, const std::uint8_t* shade,
+                     ReliefBlend blend);

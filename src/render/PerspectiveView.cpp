@@ -7,12 +7,16 @@
 
 #include "CityLabels.h"
 #include "ElevationColors.h"
+#include "ReliefShading.h"
 #include "PerspectiveGeometry.h"
 #include "PerspectiveWalk.h"
 #include "Readouts.h"
+#include "TurnedWalk.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
 #include "terrain/ElevationGrid.h"
+#include "terrain/GroundSurface.h"
+#include "view/ViewHeading.h"
 #include "win/Cursor.h"
 
 namespace {
@@ -96,6 +100,75 @@ void ReadRow(const Row& row, Cell first, perspective::CellStep sampleStep, std::
     out.points.push_back(POINT{Wrap16(Truncate(row.left)), Wrap16(row.nextBase)});
 }
 
+// With the hillshade on, each sample's colour lit by its shade, as the map lights it.
+void LightRow(const MainWindowState& state, Cell first, perspective::CellStep sampleStep,
+              RowPoints& row) {
+    const std::uint8_t* shade = ReliefShade(state);
+    if (!shade) return;
+    for (int k = 0; k < row.samples; ++k) {
+        const Cell cell = first.Moved(sampleStep, k);
+        COLORREF& color = row.colors[static_cast<std::size_t>(k)];
+        color = LitSample(color, shade, cell.row, cell.column, state.Blend);
+    }
+}
+
+// The same for a turned row, each point lit by the shade of the sample nearest it.
+void LightTurnedRow(const MainWindowState& state, perspective::GridPoint first,
+                    perspective::GridPoint step, RowPoints& row) {
+    const std::uint8_t* shade = ReliefShade(state);
+    if (!shade) return;
+    for (int k = 0; k < row.samples; ++k) {
+        const double r = first.row + step.row * k;
+        const double c = first.column + step.column * k;
+        if (!(r >= 0.0 && c >= 0.0)) continue;  // off the sheet: nothing to light
+        COLORREF& color = row.colors[static_cast<std::size_t>(k)];
+        color = LitSample(color, shade, static_cast<int>(r + 0.5), static_cast<int>(c + 0.5),
+                          state.Blend);
+    }
+}
+
+// A point of a turned row: the ground's height there, in hundreds of feet, and the code of the
+// sample nearest it, which tells water. Off the grid the ground is flat at 0 with no code, as a
+// quarter view reads cells beyond the sheet.
+struct TurnedSample {
+    double hundreds;
+    ElevationCode code;
+};
+
+TurnedSample SampleAt(const GroundSurface& ground, perspective::GridPoint at) {
+    const bool onGrid =
+        at.row >= 0.0 && at.row <= GridRows - 1 && at.column >= 0.0 && at.column <= GridColumns - 1;
+    if (!onGrid) return {0.0, ElevationCode{0}};
+    const auto nearestRow = static_cast<int>(at.row + 0.5);
+    const auto nearestColumn = static_cast<int>(at.column + 0.5);
+    return {ground.FeetAt(at.row, at.column) / 100.0, ground.CodeAt(nearestRow, nearestColumn)};
+}
+
+// Reads a turned row's points left to right (in shading-only mode each colour moves the previous
+// shade, as in a quarter view) and places them on the surface.
+void ReadTurnedRow(const Row& row, const GroundSurface& ground, perspective::GridPoint first,
+                   perspective::GridPoint step, std::int32_t scale100, bool colors,
+                   RowPoints& out) {
+    out.points.clear();
+    out.colors.clear();
+    out.codes.clear();
+    for (int k = 0; k < row.samples; ++k) {
+        const TurnedSample sample =
+            SampleAt(ground, {first.row + step.row * k, first.column + step.column * k});
+        const std::int32_t y = Truncate((row.base100 - scale100 * sample.hundreds) / 100.0);
+        out.points.push_back(POINT{Wrap16(perspective::SampleX(row, k)), Wrap16(y)});
+        if (colors) {
+            out.colors.push_back(
+                sample.code == LakeCode ? WaterColor : ElevationColor(Truncate16(sample.hundreds)));
+        } else {
+            out.codes.push_back(sample.code);
+        }
+    }
+    out.samples = row.samples;
+    out.points.push_back(POINT{Wrap16(Truncate(row.right)), Wrap16(row.nextBase)});
+    out.points.push_back(POINT{Wrap16(Truncate(row.left)), Wrap16(row.nextBase)});
+}
+
 // Joins each sample to the one of the same column behind it, in one path that zig-zags along
 // the two rows, before this row's fill hides what lies behind its terrain.
 void DrawConnections(HDC surface, COLORREF color, const RowPoints& current,
@@ -161,21 +234,18 @@ void DrawFrontStrip(HDC surface, const MainWindowState& state, const RowPoints& 
     Polygon(surface, row.points.data(), row.samples + 2);
 }
 
-// The rows back to front, each strip drawn over what lies behind it.
-void DrawRows(HDC surface, const MainWindowState& state, const Frame& frame, const Steps& steps,
-              const perspective::SampleWalk& walk, std::int32_t scale100) {
+// The rows back to front, each strip drawn over what lies behind it. `readRow` reads the samples
+// of each row in turn.
+template <class ReadRow>
+void DrawRows(HDC surface, const MainWindowState& state, const std::vector<Row>& rows,
+              ReadRow readRow) {
     const bool colors = state.ShowColors != 0;
     RowPoints current;
     RowPoints previous;
     std::vector<POINT> path;
-    const perspective::CellStep sampleStep{walk.alongRow.rows * steps.columnStep,
-                                           walk.alongRow.columns * steps.columnStep};
-    const perspective::CellStep rowStep{walk.towardFront.rows * steps.rowStep,
-                                        walk.towardFront.columns * steps.rowStep};
-    Cell rowStart{walk.backRow, walk.backColumn};
     bool first = true;
-    for (const Row& row : perspective::RowsOf(frame, steps, walk.acrossCells)) {
-        ReadRow(row, rowStart, sampleStep, scale100, colors, current);
+    for (const Row& row : rows) {
+        readRow(row, current);
         if (!first) DrawConnections(surface, state.LineColor, current, previous, path);
         if (colors) {
             FillColoredStrip(surface, current, row);
@@ -184,16 +254,55 @@ void DrawRows(HDC surface, const MainWindowState& state, const Frame& frame, con
         }
         DrawProfile(surface, state.LineColor, current);
         std::swap(current, previous);
-        rowStart = rowStart.Moved(rowStep, 1);
         first = false;
     }
     DrawFrontStrip(surface, state, previous);
 }
 
+// Looking along a quarter direction: grid cells, read as the view has always read them.
+void DrawQuarterRows(HDC surface, const MainWindowState& state, const Frame& frame,
+                     const Steps& steps, const perspective::SampleWalk& walk,
+                     std::int32_t scale100) {
+    const bool colors = state.ShowColors != 0;
+    const perspective::CellStep sampleStep{walk.alongRow.rows * steps.columnStep,
+                                           walk.alongRow.columns * steps.columnStep};
+    const perspective::CellStep rowStep{walk.towardFront.rows * steps.rowStep,
+                                        walk.towardFront.columns * steps.rowStep};
+    Cell rowStart{walk.backRow, walk.backColumn};
+    DrawRows(surface, state, perspective::RowsOf(frame, steps, walk.acrossCells),
+             [&](const Row& row, RowPoints& out) {
+                 ReadRow(row, rowStart, sampleStep, scale100, colors, out);
+                 if (colors) LightRow(state, rowStart, sampleStep, out);
+                 rowStart = rowStart.Moved(rowStep, 1);
+             });
+}
+
+// Looking between them: each row's points evenly along its line, heights read between samples.
+void DrawTurnedRows(HDC surface, const MainWindowState& state, const Frame& frame,
+                    const Steps& steps, const perspective::TurnedWalk& walk,
+                    std::int32_t scale100) {
+    const bool colors = state.ShowColors != 0;
+    const GroundSurface& ground = ProgramGroundSurface();
+    const perspective::GridPoint sampleStep{walk.alongRow.row * steps.columnStep,
+                                            walk.alongRow.column * steps.columnStep};
+    const perspective::GridPoint rowStep{walk.towardFront.row * steps.rowStep,
+                                         walk.towardFront.column * steps.rowStep};
+    int index = 0;
+    DrawRows(surface, state, perspective::RowsOf(frame, steps, walk.acrossCells),
+             [&](const Row& row, RowPoints& out) {
+                 const perspective::GridPoint first{walk.back.row + rowStep.row * index,
+                                                    walk.back.column + rowStep.column * index};
+                 ReadTurnedRow(row, ground, first, sampleStep, scale100, colors, out);
+                 if (colors) LightTurnedRow(state, first, sampleStep, out);
+                 ++index;
+             });
+}
+
 // Composes the picture off screen, 1.25 times the panel's width, and copies the middle of it into
 // the panel: the front rows, wider than the panel, are cut off evenly on both sides.
-void DrawOffScreen(HDC dc, const MainWindowState& state, const Frame& frame, const Steps& steps,
-                   const perspective::SampleWalk& walk, std::int32_t scale100) {
+template <class DrawAllRows>
+void DrawOffScreen(HDC dc, const MainWindowState& state, const Frame& frame,
+                   DrawAllRows drawAllRows) {
     const int width = Truncate(frame.width);
     const int height = Truncate(frame.height);
     const HDC surface = CreateCompatibleDC(dc);
@@ -205,7 +314,7 @@ void DrawOffScreen(HDC dc, const MainWindowState& state, const Frame& frame, con
     }
     const HBITMAP keptBitmap = SelectObject(surface, bitmap);
     DrawBox(surface, Black, state.BackgroundColor, 0, 0, width, height);
-    DrawRows(surface, state, frame, steps, walk, scale100);
+    drawAllRows(surface);
     const Rect16& panel = state.View3DRect;
     BitBlt(dc, panel.left, panel.top, width, height, surface, Truncate(frame.width / 10.0), 0,
            SRCCOPY);
@@ -233,13 +342,21 @@ void Draw3DView(HDC dc, MainWindowState& state) {
     const Rect16& panel = state.View3DRect;
     const auto frame = perspective::FrameOf(panel.right - panel.left, panel.bottom - panel.top);
     if (!frame) return;
+    const bool turned = state.LookTurn > 0.0;
     // Looking east or west the focus area's columns are the rows: its width and height swap.
     const auto walk = perspective::WalkOf(state.LookDirection, state.FocusRect,
                                           state.FocusWidthCells, state.FocusHeightCells);
-    const auto steps = perspective::StepsOf(*frame, walk.acrossCells, walk.deepCells);
+    perspective::TurnedWalk turnedWalk{};
+    if (turned && state.FocusWidthCells > 0 && state.FocusHeightCells > 0)
+        turnedWalk = perspective::TurnedWalkOf(DegreesOf({state.LookDirection, state.LookTurn}),
+                                               state.FocusRect, state.FocusWidthCells,
+                                               state.FocusHeightCells);
+    const auto steps =
+        turned ? perspective::StepsOf(*frame, turnedWalk.acrossCells, turnedWalk.deepCells)
+               : perspective::StepsOf(*frame, walk.acrossCells, walk.deepCells);
     if (!steps) return;
 
-    const bool showProgress = state.Drifting == 0;
+    const bool showProgress = state.Drifting == 0 && state.Turning == 0;
     HCURSOR keptCursor;
     if (showProgress) keptCursor = SetCursor(LoadCursor(HINSTANCE{}, IDC_WAIT));
     if (state.AutoScale) AutoScale(dc, state);
@@ -248,7 +365,13 @@ void Draw3DView(HDC dc, MainWindowState& state) {
     const std::int32_t scale100 = Truncate(state.VerticalScale * 100.0);
     if (showProgress) ShowStatus(dc, "updating", "  3D view...");
 
-    DrawOffScreen(dc, state, *frame, *steps, walk, scale100);
+    DrawOffScreen(dc, state, *frame, [&](HDC surface) {
+        if (turned) {
+            DrawTurnedRows(surface, state, *frame, *steps, turnedWalk, scale100);
+        } else {
+            DrawQuarterRows(surface, state, *frame, *steps, walk, scale100);
+        }
+    });
     DrawBox(dc, Black, 0, state.View3DRect);
     if (state.ShowCities) DrawCityLabels(dc, state);
 

@@ -4,6 +4,7 @@
 
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
+#include "view/DecimalText.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ private:
 void Write(HDC dc, COLORREF color, int x, int y, const char* text) {
     SetTextColor(dc, color);
     TextOut(dc, x, y, std::string_view(text));
+}
+
+// Degrees to a tenth, five characters and a blank that clears what a longer text left.
+std::string DegreesText(float degrees) {
+    return FixedText(static_cast<double>(degrees), 1, 5) + " ";
 }
 
 COLORREF OptionColor(std::int16_t on) {
@@ -62,11 +68,8 @@ void DrawLatLongReadout(HDC dc, const MainWindowState& state) {
     SetTextAlign(dc, TA_LEFT | TA_TOP);
     Write(dc, Black, 7, 8, "lat.");
     Write(dc, Black, 7, 26, "long.");
-    char text[32];
-    std::snprintf(text, sizeof text, "%5.1f ", static_cast<double>(state.FocusLatitude));
-    Write(dc, DarkRed, 42, 8, text);
-    std::snprintf(text, sizeof text, "%5.1f ", static_cast<double>(state.FocusLongitude));
-    Write(dc, DarkRed, 42, 26, text);
+    Write(dc, DarkRed, 42, 8, DegreesText(state.FocusLatitude).c_str());
+    Write(dc, DarkRed, 42, 26, DegreesText(state.FocusLongitude).c_str());
 }
 
 void DrawFocusReadout(HDC dc, const MainWindowState& state) {

@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "CityLabels.h"
+#include "ContourOverlay.h"
 #include "MarkingStyle.h"
 #include "Readouts.h"
+#include "ScaleBar.h"
 #include "ViewshedShade.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
@@ -93,11 +95,13 @@ void DrawTopoView(HDC dc, const MainWindowState& state, HDC overview, HWND windo
                OverviewShown, SRCCOPY);
     if (state.ShownViewshed)
         ShadeHiddenGround(dc, t, *state.ShownViewshed, state.ObserverRow, state.ObserverColumn);
+    DrawContours(dc, state);
     if (state.ShowMarkings) DrawMarkings(dc, state);
     if (!state.ExpandedTopo) {
         DrawFocusFrame(dc, state);
     } else {
         if (state.ShowCities) DrawCityLabels(dc, state);
+        if (state.ShowHillshade || state.ContourFeet) DrawScaleBar(dc, state);
         DrawCellMarkerOnWindow(window, state);
     }
     DrawBox(dc, Black, 0, t);

@@ -1,5 +1,6 @@
 #include "CityTable.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <cstring>
@@ -54,6 +55,11 @@ bool ReadCityTable(const char* path) {
     std::fclose(file);
     cityCount = static_cast<std::int16_t>(k > 0 ? k - 1 : 0);
     return true;
+}
+
+std::span<const CityRecord> UsableCityEntries() {
+    const auto count = static_cast<std::size_t>(std::max<std::int16_t>(cityCount, 0));
+    return std::span(CityTable.data(), std::min<std::size_t>(count, CityTable.size()));
 }
 
 void ResetCityTable() {

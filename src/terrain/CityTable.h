@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 constexpr const char* CityFileName = "city.dat";
 constexpr int CityTableSize = 270;
@@ -25,6 +26,9 @@ struct CityRecord {
 extern std::array<CityRecord, CityTableSize> CityTable;
 extern std::int16_t cityCount;
 extern std::int16_t selectedCity;
+
+// The usable entries, 0 to cityCount - 1.
+std::span<const CityRecord> UsableCityEntries();
 
 // Reads `path` into the table from index 0 and sets cityCount. False when the file cannot be
 // opened (cityCount is then 0). Reading stops at the first record whose 20 name bytes are not all

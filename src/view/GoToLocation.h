@@ -5,7 +5,8 @@
 #include <cstdint>
 
 // The ordinary decimal reading of a text: leading blanks skipped, an optional sign, digits with an
-// optional decimal point and exponent, as far as they go; 0 when no number begins the text.
+// optional decimal point or decimal comma and exponent, as far as they go; 0 when no number
+// begins the text. The same under every locale.
 double ParseDecimal(const char* text);
 
 // Whether a typed position lies on the map: 30 to 50 N, and west of 105 W up to 125 W.

@@ -39,6 +39,8 @@ struct ViewState {
 
     // Which way the 3D view looks; kept beside the settings file, not in it.
     ViewDirection LookDirection = ViewDirection::North;
+    // Degrees clockwise beyond LookDirection, at least 0 and less than 90; 0 is the quarter view.
+    double LookTurn = 0.0;
 };
 
 static_assert(offsetof(ViewState, LongitudeText) == offsetof(ViewState, LatitudeText) + 7,

@@ -9,9 +9,15 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "TempDirectory.h"
+#include "app/CommandLine.h"
 #include "app/ProgramStart.h"
+#include "app/Workplace.h"
 #include "fileio/AtomicFile.h"
 #include "win/TestSeam.h"
 
@@ -79,6 +85,7 @@ TEST_F(Workplace, IsMadeEnteredAndSeededKeepingWhatTheUserHas) {
     EXPECT_EQ(Contents("50125.dat"), "the user's own");
     EXPECT_EQ(Contents("35115.dat"), Contents(Bundled / "35115.dat"));
     EXPECT_EQ(Contents("city.dat"), Contents(Bundled / "city.dat"));
+    EXPECT_EQ(Contents("places.txt"), Contents(Bundled / "places.txt"));
     EXPECT_FALSE(fs::exists(".zelk.ini.Q7wX2p")) << "a stale temporary is swept at start";
 }
 
@@ -89,7 +96,8 @@ TEST_F(Workplace, FullDiskLeavesNoPartialFileSaysSoAndStarts) {
     EXPECT_NE(text.find("35115.dat"), std::string::npos) << text;
     EXPECT_NE(text.find(std::strerror(ENOSPC)), std::string::npos) << text;
     EXPECT_FALSE(fs::exists(Work() / "35115.dat"));
-    EXPECT_EQ(std::distance(fs::directory_iterator(Work()), fs::directory_iterator()), 8)
+    // Seven map files, the city file and the gazetteer.
+    EXPECT_EQ(std::distance(fs::directory_iterator(Work()), fs::directory_iterator()), 9)
         << "every other file seeded, no temporary left";
     ExpectNoPartialFile();
 
@@ -154,21 +162,59 @@ INSTANTIATE_TEST_SUITE_P(
                       UnusableCase{"UnwritableHome", "HOME", "/proc", "cannot make"}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(StartOptions, AreTakenOutOfTheArgumentsLeavingTheRest) {
-    std::string words[] = {"orovia",      "-style", "fusion", "--seed-from", "/usr/share/o d",
-                           "--help-from", "/h",     "last"};
-    char* argv[9];
-    for (int i = 0; i < 8; ++i) argv[i] = words[i].data();
-    argv[8] = nullptr;
-    int argc = 8;
-    const app::StartOptions options = app::TakeStartOptions(argc, argv);
-    EXPECT_EQ(options.seedFrom, "/usr/share/o d");
-    EXPECT_EQ(options.helpFrom, "/h");
-    ASSERT_EQ(argc, 4);
-    EXPECT_STREQ(argv[1], "-style");
-    EXPECT_STREQ(argv[2], "fusion");
-    EXPECT_STREQ(argv[3], "last");
-    EXPECT_EQ(argv[4], nullptr);
+TEST(StartOptions, WithoutTheLaunchersAreTheBundledPlacesOfTheCheckout) {
+    // A program run where it was built (as this test is) finds what the launcher beside it
+    // names: the checkout's map files and help document.
+    const auto read = app::ReadCommandLine({"--zoom", "2"});
+    ASSERT_TRUE(std::holds_alternative<app::ViewerOptions>(read));
+    const app::StartOptions& options = std::get<app::ViewerOptions>(read).start;
+    EXPECT_EQ(fs::path(options.seedFrom), Bundled);
+    EXPECT_EQ(fs::path(options.helpFrom), fs::path(OROVIA_SOURCE_DIR) / "resources" / "help");
+    EXPECT_TRUE(fs::exists(fs::path(options.helpFrom) / "zelk.hlp"));
 }
+
+// Which variable names the working directory; a relative XDG_DATA_HOME counts as unset, as the
+// XDG base directories say, rather than being taken from wherever the program was started.
+struct PathCase {
+    const char* name;
+    const char* orovia;  // nullptr: unset
+    const char* xdg;
+    const char* path;
+};
+
+class WorkplacePlace : public ::testing::TestWithParam<PathCase> {
+protected:
+    void SetUp() override {
+        for (const char* name : {"OROVIA_HOME", "XDG_DATA_HOME", "HOME"})
+            if (const char* value = std::getenv(name)) saved_.emplace_back(name, value);
+    }
+    void TearDown() override {
+        for (const char* name : {"OROVIA_HOME", "XDG_DATA_HOME", "HOME"}) ::unsetenv(name);
+        for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+TEST_P(WorkplacePlace, FollowsTheEnvironment) {
+    const PathCase& c = GetParam();
+    ::setenv("HOME", "/home/ada", 1);
+    for (const auto& [name, value] : {std::pair{"OROVIA_HOME", c.orovia}, {"XDG_DATA_HOME", c.xdg}})
+        value ? ::setenv(name, value, 1) : ::unsetenv(name);
+    const fileio::Result<std::string> path = app::WorkplacePath();
+    ASSERT_TRUE(path.ok());
+    EXPECT_EQ(path.value(), c.path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, WorkplacePlace,
+    ::testing::Values(PathCase{"OroviaHomeFirst", "/w", "/x", "/w"},
+                      PathCase{"AbsoluteXdg", nullptr, "/x", "/x/orovia"},
+                      PathCase{"RelativeXdgIgnored", nullptr, "data", "/home/ada/.local/share/orovia"},
+                      PathCase{"DotXdgIgnored", nullptr, "./share", "/home/ada/.local/share/orovia"},
+                      PathCase{"EmptyXdg", nullptr, "", "/home/ada/.local/share/orovia"},
+                      PathCase{"HomeOnly", nullptr, nullptr, "/home/ada/.local/share/orovia"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "IndexedImage.h"
 #include "import/Lattice.h"
+#include "terrain/Gazetteer.h"
 #include "terrain/MapCodes.h"
 #include "terrain/MapFileDecoder.h"
 
@@ -334,6 +335,31 @@ TEST(BundledCityFile, CitiesThenLabelsThenAnEndRecord) {
     EXPECT_GE(labels, 20);
     const std::string last(reinterpret_cast<const char*>(bytes.data() + (records - 1) * 24), 20);
     EXPECT_EQ(last.substr(0, 14), "(end of table)");
+}
+
+// Every line of the bundled gazetteer reads, every place lies on the map, and the summits the
+// height check measures are there under their names.
+TEST(BundledGazetteer, EveryLineReadsAndEveryPlaceLiesOnTheMap) {
+    const auto bytes = ReadBytes(SourceDir() / "data" / "places.txt");
+    const Gazetteer read =
+        ParseGazetteer(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    EXPECT_EQ(read.skippedLines, 0u);
+    EXPECT_GE(read.places.size(), 500u);
+    std::map<std::string, const Place*> named;
+    for (const Place& place : read.places) {
+        EXPECT_TRUE(place.latitude >= 30 && place.latitude <= 50 && place.longitude >= 105 &&
+                    place.longitude <= 125)
+            << place.name;
+        EXPECT_TRUE(named.emplace(place.name, &place).second) << place.name << " twice";
+    }
+    ASSERT_TRUE(named.count("Mount Whitney"));
+    EXPECT_EQ(named["Mount Whitney"]->kind, PlaceKind::Peak);
+    EXPECT_EQ(named["Mount Whitney"]->feet, 14505);
+    ASSERT_TRUE(named.count("Bend, OR"));
+    EXPECT_EQ(named["Bend, OR"]->kind, PlaceKind::Town);
+    for (const char* landmark : {"Mount Shasta", "Mount Rainier", "Mount Hood", "Half Dome",
+                                 "Lake Tahoe", "Crater Lake", "Yosemite NP", "Sierra Nevada"})
+        EXPECT_TRUE(named.count(landmark)) << landmark;
 }
 
 struct BitmapCase {

@@ -26,7 +26,7 @@ struct Layer {
 // lowest and the importer's library sits below the exporter that reads through it.
 const std::vector<Layer> Layers = {
     {"src/fileio", 0},     {"src/platform/gdi", 1}, {"src/platform/win", 2},
-    {"resources", 3},      {"src/terrain", 4},      {"src/view", 5},
+    {"resources", 3},      {"src/terrain", 4},      {"src/view", 5},        {"src/paths", 5},
     {"src/palette", 6},    {"src/render", 7},       {"src/dialogs", 7},
     {"src/closeup", 8},    {"src/mainwin", 9},      {"src/app", 10},
     {"tools/common", 11},  {"tools/import", 12},    {"tools/export", 13},

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "CommandIds.h"
@@ -319,6 +320,68 @@ TEST_F(DialogCommands, PaletteFileErrorsSaySo) {
     const std::string text = answers.asked()[3].text;
     EXPECT_EQ(text.rfind("Unable to create palette file ", 0), 0u) << text;
     EXPECT_EQ(text.back(), '.');
+}
+
+struct ShortPaletteCase {
+    const char* name;
+    std::string bytes;
+};
+
+class ShortPaletteFile : public MainWindowTest,
+                         public ::testing::WithParamInterface<ShortPaletteCase> {};
+
+TEST_P(ShortPaletteFile, IsRefusedAndThePaletteStays) {
+    {
+        std::ofstream out("notes.pal", std::ios::binary);
+        out << GetParam().bytes;
+    }
+    CustomPalette.fill(0x00102030);
+    win::test::SendCommand(window->HWindow, cmd::NaturalPalette);
+    const Palette shown = CurrentPalette;
+    const gdi::Bitmap before = Client();
+    answers.Push([](ModalQuestion& q) {
+        *q.answerText = "notes.pal";
+        return IDOK;
+    });
+    answers.Push(IDOK);
+    win::test::SendCommand(window->HWindow, cmd::LoadCustomPalette);
+    ASSERT_EQ(answers.asked().size(), 2u);
+    const ModalQuestion& box = answers.asked()[1];
+    EXPECT_EQ(box.caption, "Error");
+    EXPECT_NE(box.text.find("notes.pal"), std::string::npos) << box.text;
+    EXPECT_NE(box.text.find("A palette file holds the 24 colors of the custom palette, 4 bytes "
+                            "each (96 bytes in all)"),
+              std::string::npos)
+        << box.text;
+    EXPECT_EQ(window->UseNatural, 1);
+    EXPECT_EQ(window->UseCustom, 0);
+    EXPECT_EQ(CustomPalette[0], 0x00102030u);
+    EXPECT_EQ(CustomPalette[23], 0x00102030u);
+    EXPECT_EQ(CurrentPalette, shown);
+    EXPECT_EQ(Client(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, ShortPaletteFile,
+    ::testing::Values(ShortPaletteCase{"Empty", ""},
+                      ShortPaletteCase{"ThirteenBytesOfText", "hello, world\n"},
+                      ShortPaletteCase{"OneByteShort", std::string(95, '\x11')}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(DialogCommands, LongerPaletteFileGivesItsFirstNinetySixBytes) {
+    {
+        std::ofstream out("long.pal", std::ios::binary);
+        out << std::string(96, '\x40') << std::string(40, '\x7F');
+    }
+    answers.Push([](ModalQuestion& q) {
+        *q.answerText = "long.pal";
+        return IDOK;
+    });
+    win::test::SendCommand(window->HWindow, cmd::LoadCustomPalette);
+    EXPECT_EQ(answers.asked().size(), 1u) << "no message";
+    EXPECT_EQ(window->UseCustom, 1);
+    EXPECT_EQ(CustomPalette[0], 0x40404040u);
+    EXPECT_EQ(CustomPalette[23], 0x40404040u);
 }
 
 TEST_F(DialogCommands, CancelledFileDialogChangesNothing) {

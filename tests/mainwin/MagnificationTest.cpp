@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -85,6 +86,44 @@ TEST_F(Magnification, ControlKeysStepBetweenOneAndFour) {
     EXPECT_EQ(window->FocusColumn, 300) << "the keys move nothing else";
 }
 
+// On a screen whose free area is 1920 x 1080 the window at 3 would be 1122 client rows and a
+// menu bar high: Ctrl+Plus stops at 2, and what is kept is what the window shows.
+TEST_F(Magnification, ControlPlusStopsAtTheLargestThatFitsTheScreen) {
+    const win::test::PretendedScreen screen(1920, 1080);
+    const HWND w = window->HWindow;
+    EXPECT_EQ(LargestMagnification(w), 2);
+    win::test::PressClientKey(w, VK_OEM_PLUS, true);
+    win::test::PressClientKey(w, VK_OEM_PLUS, true);
+    EXPECT_EQ(GetMagnification(w), 2);
+    EXPECT_EQ(win::test::ClientAreaShown(w), (win::test::ShownSize{1174, 748}));
+    EXPECT_EQ(FileText(ViewPreferencesFileName), "look north\nzoom 2\n");
+    SetMagnification(w, 3);
+    EXPECT_EQ(GetMagnification(w), 2) << "the platform holds to it as well";
+}
+
+// The width decides alone on a tall area: 3 x 587 = 1761 pixels across.
+struct WidthCase {
+    const char* name;
+    int areaWidth;
+    int largest;
+};
+
+class MagnificationAcross : public MainWindowTest,
+                            public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(MagnificationAcross, StopsWhereTheWindowNoLongerFits) {
+    const win::test::PretendedScreen screen(GetParam().areaWidth, 4000);
+    window->Magnify(4);
+    EXPECT_EQ(GetMagnification(window->HWindow), GetParam().largest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, MagnificationAcross,
+                         ::testing::Values(WidthCase{"ThreeFitsExactly", 1761, 3},
+                                           WidthCase{"ThreeOnePixelTooWide", 1760, 2},
+                                           WidthCase{"FourFitsExactly", 2348, 4},
+                                           WidthCase{"EvenOneTooWide", 500, 1}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(Magnification, PlusWithoutControlDoesNothing) {
     win::test::PressClientKey(window->HWindow, VK_OEM_PLUS, false);
     EXPECT_EQ(GetMagnification(window->HWindow), 1);
@@ -107,12 +146,27 @@ TEST_F(StartMagnified, AtTheMagnificationKeptLastTime) {
     EXPECT_EQ(window->ClientWidth, 587);
 }
 
-// "--zoom N" on the command line chooses the magnification of the run, brought into 1..4; a
-// value that is no number leaves the one kept.
+// Kept on a larger screen, the magnification starts at what fits this one, and stays kept.
+class StartMagnifiedOnAFullHdScreen : public StartMagnified {
+protected:
+    win::test::PretendedScreen screen{1920, 1080};
+};
+
+TEST_F(StartMagnifiedOnAFullHdScreen, AtWhatFits) {
+    EXPECT_EQ(GetMagnification(window->HWindow), 2);
+    EXPECT_EQ(window->ClientWidth, 587);
+    EXPECT_EQ(window->ClientHeight, 374);
+    EXPECT_EQ(FileText(ViewPreferencesFileName), "zoom 3\n");
+}
+
+// "--zoom N" on the command line chooses the magnification of the run, brought down to 4 and to
+// what fits the screen (the command line takes whole numbers from 1 up and refuses the rest);
+// without it the one kept.
 struct ZoomOption {
     const char* name;
-    const char* commandLine;
+    std::optional<int> asked;
     int expected;
+    int screenWidth = 0;  // of a screen 4000 high; 0: no screen to fit
 };
 
 class ZoomOnCommandLine : public MainWindowTest, public ::testing::WithParamInterface<ZoomOption> {
@@ -121,10 +175,12 @@ protected:
 };
 
 TEST_P(ZoomOnCommandLine, ChoosesTheRunsMagnification) {
+    const win::test::PretendedScreen screen(GetParam().screenWidth, 4000);
     app.reset();
     win::test::ProcessMessages();
-    app = std::make_unique<TReliefApp>(TReliefApp::AppName, HINSTANCE{1}, HINSTANCE{},
-                                       GetParam().commandLine, SW_SHOWNORMAL);
+    app = std::make_unique<TReliefApp>(TReliefApp::AppName, HINSTANCE{1}, HINSTANCE{}, "",
+                                       SW_SHOWNORMAL);
+    app->StartZoom = GetParam().asked;
     ASSERT_TRUE(app->Start());
     win::test::ProcessMessages();
     window = static_cast<TMainWindow*>(app->MainWindow.get());
@@ -133,11 +189,12 @@ TEST_P(ZoomOnCommandLine, ChoosesTheRunsMagnification) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, ZoomOnCommandLine,
-                         ::testing::Values(ZoomOption{"Two", "--zoom 2", 2},
-                                           ZoomOption{"One", "--zoom 1", 1},
-                                           ZoomOption{"TooLarge", "--zoom 9", 4},
-                                           ZoomOption{"NotANumber", "--zoom big", 3},
-                                           ZoomOption{"None", "", 3}),
+                         ::testing::Values(ZoomOption{"Two", 2, 2}, ZoomOption{"One", 1, 1},
+                                           ZoomOption{"TooLarge", 9, 4},
+                                           // 3 x 587 = 1761 across.
+                                           ZoomOption{"BeyondTheScreen", 3, 2, 1760},
+                                           ZoomOption{"AsFarAsTheScreenHolds", 9, 3, 1761},
+                                           ZoomOption{"None", std::nullopt, 3}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

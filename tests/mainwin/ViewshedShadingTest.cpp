@@ -183,4 +183,41 @@ TEST_F(ViewshedShadingTest, AnotherSheetWithoutTheObserverDropsTheViewshed) {
     EXPECT_EQ(window->ShownViewshed, nullptr);
 }
 
+// With a path being drawn and a 3D view to turn, each press and move goes where it belongs: the
+// press after Terrain > Viewshed picks the observer and the path takes the next ones, Shift
+// carries the observer meanwhile, and a drag across the 3D view turns it without moving it.
+TEST_F(ViewshedShadingTest, BesideAPathAndATurningViewEachPressGoesToItsOwn) {
+    const HWND w = window->HWindow;
+    win::test::SendCommand(w, cmd::DrawPath);
+    win::test::PressAt(w, 150, 60);
+    win::test::SendCommand(w, cmd::Viewshed);
+    win::test::PressAt(w, 130, 30);
+    ASSERT_TRUE(window->Shading.shown);
+    EXPECT_DOUBLE_EQ(window->ObserverRow, 73.2);  // 30.5 x 300 / 125, as above
+    EXPECT_EQ(window->Path.vertices.size(), 1u) << "the observer's press is no path point";
+    EXPECT_TRUE(window->Path.drawing);
+    win::test::PressAt(w, 250, 60);
+    EXPECT_EQ(window->Path.vertices.size(), 2u);
+    EXPECT_EQ(window->Shading.computations, 1);
+
+    win::test::MovePointerWithShiftTo(w, 160, 50);
+    win::test::ProcessMessages();
+    EXPECT_EQ(window->Shading.computations, 2);
+    EXPECT_DOUBLE_EQ(window->ObserverRow, 121.2);  // 50.5 x 300 / 125
+    win::test::PressClientKey(w, VK_RETURN);
+    win::test::ProcessMessages();
+    EXPECT_FALSE(window->Path.drawing);
+    EXPECT_EQ(window->Path.vertices.size(), 2u);
+
+    // 62 pixels of the 3D view, 496 wide for half a turn, turn it 22.5 degrees.
+    win::test::PressDownAt(w, 300, 250);
+    win::test::DragPointerTo(w, 362, 250);
+    win::test::ProcessMessages();
+    win::test::ReleaseAt(w, 362, 250);
+    EXPECT_EQ(window->LookTurn, 22.5);
+    EXPECT_EQ(window->Shading.computations, 2);
+    EXPECT_DOUBLE_EQ(window->ObserverRow, 121.2);
+    EXPECT_TRUE(window->Shading.shown);
+}
+
 }  // namespace

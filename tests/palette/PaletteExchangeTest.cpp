@@ -90,7 +90,8 @@ TEST(PaletteExchange, MalformedLinesAreNamedByNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"0 0 0 0\n100 1 2\n", "line 2"}, {"0 0 0 0\nhigh 1 2 3\n", "line 2"},
         {"# c\n\n0 0 0 300\n", "line 3"}, {"0 0 0 0 0 extra\n", "line 1"},
-        {"10% 1 2 3\n", "line 1"},        {"0 -1 0 0\n", "line 1"},
+        {"110% 1 2 3\n", "line 1"},       {"0 -1 0 0\n", "line 1"},
+        {"0 mauve\n", "line 1"},          {"0 0x10 0 0\n", "line 1"},
     };
     for (const auto& [text, where] : cases) {
         const auto palette = PaletteFromReliefText(text);
@@ -99,6 +100,50 @@ TEST(PaletteExchange, MalformedLinesAreNamedByNumber) {
     }
     EXPECT_FALSE(PaletteFromReliefText("# only comments\nnv 0 0 0\n").ok());
 }
+
+struct GdaldemForm {
+    const char* name;
+    const char* text;   // in one of the forms gdaldem color-relief reads
+    const char* plain;  // the same entries as "elevation red green blue"
+};
+
+void PrintTo(const GdaldemForm& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class GdaldemFormTest : public ::testing::TestWithParam<GdaldemForm> {};
+
+TEST_P(GdaldemFormTest, GivesThePaletteOfItsPlainForm) {
+    const auto palette = PaletteFromReliefText(GetParam().text);
+    const auto plain = PaletteFromReliefText(GetParam().plain);
+    ASSERT_TRUE(palette.ok()) << palette.error();
+    ASSERT_TRUE(plain.ok()) << plain.error();
+    EXPECT_EQ(palette.value(), plain.value());
+}
+
+constexpr const char* Ramp = "0 0 0 0\n3000 255 255 255\n";
+
+// The percentages count from the lowest band's lower edge, 50 feet (15.24 m), to the highest
+// band's upper edge, 25,150 feet (7,665.72 m); 50% is 3,840.48 m. The named colours have the
+// channels gdaldem gives them (grey 191, orange 255 127 0).
+INSTANTIATE_TEST_SUITE_P(
+    Forms, GdaldemFormTest,
+    ::testing::Values(
+        GdaldemForm{"Commas", "0,0,0,0\n3000,255,255,255\n", Ramp},
+        GdaldemForm{"TabsAndColons", "0\t0:0:0\n3000\t255:255:255\n", Ramp},
+        GdaldemForm{"MixedSeparators", "0 ,0, 0\t0\n3000: 255 ,255,255\n", Ramp},
+        GdaldemForm{"NamedColours", "0 black\n3000 WHITE\n", Ramp},
+        GdaldemForm{"NamedColoursWithAlpha", "0 Black 255\n3000 white 128\n", Ramp},
+        GdaldemForm{"GreyAndOrange", "0 grey\n3000 orange\n", "0 191 191 191\n3000 255 127 0\n"},
+        GdaldemForm{"Percentages", "0% 0 0 0\n50% 255 0 0\n100% 255 255 255\n",
+                    "15.24 0 0 0\n3840.48 255 0 0\n7665.72 255 255 255\n"},
+        GdaldemForm{"NoDataInCapitals", "NV 0 0 0 0\nNv white\n0 0 0 0\n3000 255 255 255\n", Ramp},
+        GdaldemForm{"SlashComments", "// from a tool\n0 0 0 0\n/ again\n3000 255 255 255\n", Ramp},
+        GdaldemForm{"GmtColourTable",
+                    "# COLOR_MODEL = RGB\n0 0 0 0 3000 255 255 255\nB 0 0 0\nF 255 255 255\n"
+                    "N 128 128 128\n",
+                    Ramp}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(PaletteExchange, NonFiniteElevationsAreRefusedByLine) {
     for (const char* height : {"inf", "-inf", "Infinity", "-INF", "nan", "NaN"}) {

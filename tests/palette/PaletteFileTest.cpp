@@ -1,4 +1,5 @@
-// Palette files: 96 bytes of little-endian colours, read leniently, written whole or not at all.
+// Palette files: 96 bytes of little-endian colours, read whole or not at all (a longer file
+// gives its first 96), written whole or not at all.
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(PaletteFile, WritesNinetySixBytesAndReadsThemBack) {
     EXPECT_EQ(bytes[6], 0x02);
     EXPECT_EQ(bytes[7], 0x00);
     Palette back{};
-    ASSERT_TRUE(ReadPaletteFile("ramp.pal", back));
+    ASSERT_EQ(ReadPaletteFile("ramp.pal", back), PaletteReading::Read);
     EXPECT_EQ(back, Ramp());
 }
 
@@ -43,42 +44,46 @@ TEST(PaletteFile, HighBytesAreTakenAsTheyStand) {
     std::vector<std::uint8_t> bytes(96, 0xFF);
     TempDirectory::Write("odd.pal", bytes);
     Palette palette{};
-    ASSERT_TRUE(ReadPaletteFile("odd.pal", palette));
+    ASSERT_EQ(ReadPaletteFile("odd.pal", palette), PaletteReading::Read);
     EXPECT_EQ(palette[0], 0xFFFFFFFFu);
 }
 
-struct ShortCase {
+struct LengthCase {
     const char* name;
     std::size_t bytes;
-    std::size_t entriesReplaced;
+    PaletteReading reading;
 };
 
-class ShortPaletteFile : public ::testing::TestWithParam<ShortCase> {};
+class PaletteFileLength : public ::testing::TestWithParam<LengthCase> {};
 
-TEST_P(ShortPaletteFile, KeepsTheEntriesItDoesNotHoldWhole) {
+TEST_P(PaletteFileLength, FillsThePaletteWholeOrLeavesIt) {
     TempDirectory directory;
     std::vector<std::uint8_t> bytes(GetParam().bytes, 0x11);
-    TempDirectory::Write("short.pal", bytes);
+    TempDirectory::Write("sized.pal", bytes);
     Palette palette = Ramp();
-    ASSERT_TRUE(ReadPaletteFile("short.pal", palette));
-    for (std::size_t i = 0; i < palette.size(); ++i) {
-        const COLORREF expected = i < GetParam().entriesReplaced ? 0x11111111u : Ramp()[i];
-        EXPECT_EQ(palette[i], expected) << "entry " << i;
-    }
+    ASSERT_EQ(ReadPaletteFile("sized.pal", palette), GetParam().reading);
+    const bool read = GetParam().reading == PaletteReading::Read;
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        EXPECT_EQ(palette[i], read ? 0x11111111u : Ramp()[i]) << "entry " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, ShortPaletteFile,
-                         ::testing::Values(ShortCase{"Empty", 0, 0}, ShortCase{"ThreeBytes", 3, 0},
-                                           ShortCase{"TenBytes", 10, 2},
-                                           ShortCase{"LongerThanNeeded", 500, 24}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, PaletteFileLength,
+    ::testing::Values(LengthCase{"Empty", 0, PaletteReading::TooShort},
+                      LengthCase{"ThreeBytes", 3, PaletteReading::TooShort},
+                      LengthCase{"ThirteenBytes", 13, PaletteReading::TooShort},
+                      LengthCase{"OneEntryShort", 92, PaletteReading::TooShort},
+                      LengthCase{"OneByteShort", 95, PaletteReading::TooShort},
+                      LengthCase{"Exact", 96, PaletteReading::Read},
+                      LengthCase{"LongerThanNeeded", 500, PaletteReading::Read}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST(PaletteFile, WhatCannotBeOpenedLeavesThePalette) {
     TempDirectory directory;
     std::filesystem::create_directory("folder.pal");
     Palette palette = Ramp();
-    EXPECT_FALSE(ReadPaletteFile("missing.pal", palette));
-    EXPECT_FALSE(ReadPaletteFile("folder.pal", palette));
+    EXPECT_EQ(ReadPaletteFile("missing.pal", palette), PaletteReading::CannotOpen);
+    EXPECT_EQ(ReadPaletteFile("folder.pal", palette), PaletteReading::CannotOpen);
     EXPECT_EQ(palette, Ramp());
 }
 

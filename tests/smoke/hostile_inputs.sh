@@ -2,9 +2,9 @@
 # The real program under a virtual X server on hostile files in its working directory: garbage,
 # truncated, over-long and empty map files, a directory named like a map file, city files of odd
 # length, of 400 records and with names lacking terminators, settings files that are short,
-# absurd or name no sheet, a palette file of 3 bytes, and help files that are a link to
+# absurd or name no sheet, a palette file of 3 bytes (refused), and help files that are a link to
 # /dev/zero, a pipe, a sparse file of 4 GiB and a directory. Each time it must open its window,
-# draw every display mode, load the palette, say that the help cannot be opened (without hanging
+# draw every display mode, refuse the palette, say that the help cannot be opened (without hanging
 # or growing), and end normally through File > Exit.
 # Usage: hostile_inputs.sh PROGRAM DATA_DIR
 set -euo pipefail
@@ -64,9 +64,24 @@ scenario() {
     esac
 }
 
+# Starts PROGRAM in the hostile working directory, with its help read from there too; a map file
+# that is a directory is reported first, as seeding finds it (the scenarios that have one).
+start_hostile() {
+    local box
+    "$1" --help-from "$PWD" &
+    pid=$!
+    if [ -d 40125.dat ]; then
+        box=$(window "^Error$") || { echo "the directory named like a map file was not reported" >&2; exit 1; }
+        xdotool windowfocus --sync "$box"; xdotool key Return
+    fi
+    main=$(window "Orovia: Western U.S.") || exit 1
+    sleep 1
+    xdotool windowfocus --sync "$main"
+}
+
 flow() {
     local status box
-    start_program "$1" || exit 1
+    start_hostile "$1" || exit 1
     menu d d; sleep 0.5
     menu d t; sleep 0.5
     menu d m; sleep 0.5
@@ -74,11 +89,9 @@ flow() {
     window "File Open" >/dev/null || exit 1
     sleep 0.3
     xdotool key ctrl+a; xdotool type --delay 30 short.pal; xdotool key Return
-    sleep 0.5
-    if xdotool search --onlyvisible --name "Error" >/dev/null; then
-        echo "the 3-byte palette was refused" >&2
-        exit 1
-    fi
+    box=$(window "^Error$" 5) || { echo "the 3-byte palette was not refused" >&2; exit 1; }
+    xdotool windowfocus --sync "$box"; xdotool key Return
+    window_gone "^Error$" || exit 1
     xdotool windowfocus --sync "$main"
     menu h i
     box=$(window "^Help$") || { echo "the hostile help file was not reported" >&2; exit 1; }
@@ -94,6 +107,7 @@ for name in maps short-settings absurd-settings no-sheet; do
     (
         trap 'rm -rf "$dir"' EXIT
         cd "$dir"
+        export OROVIA_HOME=$dir
         scenario "$name"
         under_x flow "$program" || { echo "failed on: $name" >&2; exit 1; }
         [ -f zelk.ini ] || { echo "$name: no settings written on Exit" >&2; exit 1; }

@@ -13,7 +13,8 @@ export QT_QPA_PLATFORM=xcb
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$data"/*.dat "$work/"
-cd "$work"  # the program reads and writes its files in the current directory
+cd "$work"
+export OROVIA_HOME=$work  # the program reads and writes its files there
 
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     program=$1; title=$2

@@ -4,9 +4,12 @@
 
 #include <QApplication>
 
+#include "win/ProgramLocale.h"
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    win::KeepProgramLocale();  // as the program does once its application object exists
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -29,17 +29,18 @@ public:
     const std::filesystem::path& path() const { return path_; }
     TempDirectory& operator=(const TempDirectory&) = delete;
 
-    // Copies the bundled map files and city file into this directory, as the program finds them
-    // in its working directory.
+    // Copies the bundled map files, city file and gazetteer into this directory, as the program
+    // finds them in its working directory.
     static void CopyBundledData() {
         const std::filesystem::path data = std::filesystem::path(OROVIA_SOURCE_DIR) / "data";
         int copied = 0;
         for (const auto& entry : std::filesystem::directory_iterator(data)) {
-            if (entry.path().extension() != ".dat") continue;
+            const bool gazetteer = entry.path().filename() == "places.txt";
+            if (entry.path().extension() != ".dat" && !gazetteer) continue;
             std::filesystem::copy_file(entry.path(), entry.path().filename());
             ++copied;
         }
-        ASSERT_EQ(copied, 9) << "eight map files and the city file in " << data;
+        ASSERT_EQ(copied, 10) << "eight map files, the city file and the gazetteer in " << data;
     }
 
     static void Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {

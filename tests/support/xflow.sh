@@ -5,12 +5,14 @@
 # Test runs are headless by default; these need the real X platform.
 export QT_QPA_PLATFORM=xcb
 
-# A fresh working directory holding the map data of DATA_DIR, entered; removed at exit.
+# A fresh working directory holding the map data of DATA_DIR, entered and named the program's
+# (so seeding finds every file there already); removed at exit.
 enter_workdir() {
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     cp "$1"/*.dat "$work/"
     cd "$work"
+    export OROVIA_HOME=$work
 }
 
 # Waits up to SECONDS (default 20) for a visible window of that title; prints its id.
@@ -86,10 +88,10 @@ under_x() {
 
 # Runs FLOW with ARGS (a function or a program) with the openbox window manager on the display,
 # so that frames, maximising, closing and the keyboard focus are a real window manager's; its
-# status is the flow's.
+# status is the flow's. OPENBOX_CONFIG names another configuration file than the system's.
 with_openbox() {
     local wm status=0
-    openbox --config-file /etc/xdg/openbox/rc.xml >/dev/null 2>&1 &
+    openbox --config-file "${OPENBOX_CONFIG:-/etc/xdg/openbox/rc.xml}" >/dev/null 2>&1 &
     wm=$!
     for _ in $(seq 1 100); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break

@@ -58,6 +58,32 @@ TEST(ObserverHeightFile, KeepingItLeavesTheOtherChoices) {
     EXPECT_EQ(ReadViewPreferences().observerMetres, 2);
 }
 
+// Every line the file keeps, written and read back together: none takes another's place.
+TEST(ObserverHeightFile, StandsWithTheHeadingAndTheRelief) {
+    const char* const text =
+        "look east\nzoom 2\nheading 105.00\nhillshade on\ncontours 500\nobserver-height 10.5\n";
+    const ViewPreferences read = ParseViewPreferences(text);
+    EXPECT_EQ(read.look, ViewDirection::East);
+    EXPECT_EQ(read.turn, 15.0);
+    EXPECT_EQ(read.zoom, 2);
+    EXPECT_TRUE(read.hillshade);
+    EXPECT_EQ(read.contourFeet, 500);
+    EXPECT_EQ(read.observerMetres, 10.5);
+    EXPECT_EQ(FormatViewPreferences(read), text);
+
+    TempDirectory directory;
+    ASSERT_TRUE(KeepHeading({ViewDirection::South, 30.0}).ok());
+    ASSERT_TRUE(KeepContourInterval(1000).ok());
+    ASSERT_TRUE(KeepObserverHeight(25).ok());
+    ASSERT_TRUE(KeepHillshade(true).ok());
+    const ViewPreferences kept = ReadViewPreferences();
+    EXPECT_EQ(kept.look, ViewDirection::South);
+    EXPECT_EQ(kept.turn, 30.0);
+    EXPECT_TRUE(kept.hillshade);
+    EXPECT_EQ(kept.contourFeet, 1000);
+    EXPECT_EQ(kept.observerMetres, 25);
+}
+
 TEST(ObserverHeightFile, TypedHeightsReadAlikeInACommaLocale) {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&

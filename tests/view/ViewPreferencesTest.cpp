@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "TempDirectory.h"
@@ -54,6 +55,47 @@ TEST(ViewPreferencesFile, WritesWhatItReadsBack) {
     std::string first;
     std::getline(in, first);
     EXPECT_EQ(first, "look north");
+}
+
+struct ReliefCase {
+    const char* name;
+    const char* text;
+    bool hillshade;
+    int contourFeet;
+};
+
+class ReliefParsing : public ::testing::TestWithParam<ReliefCase> {};
+
+TEST_P(ReliefParsing, TakesAnOfferedChoiceAndLeavesTheRestOff) {
+    const ReliefCase& c = GetParam();
+    const ViewPreferences read = ParseViewPreferences(c.text);
+    EXPECT_EQ(read.hillshade, c.hillshade);
+    EXPECT_EQ(read.contourFeet, c.contourFeet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReliefParsing,
+    ::testing::Values(ReliefCase{"Neither", "look east\nzoom 3\n", false, 0},
+                      ReliefCase{"Both", "hillshade on\ncontours 500\n", true, 500},
+                      ReliefCase{"HillshadeOff", "hillshade off\n", false, 0},
+                      ReliefCase{"HillshadeMisspelt", "hillshade yes\n", false, 0},
+                      ReliefCase{"IntervalNotOffered", "contours 300\n", false, 0},
+                      ReliefCase{"IntervalNegative", "contours -500\n", false, 0},
+                      ReliefCase{"IntervalWithUnit", "contours 1000ft\n", false, 0},
+                      ReliefCase{"LargestInterval", "contours 2000\r\n", false, 2000}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST(ViewPreferencesFile, KeepsEachReliefChoiceBesideTheOthers) {
+    TempDirectory directory;
+    ASSERT_TRUE(KeepLook(ViewDirection::East).ok());
+    ASSERT_TRUE(KeepHillshade(true).ok());
+    ASSERT_TRUE(KeepContourInterval(1000).ok());
+    std::ifstream in(ViewPreferencesFileName);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "look east\nzoom 1\nhillshade on\ncontours 1000\n");
+    ASSERT_TRUE(KeepHillshade(false).ok());
+    ASSERT_TRUE(KeepContourInterval(0).ok());
+    EXPECT_EQ(ReadViewPreferences(), (ViewPreferences{ViewDirection::East, 1, false, 0}));
 }
 
 TEST(ViewPreferencesFile, MissingGivesTheDefaults) {

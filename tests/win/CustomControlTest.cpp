@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "CaseName.h"
+#include "ScopedLocale.h"
 #include "TestColors.h"
 #include "TestDialogs.h"
+#include "win/WindowClasses.h"
 
 namespace {
 
@@ -133,5 +136,24 @@ TEST_F(CustomControlTest, TakesPartInTheDialogsTransfer) {
     EXPECT_EQ(dialog.Execute(), IDOK);
     EXPECT_EQ(chosen, colors::Red);
 }
+
+// Class names compare without case in every language: the C library's Turkish case mapping
+// leaves "I" unlike "i", which a plain comparison through it would take as two names.
+class ClassNameUnderLocale : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ClassNameUnderLocale, IsFoundInEitherCase) {
+    ScopedLocale locale(GetParam());
+    if (!locale.Available()) GTEST_SKIP() << GetParam() << " is not installed here";
+    WNDCLASS windowClass;
+    windowClass.className = "LIMIT INDICATOR";
+    ASSERT_TRUE(RegisterClass(windowClass));
+    EXPECT_TRUE(win::FindWindowClass("limit indicator").has_value());
+    EXPECT_TRUE(win::FindWindowClass("Limit Indicator").has_value());
+    EXPECT_FALSE(win::FindWindowClass("limit indicators").has_value());
+    EXPECT_TRUE(UnregisterClass("limit indicator"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ClassNameUnderLocale, ::testing::ValuesIn(TestLocales),
+                         [](const auto& param) { return CaseName(std::string(param.param)); });
 
 }  // namespace

@@ -5,12 +5,18 @@
 #include <algorithm>
 
 #include <QCursor>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
 
 #include "RecordingWindow.h"
 #include "win/Cursor.h"
 #include "win/FrameMetrics.h"
 #include "win/ResourceLoader.h"
+#include "win/Timers.h"
 #include "win/internal/WindowHost.h"
 #include "win/internal/WindowRegistry.h"
 
@@ -79,6 +85,63 @@ TEST_F(WindowLifeTest, OwnedWindowGoesWithItsOwner) {
     owner->CloseWindow();
     EXPECT_FALSE(win::FindWindowHost(ownedHandle));
     EXPECT_EQ(ownedWindow->MessagesOf({WM_DESTROY}).size(), 1u);
+}
+
+// An owned window is one the window manager keeps above its owner (on X11 a dialog-type
+// window is made transient for its owner's), whatever its style.
+TEST_F(WindowLifeTest, OwnedWindowIsMarkedAsItsOwners) {
+    auto owner = ShowRecordingWindow();
+    auto owned = std::make_unique<RecordingWindow>(0, owner.get());
+    owned->Attr.Style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    ASSERT_TRUE(owned->Create());
+    QWidget* ownedFrame = win::FindWindowHost(owned->HWindow)->frame();
+    QWidget* ownerFrame = win::FindWindowHost(owner->HWindow)->frame();
+    EXPECT_EQ(ownedFrame->windowType(), Qt::Dialog);
+    EXPECT_EQ(ownedFrame->windowHandle()->transientParent(), ownerFrame->windowHandle());
+    EXPECT_EQ(ownerFrame->windowType(), Qt::Window) << "a window with no owner stays a plain one";
+    owner->AdoptChild(std::move(owned));
+}
+
+// The owner's handler closes its owned window and then pauses, as the demo does; the owned
+// window's frame must be gone once the handler returns to the message loop, without waiting for
+// some later event to wake the loop.
+class ClosingOwner : public RecordingWindow {
+public:
+    static constexpr UINT CloseOwned = 0x0406;
+    TWindowsObject* owned = nullptr;
+
+protected:
+    bool Respond(TMessage& msg) override {
+        if (msg.Message != CloseOwned) return RecordingWindow::Respond(msg);
+        owned->CloseWindow();
+        win::Pause(20);
+        return true;
+    }
+};
+
+TEST_F(WindowLifeTest, OwnedWindowClosedDuringAPauseGoesOnceTheHandlerReturns) {
+    ClosingOwner owner;
+    owner.Create();
+    ShowWindow(owner.HWindow, SW_SHOWNORMAL);
+    win::test::ProcessMessages();
+    auto owned = std::make_unique<RecordingWindow>(0, &owner);
+    owned->Attr.Style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    ASSERT_TRUE(owned->Create());
+    const QPointer<QWidget> ownedFrame = win::FindWindowHost(owned->HWindow)->frame();
+    owner.owned = owned.get();
+    owner.AdoptChild(std::move(owned));
+
+    // The real message loop, which sleeps until an event wakes it.
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop,
+                       [&] { SendMessage(owner.HWindow, ClosingOwner::CloseOwned, 0, 0); });
+    bool goneInTime = false;
+    QTimer::singleShot(200, &loop, [&] {
+        goneInTime = ownedFrame.isNull();
+        loop.quit();
+    });
+    loop.exec();
+    EXPECT_TRUE(goneInTime) << "the closed window's frame is still there";
 }
 
 TEST_F(WindowLifeTest, CaptionChangesTheFrameTitle) {

@@ -6,8 +6,9 @@
 
 namespace orovia::tools {
 
-// The whole text read as a finite number; nothing when any of it is not part of one, or the
-// number is out of range.
+// The whole text read as a plain decimal number: an optional sign, then digits with at most one
+// decimal point ("-120.5", "47", ".5"), the same under every locale. Nothing for anything else
+// (hexadecimal, exponents, "inf", "nan", spaces) or a number beyond the range of a double.
 std::optional<double> ParseNumber(const std::string& text);
 
 }  // namespace orovia::tools

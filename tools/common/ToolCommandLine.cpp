@@ -11,6 +11,7 @@ std::string VersionLine(const Tool& tool) {
 std::optional<int> AnswerHelpOrVersion(const Tool& tool,
                                        const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
+        if (argument == "--") break;  // what follows is no option, even if it looks like one
         if (argument == "--help" || argument == "-h") {
             std::fputs(tool.usage, stdout);
             return ExitSuccess;

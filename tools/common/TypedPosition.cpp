@@ -1,30 +1,15 @@
 #include "TypedPosition.h"
 
-#include <charconv>
-#include <cmath>
+#include "NumberText.h"
 
 namespace orovia::tools {
-
-std::optional<double> ParseDecimal(const std::string& text) {
-    double value = 0;
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (begin != end && *begin == '+') {  // from_chars takes no plus sign
-        ++begin;
-        if (begin != end && *begin == '-') return std::nullopt;
-    }
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (begin == end || error != std::errc{} || stop != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 PositionReading ParseTypedPosition(const std::string& option, const std::string& text) {
     const auto comma = text.find(',');
     if (comma == std::string::npos)
         return {std::nullopt, option + ": " + text + " is not LAT,LON (e.g. 36.5785,118.2923)"};
-    const auto latitude = ParseDecimal(text.substr(0, comma));
-    const auto longitude = ParseDecimal(text.substr(comma + 1));
+    const auto latitude = ParseNumber(text.substr(0, comma));
+    const auto longitude = ParseNumber(text.substr(comma + 1));
     if (!latitude || !longitude)
         return {std::nullopt, option + ": " + text + " is not LAT,LON (e.g. 36.5785,118.2923)"};
     if (*longitude < 0)

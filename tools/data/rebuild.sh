@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Rebuilds the bundled data from Debian packages: data/35115.dat ... data/50125.dat and
-# data/city.dat, and the bitmaps and icon in resources/. See data/README.md.
+# data/city.dat, data/places.txt, and the bitmaps and icon in resources/. See data/README.md.
 #   tools/data/rebuild.sh [BUILD_DIR]
 # Needs root or sudo the first time, to install the packages of scripts/packages-data.txt.
 set -euo pipefail
@@ -30,6 +30,7 @@ start=$(date +%s%N)
 echo "Import took $(( ($(date +%s%N) - start) / 1000000 )) ms"
 
 Rscript "$here/make-cities.R" "$here/labels.csv" "$top/data/city.dat"
+Rscript "$here/make-places.R" "$here/landmarks.csv" "$here/labels.csv" "$top/data/places.txt"
 
 "$build/tools/resources/orovia-resources" --land "$work/usland.geojson" \
     --lakes "$work/uslakes.geojson" --borders "$work/borders.geojson" --out "$top/resources"

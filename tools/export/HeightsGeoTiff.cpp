@@ -5,14 +5,10 @@
 #include <gdal.h>
 #include <ogr_srs_api.h>
 
-#include <atomic>
-#include <cstdint>
-#include <span>
-#include <string>
-
-#include "fileio/AtomicFile.h"
+#include "MemoryFile.h"
 #include "import/GdalSetup.h"
 #include "terrain/GridArithmetic.h"
+#include "terrain/Hillshade.h"
 
 namespace orovia::exporting {
 
@@ -22,23 +18,9 @@ using fileio::Failure;
 
 constexpr double SampleDegrees = 1.0 / CellsPerDegree;
 
-// A GDAL in-memory file, removed when done.
-class MemoryFile {
-public:
-    MemoryFile() {
-        static std::atomic<int> counter{0};
-        name_ = "/vsimem/orovia-export-" + std::to_string(counter++) + ".tif";
-    }
-    ~MemoryFile() { VSIUnlink(name_.c_str()); }
-    MemoryFile(const MemoryFile&) = delete;
-    MemoryFile& operator=(const MemoryFile&) = delete;
-    const char* Name() const { return name_.c_str(); }
+}  // namespace
 
-private:
-    std::string name_;
-};
-
-fileio::Status SetGeoreferencing(GDALDatasetH dataset, const import::SampleGrid& grid) {
+fileio::Status GeoreferenceLattice(GDALDatasetH dataset, const import::SampleGrid& grid) {
     // Pixel edges lie half a sample beyond the lattice points, which are the pixel centres.
     double transform[6] = {-grid.west - SampleDegrees / 2,
                            SampleDegrees,
@@ -55,77 +37,77 @@ fileio::Status SetGeoreferencing(GDALDatasetH dataset, const import::SampleGrid&
     return {};
 }
 
-// One band of `grid`'s samples: what they are, in which unit, which value stands for none.
-struct Band {
+namespace {
+
+// One band of samples and what they are.
+struct BandValues {
+    const void* values;
     GDALDataType type;
-    const void* values;  // row by row over the grid, of `type`
     double noData;
     const char* unit;
     const char* description;
-    const char* predictor;  // the compression's predictor: "3" for floating point, "2" for whole
-    const char* what;       // for the message when they cannot be written
 };
 
-fileio::Status WriteBand(GDALDatasetH dataset, const import::SampleGrid& grid, const Band& band) {
-    GDALRasterBandH raster = GDALGetRasterBand(dataset, 1);
-    GDALSetRasterNoDataValue(raster, band.noData);
-    if (band.unit[0] != '\0') GDALSetRasterUnitType(raster, band.unit);
-    GDALSetDescription(raster, band.description);
-    if (GDALRasterIO(raster, GF_Write, 0, 0, grid.columns, grid.rows,
-                     const_cast<void*>(band.values), grid.columns, grid.rows, band.type, 0,
+fileio::Status WriteBand(GDALDatasetH dataset, const import::SampleGrid& grid,
+                         const BandValues& values) {
+    GDALRasterBandH band = GDALGetRasterBand(dataset, 1);
+    GDALSetRasterNoDataValue(band, values.noData);
+    GDALSetRasterUnitType(band, values.unit);
+    GDALSetDescription(band, values.description);
+    if (GDALRasterIO(band, GF_Write, 0, 0, grid.columns, grid.rows,
+                     const_cast<void*>(values.values), grid.columns, grid.rows, values.type, 0,
                      0) != CE_None)
-        return Failure{import::LastGdalMessage(std::string(band.what) + " could not be written")};
+        return Failure{import::LastGdalMessage("the samples could not be written")};
     return {};
 }
 
 fileio::Status BuildInMemory(const MemoryFile& file, const import::SampleGrid& grid,
-                             const Band& band) {
+                             const BandValues& values) {
     import::EnsureGdalReady();
     CPLErrorReset();
     char** options = nullptr;
     options = CSLSetNameValue(options, "COMPRESS", "DEFLATE");
-    options = CSLSetNameValue(options, "PREDICTOR", band.predictor);
+    // Floating point or whole numbers.
+    options = CSLSetNameValue(options, "PREDICTOR", values.type == GDT_Float32 ? "3" : "2");
     GDALDatasetH dataset = GDALCreate(GDALGetDriverByName("GTiff"), file.Name(), grid.columns,
-                                      grid.rows, 1, band.type, options);
+                                      grid.rows, 1, values.type, options);
     CSLDestroy(options);
     if (dataset == nullptr)
         return Failure{import::LastGdalMessage("GDAL could not make a GeoTIFF")};
-    fileio::Status status = SetGeoreferencing(dataset, grid);
-    if (status.ok()) status = WriteBand(dataset, grid, band);
+    fileio::Status status = GeoreferenceLattice(dataset, grid);
+    if (status.ok()) status = WriteBand(dataset, grid, values);
     GDALClose(dataset);
     if (status.ok() && CPLGetLastErrorType() >= CE_Failure)
         return Failure{import::LastGdalMessage("the GeoTIFF could not be finished")};
     return status;
 }
 
-// Builds the file in memory, then writes it whole under a temporary name renamed to `path`.
-fileio::Status WriteGeoTiff(const std::string& path, const import::SampleGrid& grid,
-                            const Band& band) {
-    const MemoryFile file;
-    if (auto built = BuildInMemory(file, grid, band); !built.ok())
+fileio::Status WriteLatticeGeoTiff(const std::string& path, const import::SampleGrid& grid,
+                                   const BandValues& values) {
+    const MemoryFile file(".tif");
+    if (auto built = BuildInMemory(file, grid, values); !built.ok())
         return Failure{path + ": " + built.error()};
-    vsi_l_offset length = 0;
-    const GByte* bytes = VSIGetMemFileBuffer(file.Name(), &length, FALSE);
-    if (bytes == nullptr) return Failure{path + ": GDAL made no GeoTIFF"};
-    const auto written =
-        fileio::WriteFileAtomically(path, std::span(bytes, static_cast<std::size_t>(length)));
-    if (!written.ok()) return Failure{"cannot write " + path + ": " + written.error()};
-    return {};
+    return file.WriteTo(path);
 }
 
 }  // namespace
 
 fileio::Status WriteHeightsGeoTiff(const std::string& path, const import::SampleGrid& grid,
                                    const std::vector<float>& metres, float noData) {
-    return WriteGeoTiff(path, grid,
-                        {GDT_Float32, metres.data(), static_cast<double>(noData), "m", "height above sea level", "3",
-                         "the heights"});
+    return WriteLatticeGeoTiff(
+        path, grid, BandValues{metres.data(), GDT_Float32, noData, "m", "height above sea level"});
+}
+
+fileio::Status WriteShadeGeoTiff(const std::string& path, const import::SampleGrid& grid,
+                                 const std::vector<std::uint8_t>& shade) {
+    return WriteLatticeGeoTiff(
+        path, grid, BandValues{shade.data(), GDT_Byte, NoShade, "", "multidirectional hillshade"});
 }
 
 fileio::Status WriteSightGeoTiff(const std::string& path, const import::SampleGrid& grid,
                                  const std::vector<std::uint8_t>& sight, std::uint8_t noData) {
-    return WriteGeoTiff(path, grid,
-                        {GDT_Byte, sight.data(), static_cast<double>(noData), "", "seen", "2", "the sight"});
+    return WriteLatticeGeoTiff(
+        path, grid, BandValues{sight.data(), GDT_Byte, static_cast<double>(noData), "", "seen"});
 }
 
 }  // namespace orovia::exporting

@@ -1,6 +1,6 @@
 #include "SheetMosaic.h"
 
-#include "MapFileReading.h"
+#include "import/MapFileReading.h"
 #include "terrain/GridArithmetic.h"
 
 namespace orovia::exporting {
@@ -50,7 +50,7 @@ fileio::Result<SheetMosaic> ReadSheets(const fs::path& directory,
     mosaic.grid = import::GridAround(files);
     mosaic.codes.assign(mosaic.grid.Size(), SeaCode);
     for (const LatticeFile& file : files) {
-        auto samples = ReadMapFileSamples(directory / file.FileName());
+        auto samples = import::ReadMapFileSamples(directory / file.FileName());
         if (!samples.ok()) return Failure{samples.error()};
         if (!samples.value()) {
             mosaic.missing.push_back(file);

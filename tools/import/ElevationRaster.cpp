@@ -10,7 +10,10 @@
 #include <filesystem>
 #include <limits>
 
+#include "import/BandedRead.h"
 #include "import/GdalSetup.h"
+#include "import/RasterReading.h"
+#include "terrain/GridArithmetic.h"
 
 namespace orovia::import {
 
@@ -19,8 +22,6 @@ namespace {
 // Finer sources are averaged down to this many pixels per degree when read: four per lattice
 // sample is plenty for interpolation and keeps a 1" DEM of the whole region in memory.
 constexpr double MaxPixelsPerDegree = 240;
-// Heights beyond this are fill values that the file did not declare as nodata.
-constexpr double ImplausibleMetres = 1e6;
 
 bool HoldsColoursNotHeights(GDALDatasetH dataset, GDALRasterBandH band) {
     const GDALColorInterp interp = GDALGetRasterColorInterpretation(band);
@@ -43,10 +44,6 @@ Result<double> MetresPerHeightUnit(const InputSpec& input, GDALRasterBandH band)
                    "--units metres|feet|us-feet"};
 }
 
-struct PixelWindow {
-    int x = 0, y = 0, width = 0, height = 0;
-};
-
 // The window from the pixel bounds of the region's points, with a margin for interpolation,
 // clamped to the raster. Bounds are doubles: pixels far smaller than the region put them far
 // beyond any int.
@@ -61,13 +58,6 @@ PixelWindow WindowOf(double minX, double minY, double maxX, double maxY, int ful
     window.width = clamp(std::ceil(maxX) + 2, fullWidth) - window.x;
     window.height = clamp(std::ceil(maxY) + 2, fullHeight) - window.y;
     return window;
-}
-
-// GDAL's progress callback, passing the share read on.
-int CPL_STDCALL TellProgress(double share, const char*, void* data) {
-    const auto& progress = *static_cast<const std::function<void(double)>*>(data);
-    progress(share);
-    return TRUE;
 }
 
 std::string Mebibytes(double bytes) {
@@ -137,6 +127,7 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
     const int fullHeight = GDALGetRasterYSize(dataset.get());
     OGRSpatialReferenceH srs = GDALGetSpatialRef(dataset.get());
     raster->geographic_ = srs == nullptr || OSRIsGeographic(srs);
+    if (srs == nullptr && limits.note) limits.note(NoCoordinateSystemNote(input.path));
     if (raster->geographic_) {
         raster->wrapLow_ = std::min(gt[0], gt[0] + gt[1] * fullWidth);
         raster->wrapHigh_ = std::max(gt[0], gt[0] + gt[1] * fullWidth);
@@ -186,56 +177,30 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
         return raster;
     }
 
-    const int maxWidth =
-        static_cast<int>(std::ceil((region.west - region.east) * MaxPixelsPerDegree)) + 8;
-    const int maxHeight =
-        static_cast<int>(std::ceil((region.north - region.south) * MaxPixelsPerDegree)) + 8;
-    raster->width_ = std::min(window.width, maxWidth);
-    raster->height_ = std::min(window.height, maxHeight);
-    const double needed = ReadBytes(window, raster->width_, raster->height_);
-    const double available =
-        static_cast<double>(limits.memoryBytes > 0 ? limits.memoryBytes : PhysicalMemoryBytes());
-    if (needed > available)
-        return Failure{input.path + ": reading its " + std::to_string(window.width) + " x " +
-                       std::to_string(window.height) + " pixels over the map would need about " +
-                       Mebibytes(needed) + " of memory, more than the " + Mebibytes(available) +
-                       " this machine has"};
-    raster->values_.resize(static_cast<size_t>(raster->width_) * raster->height_);
-    GDALRasterIOExtraArg extra;
-    INIT_RASTERIO_EXTRA_ARG(extra);
-    extra.eResampleAlg = GRIORA_Average;
-    if (limits.progress) {
-        extra.pfnProgress = TellProgress;
-        extra.pProgressData = const_cast<std::function<void(double)>*>(&limits.progress);
-    }
-    CPLErrorReset();
-    if (GDALRasterIOEx(band, GF_Read, window.x, window.y, window.width, window.height,
-                       raster->values_.data(), raster->width_, raster->height_, GDT_Float32, 0, 0,
-                       &extra) != CE_None)
-        return Failure{input.path + ": reading its elevations failed (" +
-                       LastGdalMessage("read error") + ")"};
-
-    // From now on pixel coordinates are those of the window held in memory.
-    const double sx = static_cast<double>(window.width) / raster->width_;
-    const double sy = static_cast<double>(window.height) / raster->height_;
-    raster->transform_[0] = gt[0] + window.x * gt[1];
-    raster->transform_[3] = gt[3] + window.y * gt[5];
-    raster->transform_[1] = gt[1] * sx;
-    raster->transform_[5] = gt[5] * sy;
-    if (!GDALInvGeoTransform(raster->transform_, raster->inverse_))
-        return Failure{input.path + ": its georeferencing cannot be inverted"};
-
     int hasNoData = 0;
     const double noData = GDALGetRasterNoDataValue(band, &hasNoData);
-    const float noDataAsStored = static_cast<float>(noData);
-    raster->valid_.resize(raster->values_.size());
-    for (size_t i = 0; i < raster->values_.size(); ++i) {
-        const float v = raster->values_[i];
-        const bool isNoData =
-            hasNoData && (v == noDataAsStored || (std::isnan(noData) && std::isnan(v)));
-        raster->valid_[i] = !isNoData && std::isfinite(v) && std::fabs(v) < ImplausibleMetres;
-        raster->values_[i] = static_cast<float>(v * metresPerUnit.value());
+    const HeightReading reading{hasNoData != 0, noData, metresPerUnit.value()};
+    // Sources finer than the samples give each sample the mean over its cell.
+    fileio::Status read;
+    if (raster->geographic_ && gt[1] > 0 && gt[5] < 0 && gt[1] < CellDegrees &&
+        -gt[5] < CellDegrees)
+        read = raster->ReadCellMeans(band, region, reading, limits);
+    else if (!raster->geographic_ &&
+             raster->FinerThanCells(*OGRSpatialReference::FromHandle(srs), region, window))
+        read = raster->WarpCellMeans(dataset.get(), *OGRSpatialReference::FromHandle(srs), region,
+                                     window, reading, limits);
+    else
+        read = raster->ReadPixels(band, window, region, reading, limits);
+    if (!read.ok()) return Failure{input.path + ": " + read.error()};
+    if (raster->values_.empty()) {
+        raster->coverage_ = GeoBounds{};
+        return raster;
     }
+    if (std::find(raster->valid_.begin(), raster->valid_.end(), 1) == raster->valid_.end())
+        return Failure{input.path +
+                       ": holds no usable height: every value is no data, not a finite number or "
+                       "outside -1,500 to 30,000 feet"};
+
     raster->coverage_ = region;
     if (raster->geographic_) {
         const double xa = raster->transform_[0];
@@ -249,13 +214,60 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
         raster->coverage_.west = std::min(region.west, -lonLow);
         raster->coverage_.east = std::max(region.east, -lonHigh);
     } else {
-        raster->coverage_ = raster->WindowBounds(*OGRSpatialReference::FromHandle(srs), region);
+        raster->coverage_ = raster->WindowBounds(*OGRSpatialReference::FromHandle(srs), region,
+                                                 {0, 0, raster->width_, raster->height_});
     }
     return raster;
 }
 
+fileio::Status ElevationRaster::ReadPixels(GDALRasterBandH band, const PixelWindow& window,
+                                           const GeoBounds& region, const HeightReading& reading,
+                                           const ReadLimits& limits) {
+    const int maxWidth =
+        static_cast<int>(std::ceil((region.west - region.east) * MaxPixelsPerDegree)) + 8;
+    const int maxHeight =
+        static_cast<int>(std::ceil((region.north - region.south) * MaxPixelsPerDegree)) + 8;
+    width_ = std::min(window.width, maxWidth);
+    height_ = std::min(window.height, maxHeight);
+    const double needed = ReadBytes(window, width_, height_);
+    const double available =
+        static_cast<double>(limits.memoryBytes > 0 ? limits.memoryBytes : PhysicalMemoryBytes());
+    if (needed > available)
+        return Failure{"reading its " + std::to_string(window.width) + " x " +
+                       std::to_string(window.height) + " pixels over the map would need about " +
+                       Mebibytes(needed) + " of memory, more than the " + Mebibytes(available) +
+                       " this machine has"};
+    values_.resize(static_cast<size_t>(width_) * height_);
+    const SourceWindow source{static_cast<double>(window.x), static_cast<double>(window.y),
+                              static_cast<double>(window.width),
+                              static_cast<double>(window.height)};
+    const auto take = [this](int first, int count, const float* values) {
+        std::copy(values, values + static_cast<std::size_t>(count) * width_,
+                  values_.begin() + static_cast<std::ptrdiff_t>(first) * width_);
+    };
+    if (auto read = ReadBanded(band, source, width_, height_, take, limits.progress); !read.ok())
+        return Failure{"reading its elevations failed (" + read.error() + ")"};
+
+    // From now on pixel coordinates are those of the window held in memory.
+    const double sx = static_cast<double>(window.width) / width_;
+    const double sy = static_cast<double>(window.height) / height_;
+    transform_[0] += window.x * transform_[1];
+    transform_[3] += window.y * transform_[5];
+    transform_[1] *= sx;
+    transform_[5] *= sy;
+    if (!GDALInvGeoTransform(transform_, inverse_))
+        return Failure{"its georeferencing cannot be inverted"};
+
+    valid_.resize(values_.size());
+    for (size_t i = 0; i < values_.size(); ++i) {
+        valid_[i] = reading.Valid(values_[i]);
+        values_[i] = static_cast<float>(values_[i] * reading.metresPerUnit);
+    }
+    return {};
+}
+
 GeoBounds ElevationRaster::WindowBounds(const OGRSpatialReference& sourceSrs,
-                                        const GeoBounds& region) const {
+                                        const GeoBounds& region, const PixelWindow& window) const {
     OGRSpatialReference wgs84;
     wgs84.importFromEPSG(4326);
     wgs84.SetAxisMappingStrategy(OAMS_TRADITIONAL_GIS_ORDER);
@@ -272,8 +284,8 @@ GeoBounds ElevationRaster::WindowBounds(const OGRSpatialReference& sourceSrs,
                                      {i / double(Steps), 1.0},
                                      {0.0, i / double(Steps)},
                                      {1.0, i / double(Steps)}}) {
-            double x = transform_[0] + fx * width_ * transform_[1];
-            double y = transform_[3] + fy * height_ * transform_[5];
+            double x = transform_[0] + (window.x + fx * window.width) * transform_[1];
+            double y = transform_[3] + (window.y + fy * window.height) * transform_[5];
             if (!toDegrees->Transform(1, &x, &y)) return region;
             bounds.north = std::max(bounds.north, y), bounds.south = std::min(bounds.south, y);
             bounds.west = std::max(bounds.west, -x), bounds.east = std::min(bounds.east, -x);

@@ -15,22 +15,28 @@
 
 class OGRCoordinateTransformation;
 class OGRSpatialReference;
+typedef void* GDALRasterBandH;
+typedef void* GDALDatasetH;
 
 namespace orovia::import {
 
 using fileio::Failure;
 using fileio::Result;
 
+struct PixelWindow;
+struct HeightReading;  // see import/RasterReading.h
+
 struct InputSpec {
     std::string path;
-    bool zeroIsSea = false;  // the raster codes the ocean as exactly 0
+    bool zeroIsSea = false;                  // the raster codes the ocean as exactly 0
     HeightUnit unit = HeightUnit::Reported;  // what the heights are counted in
 };
 
 // What reading a raster may take, and whom it tells how far it has come.
 struct ReadLimits {
-    std::uint64_t memoryBytes = 0;               // 0: the machine's physical memory
-    std::function<void(double share)> progress;  // share of the raster read, 0 to 1
+    std::uint64_t memoryBytes = 0;                 // 0: the machine's physical memory
+    std::function<void(double share)> progress;    // share of the raster read, 0 to 1
+    std::function<void(const std::string&)> note;  // what the user should know of the input
 };
 
 // The machine's physical memory in bytes.
@@ -63,8 +69,35 @@ public:
 
 private:
     ElevationRaster() = default;
-    // The latitude and longitude bounds of the window of a projected source, within `region`.
-    GeoBounds WindowBounds(const OGRSpatialReference& sourceSrs, const GeoBounds& region) const;
+    // The window's pixels, averaged down to MaxPixelsPerDegree where finer.
+    fileio::Status ReadPixels(GDALRasterBandH band, const PixelWindow& window,
+                              const GeoBounds& region, const HeightReading& reading,
+                              const ReadLimits& limits);
+    // Where the pixels read for the region's cells, PixelsPerCellSide to a cell's side, lie in
+    // the source: read pixel (i, j) spans source pixels x0 + i dx to x0 + (i + 1) dx across and
+    // y0 + j dy to y0 + (j + 1) dy down; those from (i0, j0) to before (i1, j1) lie wholly within
+    // the raster. The first is the north-west one of the region's north-west cell.
+    struct CellPixels {
+        double x0 = 0, y0 = 0, dx = 0, dy = 0;
+        int i0 = 0, i1 = 0, j0 = 0, j1 = 0;
+    };
+    bool PlaceCellPixels(GDALRasterBandH band, const GeoBounds& region, CellPixels& place) const;
+    // One value per sample of the region: the mean of the source over the sample's cell.
+    fileio::Status ReadCellMeans(GDALRasterBandH band, const GeoBounds& region,
+                                 const HeightReading& reading, const ReadLimits& limits);
+    // The latitude and longitude bounds of `window` (in pixels of transform_) of a projected
+    // source, within `region`.
+    GeoBounds WindowBounds(const OGRSpatialReference& sourceSrs, const GeoBounds& region,
+                           const PixelWindow& window) const;
+    // Whether the window of a projected source holds more pixels than the region's cells it
+    // covers, along both sides, and few enough that averaging them all is quick.
+    bool FinerThanCells(const OGRSpatialReference& sourceSrs, const GeoBounds& region,
+                        const PixelWindow& window) const;
+    // One value per sample of the window's part of the region, each the mean of the projected
+    // source over the sample's cell: the source warped into latitude and longitude by averaging.
+    fileio::Status WarpCellMeans(GDALDatasetH source, const OGRSpatialReference& sourceSrs,
+                                 const GeoBounds& region, const PixelWindow& window,
+                                 const HeightReading& reading, const ReadLimits& limits);
     bool ToPixel(double latitude, double longitudeWest, double& px, double& py) const;
     bool IsValid(int x, int y) const;
     bool IsSea(int x, int y) const;

@@ -2,12 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "import/ElevationCoding.h"
+#include "import/MapFileReading.h"
 #include "terrain/GridArithmetic.h"
-#include "terrain/MapFileDecoder.h"
 
 namespace orovia::import {
 
@@ -15,27 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The samples of a map file, nothing when there is none.
-fileio::Result<std::optional<std::vector<std::uint8_t>>> ReadSamples(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return std::optional<std::vector<std::uint8_t>>{};
-    std::ifstream in(path, std::ios::binary);
-    if (!fs::is_regular_file(path, ec) || !in)
-        return fileio::Failure{path.string() + ": cannot be read as a map file"};
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    std::vector<std::uint8_t> samples = DecodeMapFileBytes(bytes);
-    if (samples.size() != static_cast<std::size_t>(GridSamples))
-        return fileio::Failure{path.string() + ": is not a whole map file; it decodes to " +
-                               std::to_string(samples.size()) + " samples, not " +
-                               std::to_string(GridSamples)};
-    return std::optional(std::move(samples));
-}
-
 }  // namespace
 
 fileio::Result<ExistingMapFiles> ExistingMapFiles::Read(const std::string& directory,
-                                                        const SampleGrid& grid) {
+                                                        const SampleGrid& grid,
+                                                        bool replaceDamaged) {
     ExistingMapFiles files;
     files.grid_ = grid;
     files.coverage_ = grid.Bounds();
@@ -46,8 +28,12 @@ fileio::Result<ExistingMapFiles> ExistingMapFiles::Read(const std::string& direc
         const int rowOffset = (grid.north - file.north) * CellsPerDegree;
         const int columnOffset = (grid.west - file.west) * CellsPerDegree;
         if (!grid.Contains(rowOffset, columnOffset)) continue;
-        auto samples = ReadSamples(fs::path(directory) / file.FileName());
-        if (!samples.ok()) return fileio::Failure{samples.error()};
+        auto samples = ReadMapFileSamples(fs::path(directory) / file.FileName());
+        // Its codes would be read as heights and carried into the files around it.
+        if (!samples.ok() && replaceDamaged) continue;
+        if (!samples.ok())
+            return fileio::Failure{samples.error() +
+                                   "; --force replaces it with what the inputs give"};
         if (!samples.value()) continue;
         for (int row = 0; row < GridRows; ++row) {
             for (int column = 0; column < GridColumns; ++column) {

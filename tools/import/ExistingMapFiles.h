@@ -15,9 +15,10 @@ namespace orovia::import {
 class ExistingMapFiles : public ElevationSource {
 public:
     // The files of `grid` that `directory` holds; a file missing there gives no values. A file
-    // that cannot be read or is not a whole map file fails, naming it.
+    // that cannot be read or is not a whole map file fails, naming it, unless `replaceDamaged`:
+    // then it gives no values either, as if it were missing.
     static fileio::Result<ExistingMapFiles> Read(const std::string& directory,
-                                                 const SampleGrid& grid);
+                                                 const SampleGrid& grid, bool replaceDamaged);
 
     // Land at the height its code stands for (the lake at its surface, a grey sample as the
     // viewer reads it), sea for SeaCode, no value for a marker or where no file was found.

@@ -1,9 +1,12 @@
 #include "import/GdalSetup.h"
 
+#include <cpl_conv.h>
 #include <cpl_error.h>
+#include <cpl_vsi.h>
 #include <gdal.h>
 #include <ogr_api.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 
@@ -14,6 +17,11 @@ void EnsureGdalReady() {
     std::call_once(once, [] {
         GDALAllRegister();
         CPLSetErrorHandler(CPLQuietErrorHandler);
+        // GDAL's block cache would otherwise take a share of the machine's memory while a large
+        // raster is read band by band, though each block is wanted once; a setting of the
+        // user's stays.
+        if (CPLGetConfigOption("GDAL_CACHEMAX", nullptr) == nullptr)
+            GDALSetCacheMax64(std::int64_t{128} << 20);
     });
 }
 
@@ -26,12 +34,13 @@ std::string LastGdalMessage(const std::string& fallback) {
 fileio::Result<DatasetPtr> OpenDataset(const std::string& path, unsigned kind,
                                        const std::string& what) {
     EnsureGdalReady();
-    std::error_code ec;
-    const auto status = std::filesystem::status(path, ec);
-    if (!std::filesystem::exists(status)) return fileio::Failure{path + ": no such file"};
+    // GDAL's virtual file systems (/vsizip/, /vsigzip/, /vsicurl/ ...) are GDAL's to look into.
+    VSIStatBufL stat{};
+    if (VSIStatExL(path.c_str(), &stat, VSI_STAT_EXISTS_FLAG | VSI_STAT_NATURE_FLAG) != 0)
+        return fileio::Failure{path + ": no such file"};
     // A pipe or a device would hold GDAL waiting for bytes that may never come. Directories
     // pass: GDAL reads some vector formats (shapefiles) as a directory of files.
-    if (!std::filesystem::is_regular_file(status) && !std::filesystem::is_directory(status))
+    if (!VSI_ISREG(stat.st_mode) && !VSI_ISDIR(stat.st_mode))
         return fileio::Failure{path + ": is not a regular file"};
     CPLErrorReset();
     DatasetPtr dataset(
@@ -40,6 +49,12 @@ fileio::Result<DatasetPtr> OpenDataset(const std::string& path, unsigned kind,
         return fileio::Failure{path + ": cannot be read as " + what + " (" +
                                LastGdalMessage("format not recognised") + ")"};
     return dataset;
+}
+
+std::string NoCoordinateSystemNote(const std::string& path) {
+    return path +
+           ": names no coordinate system; its coordinates are taken as longitude and latitude in "
+           "degrees";
 }
 
 }  // namespace orovia::import

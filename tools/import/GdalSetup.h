@@ -29,4 +29,8 @@ using DatasetPtr = std::unique_ptr<std::remove_pointer_t<GDALDatasetH>, DatasetC
 fileio::Result<DatasetPtr> OpenDataset(const std::string& path, unsigned kind,
                                        const std::string& what);
 
+// What the user is told of a raster at `path` that names no coordinate system and so is taken
+// as longitude and latitude.
+std::string NoCoordinateSystemNote(const std::string& path);
+
 }  // namespace orovia::import

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "fileio/AtomicFile.h"
 #include "fileio/FileSet.h"
 #include "import/ExistingMapFiles.h"
 #include "import/GridComposer.h"
@@ -29,11 +30,18 @@ void Tell(const ImportProgress& progress, const std::string& line) {
     if (progress.step) progress.step(line);
 }
 
-fileio::Status OpenLayer(const std::string& path, OpenedData& data, const VectorLayer*& slot,
+// The layer at `path`, of geometries of `shape`, for the option `use`.
+struct LayerRequest {
+    const std::string& path;
+    GeometryShape shape;
+    const char* use;
+};
+
+fileio::Status OpenLayer(const LayerRequest& request, OpenedData& data, const VectorLayer*& slot,
                          const ImportProgress& progress) {
-    if (path.empty()) return {};
-    Tell(progress, "Reading " + path);
-    auto layer = VectorLayer::Open(path);
+    if (request.path.empty()) return {};
+    Tell(progress, "Reading " + request.path);
+    auto layer = VectorLayer::Open(request.path, request.shape, request.use);
     if (!layer.ok()) return Failure{layer.error()};
     slot = layer.value().get();
     data.layers.push_back(std::move(layer.value()));
@@ -47,28 +55,33 @@ Result<OpenedData> OpenEverything(const ImportOptions& options, const ImportProg
     region.north += 0.1, region.south -= 0.1, region.west += 0.1, region.east -= 0.1;
     for (const InputSpec& input : options.inputs) {
         Tell(progress, "Reading " + input.path);
-        auto raster =
-            ElevationRaster::Open(input, region, ReadLimits{options.memoryBytes, progress.reading});
+        auto raster = ElevationRaster::Open(
+            input, region, ReadLimits{options.memoryBytes, progress.reading, progress.note});
         if (!raster.ok()) return Failure{raster.error()};
         data.rasters.push_back(std::move(raster.value()));
     }
-    for (const auto& [path, slot] : {std::pair{&options.landLayer, &data.masks.land},
-                                     std::pair{&options.seaLayer, &data.masks.sea},
-                                     std::pair{&options.lakesLayer, &data.masks.lakes}}) {
-        if (auto opened = OpenLayer(*path, data, *slot, progress); !opened.ok())
+    for (const auto& [request, slot] :
+         {std::pair{LayerRequest{options.landLayer, GeometryShape::Areas, "--land"},
+                    &data.masks.land},
+          std::pair{LayerRequest{options.seaLayer, GeometryShape::Areas, "--sea"}, &data.masks.sea},
+          std::pair{LayerRequest{options.lakesLayer, GeometryShape::Areas, "--lakes"},
+                    &data.masks.lakes}}) {
+        if (auto opened = OpenLayer(request, data, *slot, progress); !opened.ok())
             return Failure{opened.error()};
     }
     if (!options.landShareLayer.empty()) {
         Tell(progress, "Reading " + options.landShareLayer);
         const std::vector<LatticeFile> all(AllLatticeFiles().begin(), AllLatticeFiles().end());
-        auto share = LandShare::Read(options.landShareLayer, GridAround(all));
+        auto share = LandShare::Read(options.landShareLayer, GridAround(all), progress.note);
         if (!share.ok()) return Failure{share.error()};
         data.landShare = std::make_unique<LandShare>(std::move(share.value()));
         data.masks.landShare = data.landShare.get();
     }
     for (const std::string& path : options.borderLayers) {
         const VectorLayer* layer = nullptr;
-        if (auto opened = OpenLayer(path, data, layer, progress); !opened.ok())
+        if (auto opened =
+                OpenLayer({path, GeometryShape::Lines, "--borders"}, data, layer, progress);
+            !opened.ok())
             return Failure{opened.error()};
         data.masks.borders.push_back(layer);
     }
@@ -81,7 +94,8 @@ std::vector<LatticeFile> CoveredFiles(const OpenedData& data, double margin) {
     for (const LatticeFile& file : AllLatticeFiles()) {
         for (const auto& raster : data.rasters) {
             GeoBounds reach = raster->Coverage();
-            reach.north += margin, reach.south -= margin, reach.west += margin, reach.east -= margin;
+            reach.north += margin, reach.south -= margin, reach.west += margin,
+                reach.east -= margin;
             if (reach.Intersects(SampleBounds(file))) {
                 files.push_back(file);
                 break;
@@ -188,6 +202,8 @@ Result<ImportReport> RunImport(const ImportOptions& options, const ImportProgres
         return Failure{
             "the inputs cover no part of the map files' area (30 to 50 N, 105 to 125 W)"};
     if (auto checked = CheckOutput(output, files); !checked.ok()) return Failure{checked.error()};
+    // What a run killed while writing left there would otherwise stay for good.
+    fileio::RemoveStaleTemporaries(output.outDir);
 
     // One grid over all the files, so that nothing built across a file's edge stops at it.
     const SampleGrid grid = GridAround(files);
@@ -197,7 +213,7 @@ Result<ImportReport> RunImport(const ImportOptions& options, const ImportProgres
     std::optional<ExistingMapFiles> existing;
     if (refining) {
         Tell(progress, "Reading the map files in " + options.overDir);
-        auto read = ExistingMapFiles::Read(options.overDir, grid);
+        auto read = ExistingMapFiles::Read(options.overDir, grid, options.force);
         if (!read.ok()) return Failure{read.error()};
         existing = std::move(read.value());
         inputs.push_back(&*existing);

@@ -16,7 +16,7 @@ using fileio::Result;
 
 struct ImportOptions {
     std::string outDir;
-    bool force = false;                     // replace map files that exist
+    bool force = false;  // replace map files that exist; refining, also those that are damaged
     // Refine the map files in this directory (then the output directory too): they are the
     // lowest-priority input, and what no input covers keeps its code.
     std::string overDir;
@@ -45,6 +45,7 @@ struct ImportProgress {
     std::function<void(const std::string&)> step;   // a line of news: "Reading ...", "Writing ..."
     std::function<void(int done, int total)> rows;  // rows done of the current file
     std::function<void(double share)> reading;      // share read of the current input
+    std::function<void(const std::string&)> note;   // what the user should know of an input
 };
 
 // Runs the import. Nothing is written unless every input and layer reads, and no existing file is

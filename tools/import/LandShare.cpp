@@ -92,7 +92,8 @@ private:
 
 }  // namespace
 
-Result<LandShare> LandShare::Read(const std::string& path, const SampleGrid& grid) {
+Result<LandShare> LandShare::Read(const std::string& path, const SampleGrid& grid,
+                                  const std::function<void(const std::string&)>& note) {
     auto opened = OpenDataset(path, GDAL_OF_RASTER, "a land mask");
     if (!opened.ok()) return Failure{opened.error()};
     DatasetPtr dataset = std::move(opened.value());
@@ -102,6 +103,7 @@ Result<LandShare> LandShare::Read(const std::string& path, const SampleGrid& gri
     if (GDALGetGeoTransform(dataset.get(), gt) != CE_None || gt[1] == 0 || gt[5] == 0 ||
         gt[2] != 0 || gt[4] != 0 || (srs != nullptr && !OSRIsGeographic(srs)))
         return Failure{path + ": a land mask must be a north-up raster in latitude and longitude"};
+    if (srs == nullptr && note) note(NoCoordinateSystemNote(path));
 
     MaskReader reader(dataset.get(), gt);
     LandShare share;

@@ -4,6 +4,7 @@
 // tells a sample half on a shore from one wholly on it, which a polygon test at the sample's
 // point cannot.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,9 @@ public:
 
     // Reads the raster (any GDAL reads, in latitude and longitude) over every sample of `grid`.
     // Fails for a missing or unreadable file, one without a band and one in another projection.
-    static Result<LandShare> Read(const std::string& path, const SampleGrid& grid);
+    // A raster naming no coordinate system is taken as latitude and longitude, and `note` hears so.
+    static Result<LandShare> Read(const std::string& path, const SampleGrid& grid,
+                                  const std::function<void(const std::string&)>& note = {});
 
     // The share of land in the cell of the sample at a lattice point, from 0 to 1, or a negative
     // number where the raster holds no value there or the point is outside the grid.

@@ -5,6 +5,7 @@
 #include <ogrsf_frmts.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "import/GdalSetup.h"
 
@@ -27,11 +28,22 @@ std::unique_ptr<OGRGeometry> GeometryInDegrees(OGRFeature& feature) {
     return copy;
 }
 
+// Why a geometry cannot serve as `shape`, or nothing when it can.
+std::optional<std::string> WrongShape(const OGRGeometry& geometry, GeometryShape shape) {
+    const int needed = shape == GeometryShape::Areas ? 2 : 1;
+    const int dimension = geometry.getDimension();
+    if (dimension >= needed) return std::nullopt;
+    const std::string held = dimension == 0 ? "points" : "lines";
+    return "holds " + held + " (" + geometry.getGeometryName() + "), not " +
+           (shape == GeometryShape::Areas ? "polygons" : "lines");
+}
+
 }  // namespace
 
 VectorLayer::~VectorLayer() = default;
 
-Result<std::unique_ptr<VectorLayer>> VectorLayer::Open(const std::string& path) {
+Result<std::unique_ptr<VectorLayer>> VectorLayer::Open(const std::string& path, GeometryShape shape,
+                                                       const std::string& use) {
     auto opened = OpenDataset(path, GDAL_OF_VECTOR, "a vector layer");
     if (!opened.ok()) return Failure{opened.error()};
     DatasetPtr dataset = std::move(opened.value());
@@ -39,8 +51,11 @@ Result<std::unique_ptr<VectorLayer>> VectorLayer::Open(const std::string& path) 
     auto* ds = GDALDataset::FromHandle(dataset.get());
     for (OGRLayer* source : ds->GetLayers()) {
         for (auto& feature : *source) {
-            if (auto geometry = GeometryInDegrees(*feature))
-                layer->geometries_.push_back(std::move(geometry));
+            auto geometry = GeometryInDegrees(*feature);
+            if (!geometry) continue;
+            if (auto wrong = WrongShape(*geometry, shape))
+                return Failure{path + ": " + *wrong + ", as " + use + " needs"};
+            layer->geometries_.push_back(std::move(geometry));
         }
     }
     if (layer->geometries_.empty()) return Failure{path + ": holds no geometries"};

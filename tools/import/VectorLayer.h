@@ -17,11 +17,18 @@ namespace orovia::import {
 using fileio::Failure;
 using fileio::Result;
 
+// What a layer's geometries must be: areas (land, sea, lakes) or lines (borders, which may also
+// be the outlines of areas).
+enum class GeometryShape { Areas, Lines };
+
 class VectorLayer {
 public:
     // Reads every feature's geometry, in longitude and latitude. Fails for a missing or
-    // unreadable file and for one without features.
-    static Result<std::unique_ptr<VectorLayer>> Open(const std::string& path);
+    // unreadable file, for one without features, and for one holding geometries of fewer
+    // dimensions than `shape` needs (points, or lines where areas are needed), which would mark
+    // nothing or only single samples; the failure says it is for `use` ("--lakes").
+    static Result<std::unique_ptr<VectorLayer>> Open(const std::string& path, GeometryShape shape,
+                                                     const std::string& use);
     ~VectorLayer();
     VectorLayer(const VectorLayer&) = delete;
     VectorLayer& operator=(const VectorLayer&) = delete;

@@ -9,26 +9,30 @@
 #include <string>
 #include <vector>
 
+#include "OptionText.h"
 #include "ToolCommandLine.h"
 #include "import/Importer.h"
 
 namespace {
 
 const char* const Usage =
-    "usage: orovia-import (--out DIR [--force] | --over DIR) [--land FILE]\n"
+    "usage: orovia-import (--out DIR | --over DIR) [--force] [--land FILE]\n"
     "                     [--land-share FILE] [--sea FILE] [--lakes FILE] [--borders FILE]...\n"
     "                     [--zero-is-sea] [--units U] INPUT\n"
     "                     [[--zero-is-sea] [--units U] INPUT]...\n"
     "       orovia-import --help | --version\n"
     "\n"
     "Builds the map files (35115.dat ... 50125.dat) that the elevation rasters INPUT cover.\n"
+    "INPUT may be a GDAL virtual path (/vsizip/dem.zip/dem.tif); after -- every argument is an\n"
+    "INPUT. --name=VALUE is taken as --name VALUE.\n"
     "Any raster GDAL reads will do (GeoTIFF, SRTM .hgt, ESRI ASCII grid, netCDF ...). Earlier\n"
     "inputs take priority; later ones fill where earlier ones have no value. Samples that no\n"
     "input reaches are stored as sea, like the area of a missing map file; with --over they keep\n"
     "the values of the map files already there.\n"
     "\n"
     "  --out DIR          directory for the map files (made if missing)\n"
-    "  --force            replace map files that exist\n"
+    "  --force            replace map files that exist; with --over, replace those that are\n"
+    "                     damaged (not whole map files) instead of refusing to run\n"
     "  --over DIR         refine the map files in DIR: they are the last input, samples no\n"
     "                     INPUT covers keep their values, and the files are replaced there\n"
     "  --zero-is-sea      the next INPUT codes the ocean as exactly 0\n"
@@ -61,14 +65,27 @@ Parsed Parse(const std::vector<std::string>& arguments) {
         parsed.error = error;
         return parsed;
     };
+    bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& a = arguments[i];
-        const bool valued = a == "--out" || a == "--over" || a == "--land" ||
-                            a == "--land-share" || a == "--sea" || a == "--lakes" ||
-                            a == "--borders" || a == "--units";
-        if (valued && i + 1 == arguments.size()) return fail(a + " needs a value");
-        const std::string value = valued ? arguments[++i] : "";
-        if (a == "--force") {
+        if (!optionsEnded && arguments[i] == orovia::tools::EndOfOptions) {
+            optionsEnded = true;
+            continue;
+        }
+        const auto [a, attached] = optionsEnded ? orovia::tools::OptionText{arguments[i], {}}
+                                                : orovia::tools::SplitAttachedValue(arguments[i]);
+        const bool valued = !optionsEnded && (a == "--out" || a == "--over" || a == "--land" ||
+                                              a == "--land-share" || a == "--sea" ||
+                                              a == "--lakes" || a == "--borders" || a == "--units");
+        if (attached && !valued)
+            return fail(a == "--force" || a == "--zero-is-sea" ? a + " takes no value"
+                                                               : "unknown option " + arguments[i]);
+        if (valued && !attached && i + 1 == arguments.size()) return fail(a + " needs a value");
+        const std::string value = !valued ? "" : attached ? *attached : arguments[++i];
+        if (optionsEnded) {
+            o.inputs.push_back({a, nextZeroIsSea, nextUnit});
+            nextZeroIsSea = false;
+            nextUnit = orovia::import::HeightUnit::Reported;
+        } else if (a == "--force") {
             o.force = true;
         } else if (a == "--zero-is-sea") {
             nextZeroIsSea = true;
@@ -95,8 +112,7 @@ Parsed Parse(const std::vector<std::string>& arguments) {
     // Given after the last INPUT they would describe nothing, and heights would be misread.
     if (nextZeroIsSea || nextUnit != orovia::import::HeightUnit::Reported)
         return fail("--units and --zero-is-sea go before the INPUT they describe");
-    if (!o.outDir.empty() && !o.overDir.empty())
-        return fail("--out and --over exclude each other");
+    if (!o.outDir.empty() && !o.overDir.empty()) return fail("--out and --over exclude each other");
     if ((o.outDir.empty() && o.overDir.empty()) || o.inputs.empty())
         return fail("--out DIR or --over DIR and at least one INPUT are needed");
     return parsed;
@@ -142,6 +158,9 @@ int main(int argc, char** argv) {
     progress.step = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     progress.rows = ShowRows;
     progress.reading = ShowShare;
+    progress.note = [](const std::string& line) {
+        std::fprintf(stderr, "orovia-import: note: %s\n", line.c_str());
+    };
     auto result = orovia::import::RunImport(parsed.options, progress);
     if (!result.ok()) return orovia::tools::InputError(Importer, result.error());
     for (const auto& file : result.value().written) {

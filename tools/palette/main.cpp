@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "OptionText.h"
+#include "OutputFile.h"
+#include "StaleTemporaries.h"
 #include "ToolCommandLine.h"
 #include "fileio/AtomicFile.h"
 #include "palette/PaletteExchange.h"
@@ -21,7 +24,8 @@ constexpr const char* Usage =
     "       orovia-palette --help | --version\n"
     "\n"
     "Writes a custom palette (.pal) as the colour-relief text of GDAL (gdaldem color-relief) or\n"
-    "GRASS (r.colors rules), heights in metres, or reads a GDAL text back as a palette.\n";
+    "GRASS (r.colors rules), heights in metres, or reads a GDAL text back as a palette, in any\n"
+    "of the forms gdaldem reads. OUT - writes standard output.\n";
 
 const orovia::tools::Tool PaletteTool{"orovia-palette", Usage};
 
@@ -33,7 +37,8 @@ int Export(ReliefFormat format, const char* in, const char* out) {
     const auto palette = ReadCompletePaletteFile(in);
     if (!palette.ok()) return Fail(palette.error());
     const std::string text = ReliefText(palette.value(), format);
-    const auto written = fileio::WriteFileAtomically(
+    orovia::tools::RemoveStaleTemporariesBeside(out);
+    const auto written = orovia::tools::WriteOutput(
         out, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     return written.ok() ? 0 : Fail(written.error());
 }
@@ -41,8 +46,48 @@ int Export(ReliefFormat format, const char* in, const char* out) {
 int Import(const char* in, const char* out) {
     const auto palette = ReadReliefTextFile(in);
     if (!palette.ok()) return Fail(palette.error());
-    const auto written = WritePaletteFile(out, palette.value());
+    orovia::tools::RemoveStaleTemporariesBeside(out);
+    const auto written = orovia::tools::IsStandardOutput(out)
+                             ? orovia::tools::WriteOutput(out, PaletteFileBytesOf(palette.value()))
+                             : WritePaletteFile(out, palette.value());
     return written.ok() ? 0 : Fail(written.error());
+}
+
+// The command, the format and the two files, or what is wrong with the arguments.
+struct Command {
+    std::vector<std::string> operands;  // the command, IN and OUT
+    std::string format;
+    std::string error;
+};
+
+Command Parse(const std::vector<std::string>& arguments) {
+    Command command;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (!optionsEnded && argument == orovia::tools::EndOfOptions) {
+            optionsEnded = true;
+            continue;
+        }
+        // "-" alone names standard output.
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            command.operands.push_back(argument);
+            continue;
+        }
+        const auto [name, attached] = orovia::tools::SplitAttachedValue(argument);
+        if (name != "--format") {
+            command.error = "unknown option " + argument;
+            return command;
+        }
+        if (!attached && i + 1 == arguments.size()) {
+            command.error = "--format needs a value";
+            return command;
+        }
+        command.format = attached ? *attached : arguments[++i];
+    }
+    if (command.operands.size() != 3 || command.format.empty())
+        command.error = "expected export or import, --format, and two files";
+    return command;
 }
 
 }  // namespace
@@ -51,15 +96,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     if (const auto answered = orovia::tools::AnswerHelpOrVersion(PaletteTool, arguments))
         return *answered;
-    for (const std::string& argument : arguments)
-        if (argument.size() > 1 && argument[0] == '-' && argument != "--format")
-            return orovia::tools::UsageError(PaletteTool, "unknown option " + argument);
-    if (arguments.size() != 5 || arguments[1] != "--format")
-        return orovia::tools::UsageError(PaletteTool, "expected export or import, --format, and two files");
-    const std::string& command = arguments[0];
-    const std::string& format = arguments[2];
-    const char* in = arguments[3].c_str();
-    const char* out = arguments[4].c_str();
+    const Command parsed = Parse(arguments);
+    if (!parsed.error.empty()) return orovia::tools::UsageError(PaletteTool, parsed.error);
+    const std::string& command = parsed.operands[0];
+    const std::string& format = parsed.format;
+    const char* in = parsed.operands[1].c_str();
+    const char* out = parsed.operands[2].c_str();
     if (command == "export" && (format == "gdal" || format == "grass"))
         return Export(format == "gdal" ? ReliefFormat::Gdal : ReliefFormat::Grass, in, out);
     if (command == "import" && format == "gdal") return Import(in, out);

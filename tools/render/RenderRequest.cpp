@@ -7,24 +7,33 @@
 #include <map>
 
 #include "NumberText.h"
+#include "OptionText.h"
 #include "TypedPosition.h"
 
 const char* const RenderUsage =
-    "usage: orovia-render --lat DEG --lon DEG [--focus-width MILES]\n"
+    "usage: orovia-render --lat DEG --lon DEG | --place NAME [--focus-width MILES]\n"
     "                     [--exaggeration N | --auto-scale]\n"
     "                     [--palette high-contrast|natural|shading|FILE.pal]\n"
     "                     [--colors] [--cities] [--markings] [--profiles]\n"
-    "                     [--view main|3d|topo|closeup] [--look north|east|south|west]\n"
+    "                     [--view main|3d|topo|closeup|profile]\n"
+    "                     [--look north|east|south|west | --heading DEG]\n"
+    "                     [--frames N [--turn DEG]] [--path LAT,LON LAT,LON ... | --track FILE.gpx]\n"
     "                     [--size WxH] [--viewshed LAT,LON] [--data DIR] -o OUT.png\n"
     "       orovia-render --help | --version\n"
     "\n"
     "Draws what the viewer would show and writes it as a PNG file. Longitudes are degrees west.\n"
+    "With --path or --track the path is drawn on the map and the 3D view (without --lat and\n"
+    "--lon the focus goes to its middle), and --view profile draws its profile window.\n"
+    "With --frames the 3D view turns by --turn degrees (360 unless given) over N frames,\n"
+    "written as an animated PNG.\n"
+    "-o - writes the picture on standard output; --name=VALUE is taken as --name VALUE.\n"
     "Without --data the map files the viewer uses are read: those of its working directory,\n"
     "else the installed ones. man orovia-render says more of each option.\n";
 
 namespace {
 
-constexpr int MaxSide = 8192;  // pixels; larger pictures would take gigabytes
+constexpr int MaxSide = 8192;   // pixels; larger pictures would take gigabytes
+constexpr int MaxFrames = 720;  // two a degree of a whole turn
 
 using fileio::Failure;
 
@@ -35,6 +44,16 @@ std::optional<int> ParseWhole(const std::string& text, int low, int high) {
     if (!value || *value != std::floor(*value) || *value < low || *value > high)
         return std::nullopt;
     return static_cast<int>(*value);
+}
+
+// "36.606,118.063": degrees N, then degrees W without a sign.
+std::optional<GeoPoint> ParsePosition(const std::string& text) {
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const auto latitude = ParseNumber(text.substr(0, comma));
+    const auto longitude = ParseNumber(text.substr(comma + 1));
+    if (!latitude || !longitude || *longitude < 0) return std::nullopt;
+    return GeoPoint{*latitude, *longitude};
 }
 
 bool ParseSize(const std::string& text, int& width, int& height) {
@@ -48,11 +67,26 @@ bool ParseSize(const std::string& text, int& width, int& height) {
     return true;
 }
 
+// Contour intervals the map can draw, in feet.
+constexpr int MinContourFeet = 10;
+constexpr int MaxContourFeet = 10000;
+
+bool ParseBlend(const std::string& text, ReliefBlend& blend) {
+    if (text == "igor")
+        blend = ReliefBlend::Igor;
+    else if (text == "multiply")
+        blend = ReliefBlend::SoftMultiply;
+    else
+        return false;
+    return true;
+}
+
 bool ParseView(const std::string& text, RenderedView& view) {
     static const std::map<std::string, RenderedView> views{{"main", RenderedView::Main},
                                                            {"3d", RenderedView::Perspective},
                                                            {"topo", RenderedView::Topographic},
-                                                           {"closeup", RenderedView::CloseUp}};
+                                                           {"closeup", RenderedView::CloseUp},
+                                                           {"profile", RenderedView::Profile}};
     const auto found = views.find(text);
     if (found == views.end()) return false;
     view = found->second;
@@ -69,10 +103,45 @@ void ParsePalette(const std::string& text, RenderRequest& request) {
     if (found == named.end()) request.paletteFile = text;
 }
 
+// What an option's value must be, said when it is not: " (...)", or nothing.
+std::string ValueForm(const std::string& option) {
+    static const std::map<std::string, std::string> forms{
+        {"--lat", "degrees north, 30 to 50 on the map, as a decimal number such as 39.5"},
+        {"--lon", "degrees west, 105 to 125 on the map, as a decimal number such as 122.25"},
+        {"--focus-width", "whole miles from 30 to 300"},
+        {"--exaggeration", "a whole number from 1 to 50"},
+        {"--size", "WxH, each from 1 to 8192 pixels"},
+        {"--view", "main, 3d, topo or closeup"},
+        {"--look", "north, east, south or west"},
+    };
+    const auto found = forms.find(option);
+    return found == forms.end() ? "" : " (" + found->second + ")";
+}
+
+// A latitude or longitude: a plain decimal number no farther from 0 than `limit` degrees, so
+// that what is said of a position off the map stays short.
+std::optional<double> ParseDegrees(const std::string& text, double limit) {
+    const auto value = ParseNumber(text);
+    if (!value || std::fabs(*value) > limit) return std::nullopt;
+    return value;
+}
+
 // The checks that need the whole command line.
 std::optional<std::string> Incomplete(const RenderRequest& request, bool latitudeGiven,
                                       bool longitudeGiven, bool autoScale, bool sizeGiven) {
-    if (!latitudeGiven || !longitudeGiven) return "--lat and --lon are required";
+    if (!request.place.empty() && (latitudeGiven || longitudeGiven))
+        return "--place and --lat/--lon exclude each other";
+    const bool path = !request.path.empty() || !request.track.empty();
+    if (request.place.empty() && (!latitudeGiven || !longitudeGiven) && !path)
+        return "--lat and --lon are required";
+    // With a path the focus may go to its middle, but not half of it.
+    if (latitudeGiven != longitudeGiven) return "--lat and --lon are required";
+    if (!request.path.empty() && !request.track.empty())
+        return "--path and --track exclude each other";
+    if (request.view == RenderedView::Profile && !path)
+        return "--view profile needs --path or --track";
+    if (sizeGiven && request.view == RenderedView::Profile)
+        return "the profile window is always 640x360; --size does not apply";
     if (request.output.empty()) return "-o is required";
     if (autoScale && request.exaggeration)
         return "--exaggeration and --auto-scale exclude each other";
@@ -80,9 +149,20 @@ std::optional<std::string> Incomplete(const RenderRequest& request, bool latitud
         return "a close-up is always 300x300; --size does not apply";
     if (request.profiles && request.view != RenderedView::CloseUp)
         return "--profiles applies to --view closeup only";
-    if (request.viewshed &&
-        (request.view == RenderedView::Perspective || request.view == RenderedView::CloseUp))
+    if (request.viewshed && request.view != RenderedView::Main &&
+        request.view != RenderedView::Topographic)
         return "--viewshed shades the map: --view main or topo";
+    if (request.frames > 1 &&
+        (request.view == RenderedView::Topographic || request.view == RenderedView::CloseUp))
+        return "--frames turns the 3D view: --view main or 3d";
+    return std::nullopt;
+}
+
+// The options that exclude each other or need another one.
+std::optional<std::string> Clashing(bool lookGiven, bool headingGiven, bool framesGiven,
+                                    bool turnGiven) {
+    if (lookGiven && headingGiven) return "--look and --heading exclude each other";
+    if (turnGiven && !framesGiven) return "--turn needs --frames";
     return std::nullopt;
 }
 
@@ -91,25 +171,32 @@ std::optional<std::string> Incomplete(const RenderRequest& request, bool latitud
 fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>& arguments) {
     RenderRequest request;
     bool latitudeGiven = false, longitudeGiven = false, autoScale = false, sizeGiven = false;
+    bool lookGiven = false, framesGiven = false, turnGiven = false;
     const std::map<std::string, std::function<bool()>> flags{
         {"--colors", [&] { return request.colors = true; }},
         {"--cities", [&] { return request.cities = true; }},
         {"--markings", [&] { return request.markings = true; }},
         {"--profiles", [&] { return request.profiles = true; }},
         {"--auto-scale", [&] { return autoScale = true; }},
+        {"--hillshade", [&] { return request.hillshade = true; }},
     };
     const std::map<std::string, std::function<bool(const std::string&)>> valued{
         {"--lat",
          [&](const std::string& v) {
-             const auto value = ParseNumber(v);
+             const auto value = ParseDegrees(v, 90);
              if (value) request.latitude = *value;
              return latitudeGiven = value.has_value();
          }},
         {"--lon",
          [&](const std::string& v) {
-             const auto value = ParseNumber(v);
+             const auto value = ParseDegrees(v, 360);
              if (value) request.longitude = *value;
              return longitudeGiven = value.has_value();
+         }},
+        {"--place",
+         [&](const std::string& v) {
+             request.place = v;
+             return !v.empty();
          }},
         {"--focus-width",
          [&](const std::string& v) {
@@ -127,12 +214,36 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
              ParsePalette(v, request);
              return !v.empty();
          }},
+        {"--contours",
+         [&](const std::string& v) {
+             const auto value = ParseWhole(v, MinContourFeet, MaxContourFeet);
+             if (value) request.contourFeet = *value;
+             return value.has_value();
+         }},
+        {"--blend", [&](const std::string& v) { return ParseBlend(v, request.blend); }},
         {"--view", [&](const std::string& v) { return ParseView(v, request.view); }},
         {"--look",
          [&](const std::string& v) {
              const auto direction = DirectionNamed(v);
              if (direction) request.look = *direction;
-             return direction.has_value();
+             return lookGiven = direction.has_value();
+         }},
+        {"--heading",
+         [&](const std::string& v) {
+             request.heading = ParseNumber(v);
+             return request.heading.has_value();
+         }},
+        {"--frames",
+         [&](const std::string& v) {
+             const auto value = ParseWhole(v, 1, MaxFrames);
+             if (value) request.frames = *value;
+             return framesGiven = value.has_value();
+         }},
+        {"--turn",
+         [&](const std::string& v) {
+             const auto value = ParseNumber(v);
+             if (value) request.turn = *value;
+             return turnGiven = value.has_value();
          }},
         {"--size",
          [&](const std::string& v) {
@@ -156,21 +267,64 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
              request.output = v;
              return !v.empty();
          }},
+        {"--track",
+         [&](const std::string& v) {
+             request.track = v;
+             return !v.empty();
+         }},
+    };
+    // Options that take the values up to the next option.
+    const std::map<std::string, std::function<bool(const std::string&)>> listed{
+        {"--path",
+         [&](const std::string& v) {
+             const auto position = ParsePosition(v);
+             if (position) request.path.push_back(*position);
+             return position.has_value();
+         }},
     };
     for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& name = arguments[i];
+        // Nothing but options is taken, so nothing may follow their end.
+        if (arguments[i] == orovia::tools::EndOfOptions) {
+            if (i + 1 < arguments.size()) return Failure{"unexpected argument " + arguments[i + 1]};
+            break;
+        }
+        const auto [name, attached] = orovia::tools::SplitAttachedValue(arguments[i]);
         if (const auto flag = flags.find(name); flag != flags.end()) {
+            if (attached) return Failure{name + " takes no value"};
             flag->second();
+            continue;
+        }
+        if (const auto list = listed.find(name); list != listed.end()) {
+            std::size_t taken = 0;
+            if (attached) {
+                if (!list->second(*attached))
+                    return Failure{"bad value for " + name + ": " + *attached};
+                ++taken;
+            }
+            for (; i + 1 < arguments.size() && arguments[i + 1].rfind("-", 0) != 0; ++taken) {
+                const std::string& value = arguments[++i];
+                if (!list->second(value)) return Failure{"bad value for " + name + ": " + value};
+            }
+            if (taken < 2) return Failure{name + " needs two positions or more: LAT,LON LAT,LON"};
             continue;
         }
         const auto option = valued.find(name);
         if (option == valued.end()) return Failure{"unknown argument " + name};
-        if (i + 1 == arguments.size()) return Failure{name + " needs a value"};
-        const std::string& value = arguments[++i];
-        if (!option->second(value)) return Failure{"bad value for " + name + ": " + value};
+        if (!attached && i + 1 == arguments.size()) return Failure{name + " needs a value"};
+        const std::string value = attached ? *attached : arguments[++i];
+        if (!option->second(value))
+            return Failure{"bad value for " + name + ": " + value + ValueForm(name)};
     }
     if (const auto missing =
             Incomplete(request, latitudeGiven, longitudeGiven, autoScale, sizeGiven))
         return Failure{*missing};
+    if (const auto clash = Clashing(lookGiven, request.heading.has_value(), framesGiven, turnGiven))
+        return Failure{*clash};
+    request.positionGiven = latitudeGiven;
     return request;
+}
+
+double FrameHeading(const RenderRequest& request, int frame) {
+    const double start = request.heading.value_or(static_cast<int>(request.look) * 90.0);
+    return start + frame * request.turn / request.frames;
 }

@@ -9,13 +9,17 @@
 #include "gdi/PngEncoding.h"
 #include "gdi/Surface.h"
 #include "mainwin/MainWindow.h"
+#include "mainwin/ProfileWindow.h"
 #include "mainwin/ReliefApp.h"
 #include "palette/PaletteFile.h"
+#include "paths/TrackFile.h"
 #include "terrain/ElevationCode.h"
 #include "terrain/MapFileDecoder.h"
 #include "terrain/SheetChoice.h"
+#include "view/DecimalText.h"
 #include "view/FocusArea.h"
 #include "view/GoToLocation.h"
+#include "view/ViewHeading.h"
 #include "win/DeviceContext.h"
 #include "win/FrameMetrics.h"
 #include "win/Messages.h"
@@ -24,6 +28,8 @@
 namespace {
 
 using fileio::Failure;
+
+constexpr int FrameMilliseconds = 100;  // ten frames a second
 
 // Message boxes are answered at once and their texts kept: nobody is there to read them.
 class NoticeCollector final : public win::ModalResponder {
@@ -81,7 +87,12 @@ void ChooseOptions(TMainWindow& window, const RenderRequest& request) {
     window.ShowColors = request.colors;
     window.ShowCities = request.cities;
     window.ShowMarkings = request.markings;
-    window.LookDirection = request.look;
+    const ViewHeading heading = HeadingOf(FrameHeading(request, 0));
+    window.LookDirection = heading.quarter;
+    window.LookTurn = heading.turn;
+    window.ShowHillshade = request.hillshade;
+    window.ContourFeet = static_cast<std::int16_t>(request.contourFeet);
+    window.Blend = request.blend;
     window.Expanded3D = request.view == RenderedView::Perspective;
     window.ExpandedTopo =
         request.view == RenderedView::Topographic || request.view == RenderedView::CloseUp;
@@ -145,9 +156,7 @@ private:
 };
 
 std::string PositionText(const RenderRequest& request) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f N %.2f W", request.latitude, request.longitude);
-    return text;
+    return FixedText(request.latitude, 2) + " N " + FixedText(request.longitude, 2) + " W";
 }
 
 // The request's position must lie on the map, and some map file of its sheet must be here.
@@ -191,9 +200,74 @@ std::vector<std::uint8_t> PaintedClientAsPng(HWND window) {
     return png;
 }
 
+// The path's points: the positions given, or the track file's.
+fileio::Result<std::vector<PathPoint>> RequestedPath(const RenderRequest& request) {
+    if (request.track.empty()) {
+        std::vector<PathPoint> points;
+        for (const GeoPoint& place : request.path) points.push_back({place, std::nullopt});
+        return points;
+    }
+    auto track = ReadTrackFile(request.track);
+    if (!track.ok()) return Failure{track.error()};
+    return std::move(track.value().points);
+}
+
+// The middle of the area the points span.
+GeoPoint MiddleOf(const std::vector<PathPoint>& points) {
+    auto [south, north] = std::minmax_element(
+        points.begin(), points.end(),
+        [](const PathPoint& a, const PathPoint& b) { return a.place.latitude < b.place.latitude; });
+    auto [east, west] = std::minmax_element(
+        points.begin(), points.end(), [](const PathPoint& a, const PathPoint& b) {
+            return a.place.longitudeWest < b.place.longitudeWest;
+        });
+    return {(south->place.latitude + north->place.latitude) / 2,
+            (east->place.longitudeWest + west->place.longitudeWest) / 2};
+}
+
+// The path shown in the window as the viewer shows one it has drawn, its profile window opened.
+fileio::Status ShowRequestedPath(TMainWindow& window, std::vector<PathPoint> points) {
+    if (!PathOnSheet(points, SheetPlacement{window.SheetLatitude, window.SheetLongitude}))
+        return Failure{"the path does not lie on the map sheet of the position (10 degrees of "
+                       "longitude by 5 of latitude)"};
+    window.ShowPath(std::move(points));
+    if (!OpenProfileWindow(window)) return Failure{"the profile window could not be made"};
+    return {};
+}
+
+// The whole client area painted afresh at each frame's heading, as an animated PNG file's bytes;
+// empty when it cannot be encoded.
+std::vector<std::uint8_t> TurningClientAsPng(TMainWindow& window, const RenderRequest& request) {
+    gdi::AnimatedPng animation(request.frames, FrameMilliseconds);
+    for (int k = 0; k < request.frames; ++k) {
+        const ViewHeading heading = HeadingOf(FrameHeading(request, k));
+        window.LookDirection = heading.quarter;
+        window.LookTurn = heading.turn;
+        InvalidateRect(window.HWindow, nullptr, true);
+        UpdateWindow(window.HWindow);
+        const HDC dc = GetDC(window.HWindow);
+        const bool added = animation.AddFrame(*gdi::TargetOf(dc));
+        ReleaseDC(window.HWindow, dc);
+        if (!added) return {};
+    }
+    return animation.Finish();
+}
+
 }  // namespace
 
-fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& request) {
+fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& asked) {
+    RenderRequest request = asked;
+    std::vector<PathPoint> path;
+    if (!request.path.empty() || !request.track.empty()) {
+        auto read = RequestedPath(request);
+        if (!read.ok()) return Failure{read.error()};
+        path = std::move(read.value());
+        if (!request.positionGiven) {
+            const GeoPoint middle = MiddleOf(path);
+            request.latitude = middle.latitude;
+            request.longitude = middle.longitudeWest;
+        }
+    }
     if (const auto position = CheckPosition(request); !position.ok())
         return Failure{position.error()};
     Palette custom{};
@@ -213,12 +287,19 @@ fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& request) {
         return Failure{"--viewshed: the observer lies off the sheet drawn for " +
                        PositionText(request)};
     HWND shown = window.HWindow;
+    if (!path.empty()) {
+        if (const auto drawn = ShowRequestedPath(window, std::move(path)); !drawn.ok())
+            return Failure{drawn.error()};
+        if (request.view == RenderedView::Profile) shown = OpenProfileWindow(window)->HWindow;
+    }
     if (request.view == RenderedView::CloseUp) {
         TCloseUpWindow* closeUp = OpenCloseUp(window, request);
         if (!closeUp) return Failure{"the close-up window could not be made"};
         shown = closeUp->HWindow;
     }
-    RenderedPicture result{PaintedClientAsPng(shown), std::move(notices.notices)};
+    RenderedPicture result{
+        request.frames > 1 ? TurningClientAsPng(window, request) : PaintedClientAsPng(shown),
+        std::move(notices.notices)};
     if (result.png.empty()) return Failure{"the picture could not be encoded as PNG"};
     return result;
 }

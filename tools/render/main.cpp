@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "DataDirectory.h"
+#include "NamedPlace.h"
+#include "OutputFile.h"
 #include "ProgramResources.h"
 #include "RenderRequest.h"
 #include "RenderSession.h"
+#include "StaleTemporaries.h"
 #include "ToolCommandLine.h"
-#include "fileio/AtomicFile.h"
 #include "win/Platform.h"
 
 namespace {
@@ -33,7 +35,8 @@ int Render(HINSTANCE, HINSTANCE, const char*, int) {
     if (!rendered.ok()) return Fail(rendered.error());
     for (const std::string& notice : rendered.value().notices)
         std::fprintf(stderr, "orovia-render: note: %s\n", notice.c_str());
-    const auto written = fileio::WriteFileAtomically(theRequest->output, rendered.value().png);
+    orovia::tools::RemoveStaleTemporariesBeside(theRequest->output);
+    const auto written = orovia::tools::WriteOutput(theRequest->output, rendered.value().png);
     return written.ok() ? 0 : Fail(written.error());
 }
 
@@ -43,9 +46,11 @@ fileio::Status EnterDataDirectory(RenderRequest& request) {
     std::error_code error;
     if (!fs::is_directory(request.dataDirectory, error))
         return fileio::Failure{"no data directory " + request.dataDirectory};
-    request.output = fs::absolute(request.output, error).string();
+    if (!orovia::tools::IsStandardOutput(request.output))
+        request.output = fs::absolute(request.output, error).string();
     if (request.palette == RenderedPalette::File)
         request.paletteFile = fs::absolute(request.paletteFile, error).string();
+    if (!request.track.empty()) request.track = fs::absolute(request.track, error).string();
     fs::current_path(request.dataDirectory, error);
     if (error)
         return fileio::Failure{"cannot enter " + request.dataDirectory + ": " + error.message()};
@@ -65,6 +70,13 @@ int main(int argc, char** argv) {
         return *failed;
     if (const auto entered = EnterDataDirectory(request); !entered.ok())
         return Fail(entered.error());
+    if (!request.place.empty()) {
+        const auto found = FindNamedPlace(request.place);
+        if (!found.ok()) return Fail(found.error());
+        std::fprintf(stderr, "orovia-render: note: --place: %s\n", found.value().found.c_str());
+        request.latitude = found.value().latitude;
+        request.longitude = found.value().longitude;
+    }
     theRequest = &request;
     // The toolkit sees only the program's name: the arguments are ours.
     int toolkitArgc = 1;

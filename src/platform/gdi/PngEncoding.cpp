@@ -77,13 +77,16 @@ LargeBuffer<std::uint8_t> Compressed(const LargeBuffer<std::uint8_t>& data) {
     return packed;
 }
 
-}  // namespace
+// The compressed image data of a picture; empty when it cannot be made or would not fit a chunk
+// (which holds less than 2^31 bytes).
+LargeBuffer<std::uint8_t> PackedImage(const Bitmap& bitmap) {
+    LargeBuffer<std::uint8_t> packed = Compressed(FilteredRows(bitmap));
+    if (packed.size() >= (std::size_t{1} << 31)) return {};
+    return packed;
+}
 
-std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap) {
-    if (bitmap.width() == 0 || bitmap.height() == 0) return {};
-    const LargeBuffer<std::uint8_t> packed = Compressed(FilteredRows(bitmap));
-    // One chunk holds less than 2^31 bytes.
-    if (packed.empty() || packed.size() >= (std::size_t{1} << 31)) return {};
+// The signature and the header chunk of an opaque 8-bit RGB picture.
+std::vector<std::uint8_t> FileStart(const Bitmap& bitmap) {
     std::vector<std::uint8_t> png(Signature.begin(), Signature.end());
     std::vector<std::uint8_t> header;
     AppendBigEndian(header, static_cast<std::uint32_t>(bitmap.width()));
@@ -91,9 +94,83 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap) {
     // 8 bits a channel, red-green-blue (no transparency to keep), deflate, filtered, no interlace.
     header.insert(header.end(), {8, 2, 0, 0, 0});
     AppendChunk(png, "IHDR", header.data(), header.size());
+    return png;
+}
+
+// A frame's control chunk: the whole picture at (0, 0), shown for delayMs / 1000 seconds, left as
+// it is for the next frame (which covers it whole, replacing it).
+std::vector<std::uint8_t> FrameControl(std::uint32_t sequence, const Bitmap& frame, int delayMs) {
+    std::vector<std::uint8_t> control;
+    AppendBigEndian(control, sequence);
+    AppendBigEndian(control, static_cast<std::uint32_t>(frame.width()));
+    AppendBigEndian(control, static_cast<std::uint32_t>(frame.height()));
+    AppendBigEndian(control, 0);  // x offset
+    AppendBigEndian(control, 0);  // y offset
+    const auto delay = static_cast<std::uint16_t>(delayMs);
+    control.insert(control.end(), {static_cast<std::uint8_t>(delay >> 8),
+                                   static_cast<std::uint8_t>(delay & 0xFF), 0x03, 0xE8});
+    control.insert(control.end(), {0, 0});  // dispose: none; blend: source
+    return control;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap) {
+    if (bitmap.width() == 0 || bitmap.height() == 0) return {};
+    const LargeBuffer<std::uint8_t> packed = PackedImage(bitmap);
+    if (packed.empty()) return {};
+    std::vector<std::uint8_t> png = FileStart(bitmap);
     AppendChunk(png, "IDAT", packed.data(), packed.size());
     AppendChunk(png, "IEND", nullptr, 0);
     return png;
+}
+
+AnimatedPng::AnimatedPng(int frames, int delayMs)
+    : frames_(frames), delayMs_(delayMs), failed_(frames <= 0 || delayMs < 0 || delayMs > 65535) {}
+
+bool AnimatedPng::AddFrame(const Bitmap& frame) {
+    if (failed_) return false;
+    const bool first = added_ == 0;
+    if (added_ == frames_ || frame.width() == 0 || frame.height() == 0 ||
+        (!first && (frame.width() != width_ || frame.height() != height_))) {
+        failed_ = true;
+        return false;
+    }
+    const LargeBuffer<std::uint8_t> packed = PackedImage(frame);
+    // An fdAT chunk holds the sequence number too.
+    if (packed.empty() || packed.size() + 4 >= (std::size_t{1} << 31)) {
+        failed_ = true;
+        return false;
+    }
+    if (first) {
+        width_ = frame.width();
+        height_ = frame.height();
+        bytes_ = FileStart(frame);
+        std::vector<std::uint8_t> animation;
+        AppendBigEndian(animation, static_cast<std::uint32_t>(frames_));
+        AppendBigEndian(animation, 0);  // played without end
+        AppendChunk(bytes_, "acTL", animation.data(), animation.size());
+    }
+    const std::vector<std::uint8_t> control = FrameControl(sequence_++, frame, delayMs_);
+    AppendChunk(bytes_, "fcTL", control.data(), control.size());
+    if (first) {
+        // The first frame is the still picture as well.
+        AppendChunk(bytes_, "IDAT", packed.data(), packed.size());
+    } else {
+        std::vector<std::uint8_t> data;
+        data.reserve(packed.size() + 4);
+        AppendBigEndian(data, sequence_++);
+        data.insert(data.end(), packed.data(), packed.data() + packed.size());
+        AppendChunk(bytes_, "fdAT", data.data(), data.size());
+    }
+    ++added_;
+    return true;
+}
+
+std::vector<std::uint8_t> AnimatedPng::Finish() {
+    if (failed_ || added_ != frames_) return {};
+    AppendChunk(bytes_, "IEND", nullptr, 0);
+    return std::move(bytes_);
 }
 
 std::optional<Bitmap> DecodePng(std::span<const std::uint8_t> bytes) {

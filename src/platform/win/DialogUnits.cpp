@@ -1,11 +1,11 @@
 #include "win/internal/DialogUnits.h"
 
-#include <cctype>
 #include <map>
 #include <string>
 
 #include "gdi/Gdi.h"
 #include "gdi/internal/TextLayout.h"
+#include "win/internal/AsciiCase.h"
 
 namespace win {
 
@@ -20,10 +20,7 @@ int ScaleRounded(int value, int numerator, int denominator) {
 }
 
 bool IsSystemFace(std::string_view face) {
-    std::string lower(face);
-    for (char& c : lower)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower.empty() || lower == "system";
+    return face.empty() || SameNameIgnoringCase(face, "system");
 }
 
 constexpr DialogBaseUnits SystemFontUnits{12, 20};

@@ -10,6 +10,12 @@ int GetMagnification(HWND window) {
     return host ? host->magnification() : MinMagnification;
 }
 
+int LargestMagnification(HWND window) {
+    win::WindowHost* host = win::FindWindowHost(window);
+    if (!host || !host->frame() || !host->client() || host->parent()) return MinMagnification;
+    return host->LargestMagnification();
+}
+
 bool SetMagnification(HWND window, int factor) {
     win::WindowHost* host = win::FindWindowHost(window);
     if (!host || !host->frame() || !host->client() || host->parent()) return false;

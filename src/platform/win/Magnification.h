@@ -13,8 +13,16 @@ constexpr int MaxMagnification = 4;
 // naming nothing).
 int GetMagnification(HWND window);
 
-// Shows the window's client area at `factor` (clamped to 1..4) and resizes the frame to keep the
-// client area's size in client pixels, as far as the screen allows; a maximised window keeps its
-// frame and its client area gets fewer client pixels. False for a window that has no client area
-// of its own to magnify.
+// The largest magnification, 1 to 4, at which the window's frame (the window manager's frame
+// included, once the window has been shown) still lies within the free area of its screen, the
+// window manager's work area where it gives one; 1 when even that does not fit. A maximised
+// window keeps its frame at any magnification: 4.
+int LargestMagnification(HWND window);
+
+// Shows the window's client area at `factor` (clamped to 1 up to LargestMagnification) and
+// resizes the frame to keep the client area's size in client pixels, moving it back inside the
+// screen's free area where it would reach past it; a maximised window keeps its frame and its
+// client area gets fewer client pixels. A magnification chosen before the window is first shown
+// is brought down when the window manager's frame, known then, leaves it too large. False for a
+// window that has no client area of its own to magnify.
 bool SetMagnification(HWND window, int factor);

@@ -13,12 +13,21 @@ namespace win {
 
 namespace {
 int handlingDepth = 0;
+bool wakeWhenHandled = false;
 bool paused = false;
 std::vector<std::function<void()>> heldBack;
 }  // namespace
 
 bool IsHandlingMessage() {
     return handlingDepth > 0;
+}
+
+void DeleteWhenHandled(QObject* object) {
+    object->deleteLater();
+    // Qt deletes it from a loop no deeper than the one that asked. Asked for inside a pause or a
+    // dialog, the deletion is put off there and waits for the next event to wake the message
+    // loop, which may not come: the outermost handler's end wakes the loop for it.
+    wakeWhenHandled = true;
 }
 
 bool IsPaused() {
@@ -48,6 +57,9 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     ++win::handlingDepth;
     const LRESULT result = host->owner().HandleMessage(msg);
     --win::handlingDepth;
+    if (win::handlingDepth == 0 && std::exchange(win::wakeWhenHandled, false))
+        QMetaObject::invokeMethod(
+            qApp, [] {}, Qt::QueuedConnection);
     return result;
 }
 

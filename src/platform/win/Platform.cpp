@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <string>
 
+#include "ProgramLocale.h"
+#include "win/internal/DisplayAttempt.h"
+
 namespace win {
 
 namespace {
@@ -23,8 +26,12 @@ int RunProgram(int& argc, char** argv, const ResourceSet& resources, ProgramEntr
     if (display == Display::Offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(&KeepOnlyFailures);
+    } else {
+        StartDisplayAttempt(argc, argv);
     }
     QApplication qtApplication(argc, argv);
+    if (display == Display::Screen) EndDisplayAttempt();
+    KeepProgramLocale();
     InstallResources(resources);
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {

@@ -14,7 +14,9 @@ using ProgramEntry = int (*)(HINSTANCE instance, HINSTANCE prevInstance, const c
 // draw pictures without a display.
 enum class Display { Screen, Offscreen };
 
-// Returns the entry's result, the program's exit code.
+// Returns the entry's result, the program's exit code. On the screen, when no display can be
+// opened, says so in one line on standard error ("NAME: cannot open a display (...)", NAME
+// the program's file name) and ends the program with status 1.
 int RunProgram(int& argc, char** argv, const ResourceSet& resources, ProgramEntry entry,
                Display display = Display::Screen);
 

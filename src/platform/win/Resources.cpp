@@ -1,7 +1,8 @@
 #include "Resources.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "win/internal/AsciiCase.h"
 
 namespace win {
 
@@ -10,10 +11,7 @@ namespace {
 ResourceSet installed;
 
 bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
+    return SameNameIgnoringCase(a, b);
 }
 
 }  // namespace

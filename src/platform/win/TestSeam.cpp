@@ -21,6 +21,7 @@
 #include "Timers.h"
 #include "gdi/internal/ProgramText.h"
 #include "gdi/internal/QtImage.h"
+#include "win/internal/MagnificationFit.h"
 #include "win/internal/WindowHost.h"
 #include "win/internal/WindowRegistry.h"
 
@@ -47,6 +48,14 @@ void ManualClock::Advance(std::uint32_t milliseconds) {
         milliseconds -= step;
         FireDueTimers();
     }
+}
+
+PretendedScreen::PretendedScreen(int width, int height) {
+    PretendScreenArea({width, height});
+}
+
+PretendedScreen::~PretendedScreen() {
+    PretendScreenArea({});
 }
 
 ScriptedAnswers::ScriptedAnswers() {
@@ -184,6 +193,52 @@ void MovePointerTo(HWND window, int x, int y) {
 
 void MovePointerWithShiftTo(HWND window, int x, int y) {
     MovePointer(window, x, y, Qt::ShiftModifier);
+}
+
+void PressDownAt(HWND window, int x, int y) {
+    const int n = GetMagnification(window);
+    SendMouse(window, QEvent::MouseButtonPress, x * n + n / 2, y * n + n / 2);
+}
+
+void DragPointerTo(HWND window, int x, int y) {
+    const int n = GetMagnification(window);
+    SendMouse(window, QEvent::MouseMove, x * n + n / 2, y * n + n / 2);
+}
+
+void ReleaseAt(HWND window, int x, int y) {
+    const int n = GetMagnification(window);
+    SendMouse(window, QEvent::MouseButtonRelease, x * n + n / 2, y * n + n / 2);
+}
+
+namespace {
+
+// The brace Shift makes of a bracket key.
+int BraceOf(UINT virtualKey) {
+    return virtualKey == VK_OEM_4   ? Qt::Key_BraceLeft
+           : virtualKey == VK_OEM_6 ? Qt::Key_BraceRight
+                                    : 0;
+}
+
+}  // namespace
+
+void PressShiftedBracket(HWND window, UINT virtualKey) {
+    WindowHost* host = FindWindowHost(window);
+    const int key = BraceOf(virtualKey);
+    if (!host || !host->client() || key == 0) return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(host->client(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(host->client(), &release);
+}
+
+void PostShiftedBracket(HWND window, UINT virtualKey) {
+    WindowHost* host = FindWindowHost(window);
+    const int key = BraceOf(virtualKey);
+    if (!host || !host->client() || key == 0) return;
+    QCoreApplication::postEvent(host->client(),
+                                new QKeyEvent(QEvent::KeyPress, key, Qt::ShiftModifier));
+    QCoreApplication::postEvent(host->client(),
+                                new QKeyEvent(QEvent::KeyRelease, key, Qt::ShiftModifier));
 }
 
 void MovePointerAway(HWND window) {

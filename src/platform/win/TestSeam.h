@@ -40,6 +40,16 @@ private:
     std::uint32_t perRead_ = 0;
 };
 
+// The free area of a screen, as a window manager gives it, that windows made in memory (which
+// have no screen of their own and are magnified without limit) take for theirs while this lives.
+class PretendedScreen final {
+public:
+    PretendedScreen(int width, int height);
+    ~PretendedScreen();
+    PretendedScreen(const PretendedScreen&) = delete;
+    PretendedScreen& operator=(const PretendedScreen&) = delete;
+};
+
 // Answers modal questions from a script, in order, and records every question asked.
 // Installed for its lifetime. A question with no scripted answer left is recorded as
 // unanswered and gets IDCANCEL.
@@ -97,6 +107,15 @@ void PostClientKey(HWND window, UINT virtualKey);
 void MovePointerTo(HWND window, int x, int y);
 // The same with Shift held down.
 void MovePointerWithShiftTo(HWND window, int x, int y);
+// A drag with the left button: pressed at a client pixel, moved to others with the button held,
+// and released.
+void PressDownAt(HWND window, int x, int y);
+void DragPointerTo(HWND window, int x, int y);
+void ReleaseAt(HWND window, int x, int y);
+// [ or ] with Shift, as most keyboards type a brace; now, or queued as the window system queues
+// keys while the program is busy.
+void PressShiftedBracket(HWND window, UINT virtualKey);
+void PostShiftedBracket(HWND window, UINT virtualKey);
 // The pointer left the window's client area.
 void MovePointerAway(HWND window);
 // The text shown beside the pointer over the window; empty when none is.

@@ -69,6 +69,8 @@ constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
 // A key pressed over a window (word parameter: its VK_ code).
 constexpr UINT WM_KEYDOWN = 0x0100;
+// The first number a window may give its own messages.
+constexpr UINT WM_USER = 0x0400;
 
 // Keys.
 constexpr UINT VK_BACK = 0x08;
@@ -94,9 +96,6 @@ constexpr WPARAM SIZE_MAXIMIZED = 2;
 // Mouse key state (wParam of mouse messages).
 constexpr WPARAM MK_LBUTTON = 0x0001;
 constexpr WPARAM MK_SHIFT = 0x0004;
-
-// The first message number free for a program's own messages.
-constexpr UINT WM_USER = 0x0400;
 
 // Window class styles.
 constexpr UINT CS_VREDRAW = 0x0001;

@@ -1,8 +1,9 @@
 #include "WindowClasses.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
+
+#include "win/internal/AsciiCase.h"
 
 namespace win {
 
@@ -14,10 +15,7 @@ std::vector<WNDCLASS>& Classes() {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) ==
-               std::tolower(static_cast<unsigned char>(y));
-    });
+    return SameNameIgnoringCase(a, b);
 }
 
 std::vector<WNDCLASS>::iterator Find(std::string_view className) {

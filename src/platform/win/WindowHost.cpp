@@ -13,17 +13,20 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScreen>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
 
 #include "FrameMetrics.h"
 #include "KeyState.h"
+#include "Magnification.h"
 #include "Messages.h"
 #include "PointerTip.h"
 #include "gdi/internal/ProgramText.h"
 #include "gdi/internal/QtImage.h"
 #include "win/internal/IconTable.h"
+#include "win/internal/MagnificationFit.h"
 #include "win/internal/WindowRegistry.h"
 
 namespace win {
@@ -125,7 +128,8 @@ void ClientWidget::keyPressEvent(QKeyEvent* event) {
         {Qt::Key_Left, VK_LEFT},         {Qt::Key_Up, VK_UP},
         {Qt::Key_Right, VK_RIGHT},       {Qt::Key_Down, VK_DOWN},
         {Qt::Key_Escape, VK_ESCAPE},     {Qt::Key_BracketLeft, VK_OEM_4},
-        {Qt::Key_BracketRight, VK_OEM_6}};
+        {Qt::Key_BracketRight, VK_OEM_6}, {Qt::Key_Return, VK_RETURN},
+        {Qt::Key_Enter, VK_RETURN}};
     // Brackets take Shift or AltGr on some keyboards; Ctrl and Alt keep their own meanings.
     const Qt::KeyboardModifiers commandKeys =
         Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
@@ -136,6 +140,17 @@ void ClientWidget::keyPressEvent(QKeyEvent* event) {
         for (const auto& [key, virtualKey] : keys) {
             if (event->key() == key) {
                 host_.KeyMessage(virtualKey, false);
+                return;
+            }
+        }
+    }
+    // Shift with a bracket types a brace on most keyboards: the bracket key, with Shift held.
+    static const std::pair<int, UINT> braces[] = {{Qt::Key_BraceLeft, VK_OEM_4},
+                                                  {Qt::Key_BraceRight, VK_OEM_6}};
+    if (!(event->modifiers() & commandKeys)) {
+        for (const auto& [key, virtualKey] : braces) {
+            if (event->key() == key) {
+                host_.KeyMessage(virtualKey, false, true);
                 return;
             }
         }
@@ -159,7 +174,8 @@ void ClientWidget::keyPressEvent(QKeyEvent* event) {
 
 void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = ClientPoint(event);
-    host_.PointerMoved(p.x(), p.y(), (event->modifiers() & Qt::ShiftModifier) != 0);
+    host_.PointerMoved(p.x(), p.y(), (event->buttons() & Qt::LeftButton) != 0,
+                       (event->modifiers() & Qt::ShiftModifier) != 0);
 }
 
 void ClientWidget::leaveEvent(QEvent*) {
@@ -273,7 +289,9 @@ void WindowHost::BuildFrame(const TWindowAttr& attr, const std::string& title,
 
     frame_ = new FrameWidget(this, ownerFrame);
     outer_ = frame_;
-    frame_->setWindowFlags(FlagsFor(attr.Style, Qt::Window));
+    // Only a dialog-type window is marked for the window manager as its owner's (X11's
+    // WM_TRANSIENT_FOR), which keeps it above its owner and gives it the focus when it opens.
+    frame_->setWindowFlags(FlagsFor(attr.Style, ownerFrame ? Qt::Dialog : Qt::Window));
     frame_->setWindowTitle(gdi::FromProgramText(title));
     if (menu_) BuildMenuBar();
     client_ = new ClientWidget(*this, frame_);
@@ -361,6 +379,10 @@ void WindowHost::Show(int showMode) {
         if (!alive) return;  // closed meanwhile: this host went with its frame
     }
     shown_ = true;
+    // The window manager's frame is known once the window shows: a magnification chosen before
+    // may be too large with it.
+    if (client_ && magnification_ > LargestMagnification())
+        SetMagnification(LargestMagnification());
     // The client bitmap outlives hiding, so only the first show has anything to paint.
     if (sizeSent_) return;
     SendSize();
@@ -516,9 +538,10 @@ void WindowHost::MouseMessage(UINT message, int x, int y) {
     if (hwnd_ && InputEnabled()) SendMessage(hwnd_, message, MK_LBUTTON, MAKELPARAM(x, y));
 }
 
-void WindowHost::PointerMoved(int x, int y, bool shift) {
+void WindowHost::PointerMoved(int x, int y, bool leftHeld, bool shift) {
     if (hwnd_ && InputEnabled())
-        SendMessage(hwnd_, WM_MOUSEMOVE, shift ? MK_SHIFT : 0, MAKELPARAM(x, y));
+        SendMessage(hwnd_, WM_MOUSEMOVE, (leftHeld ? MK_LBUTTON : 0) | (shift ? MK_SHIFT : 0),
+                    MAKELPARAM(x, y));
 }
 
 void WindowHost::PointerLeft() {
@@ -526,14 +549,54 @@ void WindowHost::PointerLeft() {
     HidePointerTip(hwnd_);
 }
 
-void WindowHost::KeyMessage(UINT virtualKey, bool control) {
+void WindowHost::KeyMessage(UINT virtualKey, bool control, bool shift) {
     if (!hwnd_ || !InputEnabled()) return;
-    SetHeldModifiers(control, false);
+    SetHeldModifiers(control, shift);
     SendMessage(hwnd_, WM_KEYDOWN, virtualKey, 0);
     SetHeldModifiers(false, false);
 }
 
+int WindowHost::LargestMagnification() const {
+    if (!frame_ || !client_) return MinMagnification;
+    // A maximised frame keeps its size whatever the magnification.
+    if (frame_->isMaximized() || frame_->isFullScreen()) return MaxMagnification;
+    ClientSize area = PretendedScreenArea();
+    FrameMargins margins;
+    if (!NothingIsShown()) {
+        const QScreen* screen = frame_->screen();
+        if (!screen) return MaxMagnification;
+        const QRect free = screen->availableGeometry();
+        area = {free.width(), free.height()};
+        // Nothing before the window manager has framed the window.
+        const QRect outer = frame_->frameGeometry();
+        const QRect inner = frame_->geometry();
+        margins = {inner.left() - outer.left(), inner.top() - outer.top(),
+                   outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    } else if (area.width == 0) {
+        return MaxMagnification;  // windows in memory only, with no screen pretended
+    }
+    return LargestFittingMagnification({bitmap_->width(), bitmap_->height()}, margins, area,
+                                       [this](int width) { return MenuBarHeight(width); });
+}
+
+// A frame grown past the right or bottom edge of the screen's free area is moved back in, as far
+// as its left and top edges allow.
+void WindowHost::KeepWithinScreen() {
+    if (NothingIsShown() || !frame_->isVisible()) return;
+    const QScreen* screen = frame_->screen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    const QRect outer = frame_->frameGeometry();
+    QPoint place = outer.topLeft();
+    if (outer.right() > free.right())
+        place.setX(std::max(free.left(), free.right() - outer.width() + 1));
+    if (outer.bottom() > free.bottom())
+        place.setY(std::max(free.top(), free.bottom() - outer.height() + 1));
+    if (place != outer.topLeft()) frame_->move(place);
+}
+
 void WindowHost::SetMagnification(int factor) {
+    factor = std::min(factor, LargestMagnification());
     if (factor == magnification_ || !frame_ || !client_) return;
     magnification_ = factor;
     if (!frame_->isMaximized() && !frame_->isFullScreen()) {
@@ -546,6 +609,7 @@ void WindowHost::SetMagnification(int factor) {
             frame_->resize(outer);
         }
         LayoutFrame();
+        KeepWithinScreen();
     }
     // The frame may keep its size (maximised, or held by the screen): the client area takes the
     // client pixels that fit.
@@ -576,7 +640,7 @@ void WindowHost::Detach() {
     QWidget* outer = outer_;
     outer->hide();
     if (IsHandlingMessage())
-        outer->deleteLater();
+        DeleteWhenHandled(outer);
     else
         delete outer;  // deletes this host too
 }

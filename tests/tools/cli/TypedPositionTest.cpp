@@ -6,11 +6,12 @@
 #include <clocale>
 #include <string>
 
+#include "NumberText.h"
 #include "TypedPosition.h"
 
 namespace {
 
-using orovia::tools::ParseDecimal;
+using orovia::tools::ParseNumber;
 using orovia::tools::ParseTypedPosition;
 
 struct PositionCase {
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         PositionCase{"Whitney", "36.5785,118.2923", true, 36.5785, 118.2923, ""},
         PositionCase{"Whole", "40,120", true, 40, 120, ""},
         PositionCase{"PlusSign", "+36.5,+118", true, 36.5, 118, ""},
-        PositionCase{"Exponent", "3.65e1,1.18e2", true, 36.5, 118, ""},
+        PositionCase{"Exponent", "3.65e1,1.18e2", false, 0, 0,
+                     "--viewshed: 3.65e1,1.18e2 is not LAT,LON (e.g. 36.5785,118.2923)"},
         PositionCase{"WestSigned", "36.5,-118", false, 0, 0,
                      "--viewshed: longitudes are degrees west, without a sign (118.29, not "
                      "-118.29)"},
@@ -64,8 +66,8 @@ TEST(TypedNumbers, ReadAlikeInACommaLocale) {
     if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") == nullptr &&
         std::setlocale(LC_NUMERIC, "de_DE.utf8") == nullptr)
         GTEST_SKIP() << "no German locale here";
-    EXPECT_EQ(ParseDecimal("2.5"), 2.5);
-    EXPECT_FALSE(ParseDecimal("2,5").has_value());
+    EXPECT_EQ(ParseNumber("2.5"), 2.5);
+    EXPECT_FALSE(ParseNumber("2,5").has_value());
     const auto reading = ParseTypedPosition("--viewshed", "36.5785,118.2923");
     ASSERT_TRUE(reading.position.has_value());
     EXPECT_EQ(reading.position->latitude, 36.5785);
@@ -73,13 +75,13 @@ TEST(TypedNumbers, ReadAlikeInACommaLocale) {
 }
 
 TEST(TypedNumbers, AreTheWholeTextAndFinite) {
-    EXPECT_EQ(ParseDecimal("-0.5"), -0.5);
-    EXPECT_FALSE(ParseDecimal("").has_value());
-    EXPECT_FALSE(ParseDecimal("2m").has_value());
-    EXPECT_FALSE(ParseDecimal(" 2").has_value());
-    EXPECT_FALSE(ParseDecimal("+-2").has_value());
-    EXPECT_FALSE(ParseDecimal("1e999").has_value());
-    EXPECT_FALSE(ParseDecimal("nan").has_value());
+    EXPECT_EQ(ParseNumber("-0.5"), -0.5);
+    EXPECT_FALSE(ParseNumber("").has_value());
+    EXPECT_FALSE(ParseNumber("2m").has_value());
+    EXPECT_FALSE(ParseNumber(" 2").has_value());
+    EXPECT_FALSE(ParseNumber("+-2").has_value());
+    EXPECT_FALSE(ParseNumber("1e999").has_value());
+    EXPECT_FALSE(ParseNumber("nan").has_value());
 }
 
 }  // namespace

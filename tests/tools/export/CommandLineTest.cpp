@@ -7,6 +7,11 @@
 #include "ProgramRun.h"
 #include "TempDirectory.h"
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
 namespace orovia::exporting::testing {
 namespace {
 
@@ -44,6 +49,47 @@ TEST(ExportCommandLineTest, WritesTheGeoTiffAndSaysWhatItTook) {
     EXPECT_EQ(ReadGeoTiff("out.tif").width, 1200);
 }
 
+TEST(ExportCommandLineTest, WritesTheProfileOfAPathAsCsv) {
+    TempDirectory dir;
+    WriteMapFile("40125.dat", SheetOf(10));
+    const ProgramRun out = Stdout("--data . --profile 39.5,124.5 39.5,124 -o p.csv");
+    EXPECT_EQ(out.status, 0);
+    // 30 columns, four reads each after the first; `GeodSolve -i` on 39.5 -124.5 39.5 -124 gives
+    // 43006.654312135 m. The ground is 1,000 feet, 304.8 m, all along.
+    EXPECT_THAT(out.output, StartsWith("wrote p.csv (121 points, 43006.7 m, ascent 0 ft, "));
+    std::ifstream csv("p.csv");
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(csv, row);) rows.push_back(row);
+    ASSERT_EQ(rows.size(), 122u);
+    EXPECT_EQ(rows[0], "distance_m,lat,lon,elevation_m,elevation_ft");
+    EXPECT_EQ(rows[1], "0.000,39.500000,-124.500000,304.80,1000.0");
+    EXPECT_EQ(rows[121], "43006.654,39.500000,-124.000000,304.80,1000.0");
+}
+
+TEST(ExportCommandLineTest, AProfileOffTheMapOrMistypedIsRefused) {
+    TempDirectory dir;
+    WriteMapFile("40125.dat", SheetOf(10));
+    EXPECT_EQ(Stderr("--data . --profile 39.5,124.5 39.5,-124 -o p.csv").output.rfind(
+                  "orovia-export: --profile: 39.5,-124: longitudes are degrees west", 0),
+              0u);
+    const ProgramRun off = Stderr("--data . --profile 39.5,124.5 29.5,124 -o p.csv");
+    EXPECT_EQ(off.status, 1);
+    EXPECT_THAT(off.output, HasSubstr("29.5000 N 124.0000 W is not on the map"));
+    const ProgramRun track = Stderr("--data . --profile-track none.gpx -o p.csv");
+    EXPECT_EQ(track.status, 1);
+    EXPECT_THAT(track.output, HasSubstr("none.gpx"));
+    EXPECT_FALSE(std::filesystem::exists("p.csv"));
+}
+
+// "--name=value" is "--name value", and "--" ends the options.
+TEST(ExportCommandLineTest, OptionsTakeAnAttachedValueAndEndAtTwoDashes) {
+    TempDirectory dir;
+    WriteMapFile("40125.dat", SheetOf(10));
+    const ProgramRun out = Stdout("--data=. --bounds=124 36 110 39 -o out.tif --");
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.output, "wrote out.tif (1200 x 300 samples) from 40125.dat\n");
+}
+
 struct UsageCase {
     const char* name;
     const char* arguments;
@@ -70,6 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"DataWithoutValue", "-o out.tif --data", "--data needs a value"},
         UsageCase{"UnknownOption", "--data . -o out.tif --force", "unknown option --force"},
         UsageCase{"StrayArgument", "--data . -o out.tif extra", "unexpected argument extra"},
+        UsageCase{"ArgumentAfterTheOptions", "--data . -o out.tif -- extra",
+                  "unexpected argument extra"},
+        UsageCase{"HexadecimalEdge", "--data . -o out.tif --bounds 125 40 115 0x2d",
+                  "--bounds: 0x2d is not a number (decimal degrees, such as 124 or 44.5)"},
         UsageCase{"ThreeEdges", "--data . -o out.tif --bounds 125 40 115",
                   "--bounds needs four values"},
         UsageCase{"EdgeNotANumber", "--data . -o out.tif --bounds 125 40 115 north",
@@ -81,7 +131,30 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"SouthNorthSwapped", "--data . -o out.tif --bounds 125 45 115 40",
                   "--bounds: the north edge N must lie north"},
         UsageCase{"OffTheMap", "--data . -o out.tif --bounds 140 40 130 45",
-                  "--bounds: the area lies outside the map files'"}),
+                  "--bounds: the area lies outside the map files'"},
+        UsageCase{"SolidWithoutBounds", "--data . -o out.tif --stl", "--stl needs --bounds"},
+        UsageCase{"SizeWithoutSolid", "--data . -o out.tif --width-mm 100",
+                  "--width-mm, --exaggeration and --base-mm need --stl"},
+        UsageCase{"WidthTooSmall", "--data . -o out.tif --stl --bounds 122 46 121 47 --width-mm 5",
+                  "--width-mm: 5 is not a number from 10 to 1000"},
+        UsageCase{"NoBase", "--data . -o out.tif --stl --bounds 122 46 121 47 --base-mm 0",
+                  "--base-mm: 0 is not a number from 0.5 to 100"},
+        UsageCase{"ExaggerationNotANumber",
+                  "--data . -o out.tif --stl --bounds 122 46 121 47 --exaggeration high",
+                  "--exaggeration: high is not a number"},
+        UsageCase{"ExaggerationWithoutValue",
+                  "--data . -o out.tif --stl --bounds 122 46 121 47 --exaggeration",
+                  "--exaggeration needs a value"},
+        UsageCase{"ContoursWithoutValue", "--data . -o out.tif --contours",
+                  "--contours needs a value"},
+        UsageCase{"ContoursNotWhole", "--data . --contours 12.5 -o out.gpkg",
+                  "--contours: 12.5 is not a whole number of feet"},
+        UsageCase{"ContoursWithComma", "--data . --contours 1,000 -o out.gpkg",
+                  "--contours: 1,000 is not a whole number of feet"},
+        UsageCase{"ContoursAsGeoTiff", "--data . --contours 500 -o out.tif",
+                  "--contours writes a .gpkg or .geojson file, not out.tif"},
+        UsageCase{"ShadeAndContours", "--data . --hillshade --contours 500 -o out.gpkg",
+                  "--hillshade and --contours exclude each other"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct InputCase {

@@ -1,7 +1,7 @@
 // Map files read for export: whole files pass, and a file that is not whole is refused with
 // where it goes wrong.
 
-#include "MapFileReading.h"
+#include "import/MapFileReading.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,6 +13,8 @@
 namespace orovia::exporting::testing {
 namespace {
 
+using import::CheckMapFileBytes;
+using import::ReadMapFileSamples;
 using Bytes = std::vector<std::uint8_t>;
 
 // One row of 600 samples of 10 as three value runs (255 + 255 + 90).

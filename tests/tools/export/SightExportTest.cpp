@@ -97,6 +97,17 @@ TEST_F(SightExportTest, TheCommandLineTakesTheObserverAndItsHeights) {
     EXPECT_EQ(sight.at(150, 334), 128) << "50.1 km east";
 }
 
+TEST_F(SightExportTest, TheOptionsTakeTheirValuesAfterAnEqualsSign) {
+    const ProgramRun run = RunCommand(std::string(OROVIA_EXPORT_EXE) +
+                                      " --data=. --viewshed=37.5,120 --observer-height=1000"
+                                      " --max-distance=50 -o sight.tif");
+    ASSERT_EQ(run.status, 0) << run.output;
+    // As with the values apart: seen within 50 km, no data beyond.
+    const GeoTiff sight = ReadGeoTiff("sight.tif");
+    EXPECT_EQ(sight.at(123, 300), 255) << "49.9 km north";
+    EXPECT_EQ(sight.at(122, 300), 128) << "51.8 km north";
+}
+
 TEST(SightExportFailures, AMissingMapFileIsNamedAndNothingIsWritten) {
     TempDirectory dir;
     WriteMapFile("40115.dat", SheetOf(10));  // another file: none holds the point
@@ -144,7 +155,23 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"HeightWithoutViewshed", "--observer-height 2 -o v.tif",
                   "--observer-height, --target-height and --max-distance need --viewshed"},
         UsageCase{"WithBounds", "--viewshed 36.5,118.3 --bounds 124 36 110 39 -o v.tif",
-                  "--viewshed covers the map file holding its point"}),
+                  "--viewshed covers the map file holding its point"},
+        // The conventions of the other options hold for these too: plain decimals only,
+        // --name=value, nothing after "--", and no GeoTIFF on standard output.
+        UsageCase{"ExponentHeight", "--viewshed 36.5,118.3 --observer-height 1e3 -o v.tif",
+                  "--observer-height: 1e3 is not a number"},
+        UsageCase{"AttachedPosition", "--viewshed=36.5 -o v.tif",
+                  "--viewshed: 36.5 is not LAT,LON"},
+        UsageCase{"AttachedDistance", "--viewshed 36.5,118.3 --max-distance=0 -o v.tif",
+                  "--max-distance: 0 must be more than 0"},
+        UsageCase{"AfterEndOfOptions", "-o v.tif -- --viewshed 36.5,118.3",
+                  "unexpected argument --viewshed"},
+        UsageCase{"WithHillshade", "--viewshed 36.5,118.3 --hillshade -o v.tif",
+                  "--viewshed excludes --stl, --hillshade and --contours"},
+        UsageCase{"WithSolid", "--stl --viewshed 36.5,118.3 -o v.stl",
+                  "--viewshed excludes --stl, --hillshade and --contours"},
+        UsageCase{"ToStandardOutput", "--viewshed 36.5,118.3 -o -",
+                  "-o -: a GeoTIFF cannot be written to standard output"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Mount Whitney's sample of the bundled map file 40125.dat (row 205, column 402: 36.5833 N,

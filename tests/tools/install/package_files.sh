@@ -17,16 +17,24 @@ for f in LICENSE LICENSE.data LICENSES/GPL-3.0.txt LICENSES/LGPL-3.0.txt; do
 done
 grep -q "GNU GENERAL PUBLIC LICENSE" "$doc/LICENSE" || fail "LICENSE holds no licence text"
 
-metainfo=$prefix/share/metainfo/io.github.orovia.Orovia.metainfo.xml
+metainfo=$prefix/share/metainfo/io.github.orovia.orovia.metainfo.xml
 [ -f "$metainfo" ] || fail "no AppStream metainfo installed"
 grep -q "<project_license>GPL-2.0-or-later</project_license>" "$metainfo" ||
     fail "the metainfo names another licence"
 launchable=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
 [ -f "$prefix/share/applications/$launchable" ] || fail "the metainfo launches $launchable, not installed"
 if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$metainfo" >"$scratch/validate.txt" 2>&1 ||
+    appstreamcli validate --pedantic --no-net "$metainfo" >"$scratch/validate.txt" 2>&1 ||
         fail "metainfo invalid: $(cat "$scratch/validate.txt")"
+    # Pedantic hints count too: a clean description has none.
+    if grep -q '^[EWIP]:' "$scratch/validate.txt"; then fail "metainfo: $(cat "$scratch/validate.txt")"; fi
 fi
+# The screenshots the metainfo shows are installed with the program, under their own names.
+for shot in $(sed -n 's|.*<image[^>]*>.*/\([^/<]*\.png\)</image>.*|\1|p' "$metainfo"); do
+    [ -s "$prefix/share/orovia/screenshots/$shot" ] || fail "screenshot $shot not installed"
+done
+[ "$(grep -c '<screenshot[ >]' "$metainfo")" -ge 2 ] || fail "fewer than two screenshots"
+grep -q '<url type="homepage">' "$metainfo" || fail "the metainfo names no home page"
 
 # A PNG file's width and height, from its header.
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8 }'; }

@@ -38,6 +38,13 @@ TEST(RenderRequest, TheRequiredOptionsAloneGiveTheViewersDefaults) {
     EXPECT_EQ(r.height, 374);
 }
 
+// The position is found later, from the data directory's places.
+TEST(RenderRequest, APlaceTakesThePlaceOfTheLatitudeAndLongitude) {
+    const auto parsed = ParseRenderRequest(Words("--place whit --data d -o out.png"));
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    EXPECT_EQ(parsed.value().place, "whit");
+}
+
 TEST(RenderRequest, EveryOptionSetsWhatItNames) {
     const auto parsed = ParseRenderRequest(
         Words("-o x.png --size 3840x2000 --view 3d --palette natural --exaggeration 50 "
@@ -85,6 +92,19 @@ TEST(RenderRequest, ViewsAndPalettesByName) {
     }
 }
 
+TEST(RenderRequest, TheRelief) {
+    const RenderRequest plain = ParseRenderRequest(Words(Required)).value();
+    EXPECT_FALSE(plain.hillshade);
+    EXPECT_EQ(plain.contourFeet, 0);
+    EXPECT_EQ(plain.blend, ReliefBlend::Igor);
+    const auto parsed =
+        ParseRenderRequest(Words(Required + " --hillshade --contours 250 --blend multiply"));
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    EXPECT_TRUE(parsed.value().hillshade);
+    EXPECT_EQ(parsed.value().contourFeet, 250);
+    EXPECT_EQ(parsed.value().blend, ReliefBlend::SoftMultiply);
+}
+
 TEST(RenderRequest, LooksTheWayNamed) {
     EXPECT_EQ(ParseRenderRequest(Words(Required)).value().look, ViewDirection::North);
     const std::pair<const char*, ViewDirection> cases[] = {{"north", ViewDirection::North},
@@ -98,6 +118,41 @@ TEST(RenderRequest, LooksTheWayNamed) {
     }
 }
 
+TEST(RenderRequest, TakesAHeadingAndFramesTurningFromIt) {
+    const auto single = ParseRenderRequest(Words(Required + " --heading 37.5"));
+    ASSERT_TRUE(single.ok()) << single.error();
+    EXPECT_EQ(single.value().heading, 37.5);
+    EXPECT_EQ(single.value().frames, 1);
+    EXPECT_EQ(FrameHeading(single.value(), 0), 37.5);
+    // Without --turn the frames make a whole turn: 36 frames 10 degrees apart.
+    const auto whole = ParseRenderRequest(Words(Required + " --look south --frames 36"));
+    ASSERT_TRUE(whole.ok()) << whole.error();
+    EXPECT_EQ(FrameHeading(whole.value(), 0), 180.0);
+    EXPECT_EQ(FrameHeading(whole.value(), 9), 270.0);
+    const auto back = ParseRenderRequest(Words(Required + " --frames 3 --turn -90"));
+    ASSERT_TRUE(back.ok()) << back.error();
+    EXPECT_EQ(FrameHeading(back.value(), 2), -60.0);
+}
+
+TEST(RenderRequest, RefusesHeadingsAndFramesThatCannotBe) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {Required + " --heading north", "bad value for --heading: north"},
+        {Required + " --heading nan", "bad value for --heading: nan"},
+        {Required + " --heading 10 --look east", "--look and --heading exclude each other"},
+        {Required + " --frames 0", "bad value for --frames: 0"},
+        {Required + " --frames 721", "bad value for --frames: 721"},
+        {Required + " --frames 2.5", "bad value for --frames: 2.5"},
+        {Required + " --turn 90", "--turn needs --frames"},
+        {Required + " --frames 4 --turn x", "bad value for --turn: x"},
+        {Required + " --frames 4 --view topo", "--frames turns the 3D view: --view main or 3d"},
+    };
+    for (const auto& [line, reason] : cases) {
+        const auto parsed = ParseRenderRequest(Words(line));
+        ASSERT_FALSE(parsed.ok()) << line;
+        EXPECT_EQ(parsed.error(), reason) << line;
+    }
+}
+
 struct Refusal {
     std::string line;
     std::string reason;
@@ -108,6 +163,8 @@ TEST(RenderRequest, MalformedCommandLinesAreRefusedWithTheReason) {
         {"--lon 117 --data d -o x", "--lat and --lon are required"},
         {"--lat 36 --data d -o x", "--lat and --lon are required"},
         {"--lat 36 --lon 117 --data d", "-o is required"},
+        {"--place Bend --lat 36 --data d -o x", "--place and --lat/--lon exclude each other"},
+        {"--lon 117 --place Bend --data d -o x", "--place and --lat/--lon exclude each other"},
         {Required + " --lat", "--lat needs a value"},
         {Required + " --colour", "unknown argument --colour"},
         {"--lat 36N --lon 117 --data d -o x", "bad value for --lat: 36N"},
@@ -130,6 +187,104 @@ TEST(RenderRequest, MalformedCommandLinesAreRefusedWithTheReason) {
         {Required + " --view closeup --size 300x300",
          "a close-up is always 300x300; --size does not apply"},
         {Required + " --profiles", "--profiles applies to --view closeup only"},
+        {Required + " --contours 9", "bad value for --contours: 9"},
+        {Required + " --contours 10001", "bad value for --contours: 10001"},
+        {Required + " --contours 1,000", "bad value for --contours: 1,000"},
+        {Required + " --contours 500.5", "bad value for --contours: 500.5"},
+        {Required + " --blend soft", "bad value for --blend: soft"},
+    };
+    for (const Refusal& c : cases) {
+        const auto parsed = ParseRenderRequest(Words(c.line));
+        ASSERT_FALSE(parsed.ok()) << c.line;
+        // The reason, which may go on to say in brackets what the value must be.
+        EXPECT_EQ(parsed.error().substr(0, parsed.error().find(" (")), c.reason) << c.line;
+    }
+}
+
+// Positions are plain decimal numbers, as the viewer shows them: hexadecimal, exponents and
+// numbers beyond any latitude or longitude are refused, saying what is wanted.
+TEST(RenderRequest, PositionsArePlainDecimalNumbersWithinTheirRange) {
+    const std::vector<Refusal> cases{
+        {"--lat 0x28 --lon 117 -o x",
+         "bad value for --lat: 0x28 (degrees north, 30 to 50 on the map, as a decimal number such "
+         "as 39.5)"},
+        {"--lat 1e308 --lon 117 -o x",
+         "bad value for --lat: 1e308 (degrees north, 30 to 50 on the map, as a decimal number such "
+         "as 39.5)"},
+        {"--lat 36 --lon " + std::string(309, '9') + " -o x",
+         "bad value for --lon: " + std::string(309, '9') +
+             " (degrees west, 105 to 125 on the map, as a decimal number such as 122.25)"},
+        {"--lat 36 --lon 1.2.3 -o x",
+         "bad value for --lon: 1.2.3 (degrees west, 105 to 125 on the map, as a decimal number "
+         "such as 122.25)"},
+        {"--lat 36 --lon 117 -o x --focus-width 0x40",
+         "bad value for --focus-width: 0x40 (whole miles from 30 to 300)"},
+    };
+    for (const Refusal& c : cases) {
+        const auto parsed = ParseRenderRequest(Words(c.line));
+        ASSERT_FALSE(parsed.ok()) << c.line;
+        EXPECT_EQ(parsed.error(), c.reason) << c.line;
+    }
+    for (const char* line : {"--lat +36 --lon 117. -o x", "--lat .5e0 --lon 117 -o x"}) {
+        const auto parsed = ParseRenderRequest(Words(line));
+        EXPECT_EQ(parsed.ok(), std::string(line).find('e') == std::string::npos) << line;
+    }
+    const auto signs = ParseRenderRequest(Words("--lat +36.25 --lon 117. -o x"));
+    ASSERT_TRUE(signs.ok()) << signs.error();
+    EXPECT_DOUBLE_EQ(signs.value().latitude, 36.25);
+    EXPECT_DOUBLE_EQ(signs.value().longitude, 117.0);
+}
+
+// "--name=value" is "--name value", and "--" ends the options, after which nothing may follow.
+TEST(RenderRequest, OptionsTakeTheirValueAfterAnEqualsSignToo) {
+    const auto parsed = ParseRenderRequest(
+        Words("--lat=36.5 --lon=117 --size=640x480 --view=3d --data=d -o - --colors --"));
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    EXPECT_DOUBLE_EQ(parsed.value().latitude, 36.5);
+    EXPECT_EQ(parsed.value().width, 640);
+    EXPECT_EQ(parsed.value().view, RenderedView::Perspective);
+    EXPECT_EQ(parsed.value().dataDirectory, "d");
+    EXPECT_EQ(parsed.value().output, "-");
+    EXPECT_TRUE(parsed.value().colors);
+    const std::vector<Refusal> cases{
+        {Required + " --colors=yes", "--colors takes no value"},
+        {Required + " -- extra", "unexpected argument extra"},
+        {Required + " --size=", "bad value for --size:  (WxH, each from 1 to 8192 pixels)"},
+    };
+    for (const Refusal& c : cases) {
+        const auto refused = ParseRenderRequest(Words(c.line));
+        ASSERT_FALSE(refused.ok()) << c.line;
+        EXPECT_EQ(refused.error(), c.reason) << c.line;
+    }
+}
+
+TEST(RenderRequest, APathOrATrackIsDrawnAndItsProfileShown) {
+    const auto path = ParseRenderRequest(
+        Words("--path 36.606,118.063 36.5785,118.2923 --view profile --data d -o x"));
+    ASSERT_TRUE(path.ok()) << path.error();
+    ASSERT_EQ(path.value().path.size(), 2u);
+    EXPECT_DOUBLE_EQ(path.value().path[1].latitude, 36.5785);
+    EXPECT_DOUBLE_EQ(path.value().path[1].longitudeWest, 118.2923);
+    EXPECT_EQ(path.value().view, RenderedView::Profile);
+    EXPECT_FALSE(path.value().positionGiven) << "the focus goes to the path's middle";
+
+    const auto track = ParseRenderRequest(Words(Required + " --track hike.gpx"));
+    ASSERT_TRUE(track.ok()) << track.error();
+    EXPECT_EQ(track.value().track, "hike.gpx");
+    EXPECT_TRUE(track.value().positionGiven);
+    EXPECT_TRUE(ParseRenderRequest(Words(Required)).value().path.empty()) << "none by default";
+}
+
+TEST(RenderRequest, MalformedPathsAreRefusedWithTheReason) {
+    const std::vector<Refusal> cases{
+        {Required + " --path 36,118", "--path needs two positions or more: LAT,LON LAT,LON"},
+        {Required + " --path 36,118 37,-118", "bad value for --path: 37,-118"},
+        {Required + " --path 36,118 37", "bad value for --path: 37"},
+        {Required + " --path 36,118 37,118 --track t.gpx", "--path and --track exclude each other"},
+        {Required + " --view profile", "--view profile needs --path or --track"},
+        {"--track t.gpx --view profile --size 640x360 --data d -o x",
+         "the profile window is always 640x360; --size does not apply"},
+        {"--lat 36 --track t.gpx -o x", "--lat and --lon are required"},
     };
     for (const Refusal& c : cases) {
         const auto parsed = ParseRenderRequest(Words(c.line));
@@ -145,6 +300,9 @@ TEST(RenderRequest, TheViewshedTakesItsObserverInDegreesWest) {
     EXPECT_DOUBLE_EQ(parsed.value().viewshed->latitude, 36.5785);
     EXPECT_DOUBLE_EQ(parsed.value().viewshed->longitudeWest, 118.2923);
     EXPECT_FALSE(ParseRenderRequest(Words(Required)).value().viewshed.has_value());
+    const auto attached = ParseRenderRequest(Words(Required + " --viewshed=36.5785,118.2923"));
+    ASSERT_TRUE(attached.ok()) << attached.error();
+    EXPECT_DOUBLE_EQ(attached.value().viewshed->longitudeWest, 118.2923);
 
     const std::vector<Refusal> cases{
         {Required + " --viewshed 36.5", "bad value for --viewshed: 36.5"},
@@ -152,6 +310,9 @@ TEST(RenderRequest, TheViewshedTakesItsObserverInDegreesWest) {
         {Required + " --viewshed 36,5;118", "bad value for --viewshed: 36,5;118"},
         {Required + " --viewshed 36.5,118.3 --view 3d",
          "--viewshed shades the map: --view main or topo"},
+        {Required + " --path 36.6,118.1 36.5,118.3 --view profile --viewshed 36.5,118.3",
+         "--viewshed shades the map: --view main or topo"},
+        {Required + " --viewshed 3.65e1,118.3", "bad value for --viewshed: 3.65e1,118.3"},
     };
     for (const Refusal& c : cases) {
         const auto refused = ParseRenderRequest(Words(c.line));

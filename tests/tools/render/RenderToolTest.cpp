@@ -11,11 +11,16 @@
 #include <vector>
 
 #include "CommandIds.h"
+#include "DialogIds.h"
 #include "MainWindowFixture.h"
 #include "ProgramRun.h"
 #include "closeup/CloseUpWindow.h"
+#include "mainwin/ProfileWindow.h"
 #include "gdi/PngEncoding.h"
+#include "win/DialogSeam.h"
 #include "win/Messages.h"
+
+#include <zlib.h>
 
 namespace {
 
@@ -116,8 +121,44 @@ INSTANTIATE_TEST_SUITE_P(
             46.85f,
             121.76f,
             {cmd::LatLongMarkings, cmd::ShowCities, cmd::ShadingOnly},
-            "--lat 46.85 --lon 121.76 --view topo --markings --cities --palette shading"}),
+            "--lat 46.85 --lon 121.76 --view topo --markings --cities --palette shading"},
+        // The Sierra Nevada lit, in the main view's map and its coloured 3D view.
+        ViewerChoices{"MainViewLit",
+                      {},
+                      37.3f,
+                      118.8f,
+                      {cmd::AddColors, cmd::NaturalPalette, cmd::Hillshade},
+                      "--lat 37.3 --lon 118.8 --colors --palette natural --hillshade"}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// "whit" finds Mount Whitney first, the city table's label at 36.58 N 118.29 W, where Find Place
+// goes; a position typed there reads as the viewer reads it: 36 34.7 N 118 17.5 W.
+TEST_F(RenderTool, APlaceIsCentredAsFindPlaceCentresIt) {
+    Choose(window->HWindow, cmd::ShowCities);
+    window->GoToLocation(36.58f, 118.29f);
+    const ProgramRun run = Render("--place whit --cities");
+    EXPECT_NE(run.output.find("note: --place: Mount Whitney"), std::string::npos) << run.output;
+    EXPECT_EQ(Difference(Picture("--place whit --cities"), Repainted(window->HWindow)), "");
+    window->GoToLocation(36.578333f, 118.291667f);
+    EXPECT_EQ(Difference(Picture("--place '36 34.7 N 118 17.5 W' --cities"),
+                         Repainted(window->HWindow)),
+              "");
+}
+
+TEST_F(RenderTool, DrawsTheContoursAndScaleBarTheViewerDraws) {
+    Choose(window->HWindow, cmd::ExpandTopographicView);
+    window->GoToLocation(46.85f, 121.76f);
+    Choose(window->HWindow, cmd::Hillshade);
+    answers.Push([](win::ModalQuestion& q) {
+        win::test::PickListLine(q.dialog, dlg::contours::List, 3);  // 1,000 feet
+        return IDOK;
+    });
+    Choose(window->HWindow, cmd::ContourInterval);
+    EXPECT_EQ(
+        Difference(Picture("--lat 46.85 --lon 121.76 --view topo --hillshade --contours 1000"),
+                   Repainted(window->HWindow)),
+        "");
+}
 
 TEST_F(RenderTool, LooksTheWayTheViewerIsTurned) {
     window->GoToLocation(46.85f, 121.76f);
@@ -126,6 +167,174 @@ TEST_F(RenderTool, LooksTheWayTheViewerIsTurned) {
     EXPECT_EQ(Difference(Picture("--lat 46.85 --lon 121.76 --cities --look west"),
                          Repainted(window->HWindow)),
               "");
+}
+
+// Lake Tahoe at 39.1 N 120.05 W, colours on, turned as a drag or Shift with a bracket turns it.
+TEST_F(RenderTool, ATurnedHeadingIsWhatTheViewerShowsTurnedAsFar) {
+    window->GoToLocation(39.1f, 120.05f);
+    Choose(window->HWindow, cmd::AddColors);
+    Choose(window->HWindow, cmd::ShowCities);
+    window->TurnViewTo(30.0);
+    win::test::ProcessMessages();
+    EXPECT_EQ(Difference(Picture("--lat 39.1 --lon 120.05 --colors --cities --heading 30"),
+                         Repainted(window->HWindow)),
+              "");
+}
+
+TEST_F(RenderTool, HeadingsOnTheQuarterDirectionsAreTheirLooks) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "north"}, {"90", "east"}, {"180", "south"}, {"270", "west"}, {"-270", "east"}};
+    for (const auto& [heading, look] : cases) {
+        const std::string place = "--lat 41.4 --lon 122.2 --view 3d --colors --cities ";
+        EXPECT_EQ(
+            Difference(Picture(place + "--heading " + heading), Picture(place + "--look " + look)),
+            "")
+            << heading;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Animated PNG files read without the program's own encoder: chunks checked by their CRC, image
+// data inflated by zlib and unfiltered by every filter a PNG file may use.
+
+struct Chunk {
+    std::string type;
+    std::vector<std::uint8_t> data;
+};
+
+std::uint32_t BigEndian(const std::uint8_t* p) {
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+}
+
+// The file's chunks; fails the test on a bad signature, length or CRC.
+std::vector<Chunk> ChunksOf(const std::vector<std::uint8_t>& file) {
+    static const std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<Chunk> chunks;
+    if (file.size() < 8 || !std::equal(Signature, Signature + 8, file.begin())) {
+        ADD_FAILURE() << "no PNG signature";
+        return chunks;
+    }
+    std::size_t at = 8;
+    while (at + 12 <= file.size()) {
+        const std::uint32_t length = BigEndian(&file[at]);
+        if (at + 12 + length > file.size()) {
+            ADD_FAILURE() << "a chunk runs past the end";
+            break;
+        }
+        const std::uint8_t* type = &file[at + 4];
+        const uLong crc = crc32(0L, type, 4 + length);
+        EXPECT_EQ(crc, BigEndian(&file[at + 8 + length])) << "CRC of chunk " << chunks.size();
+        chunks.push_back(
+            {std::string(type, type + 4), std::vector<std::uint8_t>(type + 4, type + 4 + length)});
+        at += 12 + length;
+    }
+    EXPECT_EQ(at, file.size()) << "bytes after the last chunk";
+    return chunks;
+}
+
+int Paeth(int a, int b, int c) {
+    const int p = a + b - c;
+    const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+    return pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+}
+
+// An 8-bit RGB picture from its zlib stream.
+gdi::Bitmap Unpacked(const std::vector<std::uint8_t>& packed, int width, int height) {
+    const std::size_t stride = 1 + 3 * static_cast<std::size_t>(width);
+    std::vector<std::uint8_t> raw(stride * static_cast<std::size_t>(height));
+    uLongf size = static_cast<uLongf>(raw.size());
+    EXPECT_EQ(uncompress(raw.data(), &size, packed.data(), static_cast<uLong>(packed.size())),
+              Z_OK);
+    EXPECT_EQ(size, raw.size());
+    gdi::Bitmap picture(width, height);
+    std::vector<std::uint8_t> above(stride - 1, 0), row(stride - 1);
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* in = &raw[stride * static_cast<std::size_t>(y)];
+        for (std::size_t i = 0; i < stride - 1; ++i) {
+            const int a = i >= 3 ? row[i - 3] : 0, b = above[i], c = i >= 3 ? above[i - 3] : 0;
+            const int predictions[] = {0, a, b, (a + b) / 2, Paeth(a, b, c)};
+            EXPECT_LT(in[0], 5) << "filter of row " << y;
+            row[i] = static_cast<std::uint8_t>(in[1 + i] + predictions[in[0] % 5]);
+        }
+        for (int x = 0; x < width; ++x) {
+            const std::size_t i = 3 * static_cast<std::size_t>(x);
+            picture.setPixel(x, y, RGB(row[i], row[i + 1], row[i + 2]));
+        }
+        above = row;
+    }
+    return picture;
+}
+
+struct Animation {
+    std::uint32_t frames = 0;  // as acTL says
+    std::uint32_t plays = 0;
+    std::vector<gdi::Bitmap> pictures;
+    std::vector<std::uint32_t> sequence;  // of the fcTL and fdAT chunks, in file order
+    std::vector<double> delays;           // seconds
+};
+
+Animation AnimationOf(const std::vector<std::uint8_t>& file) {
+    Animation animation;
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> packed;
+    const auto endFrame = [&] {
+        if (!packed.empty()) animation.pictures.push_back(Unpacked(packed, width, height));
+        packed.clear();
+    };
+    for (const Chunk& chunk : ChunksOf(file)) {
+        const std::uint8_t* d = chunk.data.data();
+        if (chunk.type == "IHDR") {
+            width = static_cast<int>(BigEndian(d));
+            height = static_cast<int>(BigEndian(d + 4));
+            EXPECT_EQ(d[8], 8);
+            EXPECT_EQ(d[9], 2) << "RGB";
+        } else if (chunk.type == "acTL") {
+            animation.frames = BigEndian(d);
+            animation.plays = BigEndian(d + 4);
+        } else if (chunk.type == "fcTL") {
+            endFrame();
+            animation.sequence.push_back(BigEndian(d));
+            EXPECT_EQ(BigEndian(d + 4), static_cast<std::uint32_t>(width)) << "a whole frame";
+            EXPECT_EQ(BigEndian(d + 8), static_cast<std::uint32_t>(height));
+            EXPECT_EQ(BigEndian(d + 12), 0u);
+            EXPECT_EQ(BigEndian(d + 16), 0u);
+            animation.delays.push_back((d[20] << 8 | d[21]) / double(d[22] << 8 | d[23]));
+        } else if (chunk.type == "IDAT") {
+            packed.insert(packed.end(), chunk.data.begin(), chunk.data.end());
+        } else if (chunk.type == "fdAT") {
+            animation.sequence.push_back(BigEndian(d));
+            packed.insert(packed.end(), chunk.data.begin() + 4, chunk.data.end());
+        } else if (chunk.type == "IEND") {
+            endFrame();
+        }
+    }
+    return animation;
+}
+
+// Four frames turning 90 degrees from 10: each is the still picture of 10, 32.5, 55 and 77.5.
+TEST_F(RenderTool, AnAnimationsFramesAreThePicturesOfTheirHeadings) {
+    const std::string place = "--lat 41.4 --lon 122.2 --view 3d --colors --cities --size 400x300 ";
+    const ProgramRun run = Render(place + "--heading 10 --frames 4 --turn 90", "spin.png");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const std::vector<std::uint8_t> file = Bytes("spin.png");
+    const Animation animation = AnimationOf(file);
+    EXPECT_EQ(animation.frames, 4u);
+    EXPECT_EQ(animation.plays, 0u) << "over and over";
+    EXPECT_EQ(animation.sequence, (std::vector<std::uint32_t>{0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(animation.delays, (std::vector<double>{0.1, 0.1, 0.1, 0.1}));
+    ASSERT_EQ(animation.pictures.size(), 4u);
+    const char* headings[] = {"10", "32.5", "55", "77.5"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(Difference(animation.pictures[static_cast<std::size_t>(k)],
+                             Picture(place + "--heading " + headings[k])),
+                  "")
+            << "frame " << k;
+    // A reader of still pictures sees the first frame.
+    const auto still = gdi::DecodePng(file);
+    ASSERT_TRUE(still.has_value());
+    EXPECT_EQ(Difference(*still, animation.pictures[0]), "");
+    // And the frames differ from each other: the view has turned.
+    EXPECT_NE(Difference(animation.pictures[0], animation.pictures[1]), "");
 }
 
 TEST_F(RenderTool, ACloseUpIsTheWindowADoubleClickOnItsCellOpens) {
@@ -144,6 +353,21 @@ TEST_F(RenderTool, ACloseUpIsTheWindowADoubleClickOnItsCellOpens) {
     EXPECT_EQ(Difference(Picture("--lat 36.3 --lon 117 --view closeup --markings"),
                          Repainted(closeUp->HWindow)),
               "");
+}
+
+TEST_F(RenderTool, APathIsDrawnAndChartedAsTheViewerShowsIt) {
+    window->GoToLocation(36.59f, 118.18f);
+    window->ShowPath({{{36.606, 118.063}, {}}, {{36.5785, 118.2923}, {}}});
+    win::test::ProcessMessages();
+    const std::string path = "--lat 36.59 --lon 118.18 --path 36.606,118.063 36.5785,118.2923";
+    EXPECT_EQ(Difference(Picture(path), Repainted(window->HWindow)), "");
+    TProfileWindow* chart = OpenProfileWindow(*window);
+    ASSERT_NE(chart, nullptr);
+    const gdi::Bitmap profile = Picture(path + " --view profile");
+    EXPECT_EQ(profile.width(), 640);
+    EXPECT_EQ(Difference(profile, Repainted(chart->HWindow)), "");
+    // Without the path the same position is drawn as before.
+    EXPECT_NE(Difference(Picture(path), Picture("--lat 36.59 --lon 118.18")), "");
 }
 
 TEST_F(RenderTool, TheSizeAskedForIsTheWindowsClientArea) {
@@ -192,6 +416,10 @@ INSTANTIATE_TEST_SUITE_P(
                               "orovia-render: 36.30 N 126.00 W is not on the map"},
                       Failing{"LongitudeGivenEastNegative", "--lat 36.3 --lon -117", "", "kept.png",
                               "longitudes in degrees west"},
+                      Failing{"PlaceUnknown", "--place xyzzy", "", "kept.png",
+                              "orovia-render: no place matches \"xyzzy\""},
+                      Failing{"PlaceOffTheMap", "--place '36.3 N 117 E'", "", "kept.png",
+                              "orovia-render: 36.30 N -117.00 W is not on the map"},
                       Failing{"NoDataDirectory", "--lat 36.3 --lon 117", "missing", "kept.png",
                               "orovia-render: no data directory missing"},
                       Failing{"NoMapFilesThere", "--lat 36.3 --lon 117", "empty", "kept.png",

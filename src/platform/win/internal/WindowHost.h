@@ -150,19 +150,22 @@ public:
     void LayoutFrame();
     void ClientResized(int width, int height);
     void MouseMessage(UINT message, int x, int y);
-    // A key the window handles: the arrows, Escape and the brackets, or +, - and 0 with Ctrl.
-    void KeyMessage(UINT virtualKey, bool control);
+    // A key the window handles: the arrows, Escape and the brackets (also with Shift), or +, -
+    // and 0 with Ctrl.
+    void KeyMessage(UINT virtualKey, bool control, bool shift = false);
 
     // Each client pixel shown as a block of magnification x magnification; the frame follows.
     int magnification() const { return magnification_; }
+    // Brought down to what fits the screen's free area.
     void SetMagnification(int factor);
+    int LargestMagnification() const;
 
     // The text shown beside the pointer over the client area; empty when none is.
     const std::string& PointerTipText() const { return pointerTip_; }
     void SetPointerTipText(std::string text) { pointerTip_ = std::move(text); }
-    // The pointer moved over the client area, or left it.
+    // The pointer moved over the client area (with the left button held, or not), or left it.
     // With `shift` when Shift is held, as the move message's MK_SHIFT says.
-    void PointerMoved(int x, int y, bool shift);
+    void PointerMoved(int x, int y, bool leftHeld, bool shift);
     void PointerLeft();
     void CloseRequested();
 
@@ -180,6 +183,7 @@ private:
     void WaitUntilExposed();
     void SchedulePaint();
     void FillBackground(const RECT& area);
+    void KeepWithinScreen();
 
     TWindowsObject& owner_;
     HWND hwnd_;

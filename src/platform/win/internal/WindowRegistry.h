@@ -6,6 +6,8 @@
 
 #include "win/WinTypes.h"
 
+class QObject;
+
 namespace win {
 
 class WindowHost;
@@ -23,6 +25,8 @@ HMENU MenuHandleOf(HWND window);
 
 // True while a message is being handled (a window closed then goes when the loop next runs).
 bool IsHandlingMessage();
+// Deletes `object` from the message loop once no message is being handled any more.
+void DeleteWhenHandled(QObject* object);
 
 // True during win::Pause: the program is busy and its windows get nothing.
 bool IsPaused();

@@ -1,5 +1,5 @@
 #pragma once
-// Reading one map file from disk for export: its samples, or why the file cannot serve.
+// Reading one map file from disk: its samples, or why the file cannot serve.
 
 #include <cstdint>
 #include <filesystem>
@@ -9,7 +9,7 @@
 
 #include "fileio/Result.h"
 
-namespace orovia::exporting {
+namespace orovia::import {
 
 // Whether `bytes` is a whole map file: codes that give exactly 300 rows of 600 samples, none
 // running past the end of its row, and none cut off by the end of the file. The failure says
@@ -22,4 +22,4 @@ fileio::Status CheckMapFileBytes(std::span<const std::uint8_t> bytes);
 fileio::Result<std::optional<std::vector<std::uint8_t>>> ReadMapFileSamples(
     const std::filesystem::path& path);
 
-}  // namespace orovia::exporting
+}  // namespace orovia::import

@@ -1,4 +1,4 @@
-#include "MapFileReading.h"
+#include "import/MapFileReading.h"
 
 #include <cerrno>
 #include <cstring>
@@ -10,7 +10,7 @@
 #include "terrain/MapCodes.h"
 #include "terrain/MapFileDecoder.h"
 
-namespace orovia::exporting {
+namespace orovia::import {
 
 namespace {
 
@@ -92,4 +92,4 @@ fileio::Result<std::optional<std::vector<std::uint8_t>>> ReadMapFileSamples(cons
     return std::optional{DecodeMapFileBytes(bytes)};
 }
 
-}  // namespace orovia::exporting
+}  // namespace orovia::import
