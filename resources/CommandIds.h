@@ -33,6 +33,9 @@ constexpr UINT FindPlace = 140;
 constexpr UINT DrawPath = 141;
 constexpr UINT OpenTrack = 142;
 constexpr UINT ClearPath = 143;
+constexpr UINT Viewshed = 144;
+constexpr UINT ObserverHeight = 145;
+constexpr UINT ClearViewshed = 146;
 constexpr UINT Hillshade = 150;
 constexpr UINT ContourInterval = 151;
 

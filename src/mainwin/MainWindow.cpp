@@ -26,6 +26,7 @@ const win::ResponseTable<TMainWindow> TMainWindow::Responses{
     OnMessage(WM_KEYDOWN, &TMainWindow::KeyPressed),
     OnMessage(WM_MOUSEMOVE, &TMainWindow::PointerMoved),
     OnMessage(WM_CLOSE, &TMainWindow::CloseRequested),
+    OnMessage(WM_FOLLOWPOINTER, &TMainWindow::FollowPointer),
     // File
     OnCommand(cmd::CopyToClipboard, &TMainWindow::CmCopyToClipboard),
     OnCommand(cmd::Exit, &TMainWindow::CmExit),
@@ -62,6 +63,9 @@ const win::ResponseTable<TMainWindow> TMainWindow::Responses{
     OnCommand(cmd::DrawPath, &TMainWindow::CmDrawPath),
     OnCommand(cmd::OpenTrack, &TMainWindow::CmOpenTrack),
     OnCommand(cmd::ClearPath, &TMainWindow::CmClearPath),
+    OnCommand(cmd::Viewshed, &TMainWindow::CmViewshed),
+    OnCommand(cmd::ObserverHeight, &TMainWindow::CmObserverHeight),
+    OnCommand(cmd::ClearViewshed, &TMainWindow::CmClearViewshed),
 };
 
 bool TMainWindow::Respond(TMessage& msg) {

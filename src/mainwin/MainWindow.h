@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "ViewshedShading.h"
 #include "palette/Palettes.h"
 #include "render/MainWindowState.h"
 #include "render/OverviewImage.h"
@@ -88,6 +89,11 @@ public:
     void SetHillshade(bool on);
     void SetContourInterval(int feet);
 
+    // Shades on the map what cannot be seen from a latitude and longitude (degrees N and W) of
+    // the loaded sheet, as a press on the map after Terrain > Viewshed does; false, and nothing
+    // shown, for a position off the sheet.
+    bool ShowViewshedAt(double latitude, double longitudeWest);
+
     // The demonstration, after the user agrees to it; it leaves the state it reached.
     void RunDemo();
     // Writes a caption at the foot of the display area and pauses three to four seconds.
@@ -108,6 +114,8 @@ public:
     void PointerMoved(TMessage& msg);
     // Closing the window through its frame is the same request as Exit.
     void CloseRequested(TMessage& msg);
+    // The newest pointer position moved to with Shift carries the viewshed's observer.
+    void FollowPointer(TMessage& msg);
 
     // Command handlers, by menu, in the menu's order; each menu's in the file of its name.
     // File (FileCommands.cpp)
@@ -146,6 +154,9 @@ public:
     void CmDrawPath(TMessage& msg);
     void CmOpenTrack(TMessage& msg);
     void CmClearPath(TMessage& msg);
+    void CmViewshed(TMessage& msg);
+    void CmObserverHeight(TMessage& msg);
+    void CmClearViewshed(TMessage& msg);
 
     // The path drawn or opened, on the maps and in the profile window (PathDrawing.cpp).
     ShownPath Path;
@@ -162,6 +173,7 @@ public:
 
     HMENU MenuHandle;
     OverviewImage Overview;
+    ViewshedShading Shading;
 
     // Open to reading, so that the menu and its handlers can be checked against each other.
     static const win::ResponseTable<TMainWindow> Responses;
@@ -196,6 +208,16 @@ private:
     bool PathPress(int x, int y);
     bool PathKey(WPARAM key);
     void EndPathDrawing(bool keep);
+    // The viewshed on the map (ViewshedShading.cpp).
+    void StartViewshed();
+    void ClearViewshed();
+    void AskObserverHeight();
+    void ReadObserverHeight();
+    // A press at (x, y) while picking: true when it lies on the map and picked the observer.
+    bool PickViewshedObserver(int x, int y);
+    void FollowWithViewshed(int x, int y);
+    void WorkOutViewshed(double row, double column);
+    void KeepViewshedCurrent();
 
     bool turnShowPending_ = false;
     struct TurnDrag {

@@ -58,6 +58,7 @@ constexpr Zone LegendSwatch{50, 10, 80, 370};
 void TMainWindow::ButtonPressed(TMessage& msg) {
     const int x = msg.LParamLo();
     const int y = msg.LParamHi();
+    if (Shading.picking && PickViewshedObserver(x, y)) return;
     if (Path.drawing && PathPress(x, y)) return;
     if (ExpandedTopo) {
         PressInExpandedMap(x, y);

@@ -32,6 +32,7 @@ void TMainWindow::PointerMoved(TMessage& msg) {
     const int x = static_cast<std::int16_t>(msg.LParamLo());
     const int y = static_cast<std::int16_t>(msg.LParamHi());
     if ((msg.WParam & MK_LBUTTON) && DragTurn(x)) return;
+    if ((msg.WParam & MK_SHIFT) && Shading.Active()) FollowWithViewshed(x, y);
     if (const auto text = GroundUnder(*this, x, y)) {
         ShowPointerTip(HWindow, x, y, *text);
     } else {

@@ -12,6 +12,7 @@
 #include "win/DeviceContext.h"
 
 void TMainWindow::Paint(HDC dc, PAINTSTRUCT&) {
+    KeepViewshedCurrent();
     Redraw(RedrawControlStrip);
     if (Expanded3D) {
         Redraw(Redraw3DView);
@@ -45,6 +46,7 @@ void TMainWindow::DrawGroup(HDC dc, std::int16_t code) {
             DrawLocatorMap(dc, *this);
             break;
         case RedrawTopoView:
+            KeepViewshedCurrent();
             if (!Expanded3D) {
                 DrawTopoView(dc, *this, Overview.surface, HWindow);
                 DrawPathOnMap(dc, *this, Path);

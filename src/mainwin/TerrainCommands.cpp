@@ -22,6 +22,18 @@ void TMainWindow::CmClearPath(TMessage&) {
     ClearPath();
 }
 
+void TMainWindow::CmViewshed(TMessage&) {
+    StartViewshed();
+}
+
+void TMainWindow::CmObserverHeight(TMessage&) {
+    AskObserverHeight();
+}
+
+void TMainWindow::CmClearViewshed(TMessage&) {
+    ClearViewshed();
+}
+
 void TMainWindow::CmHillshade(TMessage&) {
     SetHillshade(!ShowHillshade);
 }

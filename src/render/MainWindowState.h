@@ -12,6 +12,8 @@
 #include "view/Rect16.h"
 #include "view/ViewState.h"
 
+class Viewshed;
+
 struct MainWindowState : ViewState, PaletteSelection {
     // Client area size in pixels; 587 x 374 until the first size message.
     std::int16_t ClientWidth = 587;
@@ -49,4 +51,10 @@ struct MainWindowState : ViewState, PaletteSelection {
     // Display mode: both 0 is the main view; never both 1.
     std::int16_t Expanded3D = 0;
     std::int16_t ExpandedTopo = 0;
+
+    // What the topographic map shades as hidden from the observer (fractional samples of the
+    // loaded sheet); none when null.
+    const Viewshed* ShownViewshed = nullptr;
+    double ObserverRow = 0;
+    double ObserverColumn = 0;
 };

@@ -8,6 +8,7 @@
 #include "MarkingStyle.h"
 #include "Readouts.h"
 #include "ScaleBar.h"
+#include "ViewshedShade.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
 #include "terrain/GridArithmetic.h"
@@ -92,6 +93,8 @@ void DrawTopoView(HDC dc, const MainWindowState& state, HDC overview, HWND windo
     const Rect16& t = state.TopoRect;
     StretchBlt(dc, t.left, t.top, t.right - t.left, t.bottom - t.top, overview, 0, 0, OverviewShown,
                OverviewShown, SRCCOPY);
+    if (state.ShownViewshed)
+        ShadeHiddenGround(dc, t, *state.ShownViewshed, state.ObserverRow, state.ObserverColumn);
     DrawContours(dc, state);
     if (state.ShowMarkings) DrawMarkings(dc, state);
     if (!state.ExpandedTopo) {

@@ -1,5 +1,6 @@
 #pragma once
-// The topographic view: the overview image stretched into TopoRect, with optional lines at every
+// The topographic view: the overview image stretched into TopoRect, the samples hidden from an
+// observer shaded over it when a viewshed is shown, with optional lines at every
 // whole degree, the focus frame (main view) or the city labels and cell marker (expanded view),
 // and a black frame. The focus frame and the cell marker are drawn by exclusive-or, so drawing
 // either twice leaves the panel as it was.

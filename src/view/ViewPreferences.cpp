@@ -66,6 +66,8 @@ void ReadLine(std::string_view line, ViewPreferences& preferences) {
         ReadContours(value, preferences);
     } else if (name == "heading") {
         ReadHeading(value, preferences);
+    } else if (name == "observer-height") {
+        if (const auto metres = ObserverMetresNumber(value)) preferences.observerMetres = *metres;
     }
 }
 
@@ -103,6 +105,11 @@ std::string FormatViewPreferences(const ViewPreferences& preferences) {
     if (preferences.hillshade) text += "hillshade on\n";
     if (preferences.contourFeet)
         text += "contours " + std::to_string(preferences.contourFeet) + "\n";
+    if (preferences.observerMetres != DefaultObserverMetres) {
+        char number[32];
+        const auto end = std::to_chars(number, number + sizeof number, preferences.observerMetres);
+        text += "observer-height " + std::string(number, end.ptr) + "\n";
+    }
     return text;
 }
 
@@ -144,6 +151,22 @@ bool IsContourInterval(int feet) {
     for (const int offered : ContourIntervals)
         if (feet == offered) return true;
     return false;
+}
+
+fileio::Status KeepObserverHeight(double metres, const char* path) {
+    return Kept(path, [metres](ViewPreferences& kept) { kept.observerMetres = metres; });
+}
+
+std::optional<double> ObserverMetresNumber(std::string_view text) {
+    std::string plain(Trimmed(text));
+    if (const auto comma = plain.find(','); comma != std::string::npos) plain[comma] = '.';
+    double metres = 0;
+    const char* end = plain.data() + plain.size();
+    const auto [stop, error] = std::from_chars(plain.data(), end, metres);
+    if (plain.empty() || error != std::errc{} || stop != end || !(metres >= 0) ||
+        metres > MaxObserverMetres)
+        return std::nullopt;
+    return metres;
 }
 
 std::optional<int> ZoomNumber(std::string_view text) {

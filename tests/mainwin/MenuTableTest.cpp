@@ -87,6 +87,41 @@ TEST(ZelkMenu, FoundByNameInAnyCase) {
     EXPECT_EQ(win::FindMenuTemplate("zelk2"), nullptr);
 }
 
+// The Terrain menu's groups, each kept apart by a separator, in this order; written out here
+// rather than read from the menu, so that a group lost or misplaced shows.
+TEST(ZelkMenu, TheTerrainMenuHoldsItsGroupsInOrder) {
+    struct Row {
+        const char* text;  // "-" for a separator
+        const char* shortcut;
+    };
+    const Row expected[] = {{"&Find Place...", "Ctrl+F"},
+                            {"-", ""},
+                            {"Draw &Path", "Ctrl+P"},
+                            {"&Open Track...", "Ctrl+O"},
+                            {"&Clear Path", "Ctrl+Shift+P"},
+                            {"-", ""},
+                            {"&Viewshed", "Ctrl+E"},
+                            {"Observer &Height...", "Ctrl+Alt+E"},
+                            {"C&lear Viewshed", "Ctrl+Shift+E"},
+                            {"-", ""},
+                            {"&Hillshade", "Ctrl+H"},
+                            {"Contour &Interval...", "Ctrl+L"}};
+    const auto& popups = ZelkMenu().popups;
+    const auto terrain = std::find_if(popups.begin(), popups.end(),
+                                      [](const auto& popup) { return popup.text == "&Terrain"; });
+    ASSERT_NE(terrain, popups.end());
+    ASSERT_NE(terrain, popups.begin());
+    EXPECT_EQ((terrain - 1)->text, "&Palette");
+    ASSERT_NE(terrain + 1, popups.end());
+    EXPECT_EQ((terrain + 1)->text, "&Help");
+    ASSERT_EQ(terrain->items.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const win::MenuItemTemplate& item = terrain->items[i];
+        EXPECT_EQ(item.isSeparator() ? "-" : item.text, expected[i].text) << "row " << i;
+        EXPECT_EQ(item.shortcut, expected[i].shortcut) << "row " << i;
+    }
+}
+
 TEST_F(MainWindowTest, MenuBarShowsTheMenuOfTheResources) {
     std::vector<MenuRow> resource = Flatten(ZelkMenu());
     const auto shown = win::test::ShownMenu(window->HWindow);

@@ -11,6 +11,8 @@
 #include "OptionText.h"
 #include "ProfileExport.h"
 #include "SheetMosaic.h"
+#include "SightExport.h"
+#include "TypedPosition.h"
 
 namespace orovia::exporting {
 
@@ -22,6 +24,8 @@ const char* const ExportUsage =
     "       orovia-export [--data DIR] --profile-track FILE.gpx -o FILE.csv\n"
     "       orovia-export [--data DIR] [--bounds W S E N] --hillshade -o FILE.tif\n"
     "       orovia-export [--data DIR] [--bounds W S E N] --contours FEET -o FILE.gpkg|.geojson\n"
+    "       orovia-export [--data DIR] --viewshed LAT,LON [--observer-height M]\n"
+    "                     [--target-height M] [--max-distance KM] -o FILE.tif\n"
     "       orovia-export --help | --version\n"
     "\n"
     "Writes the map files of DIR (35115.dat ... 50125.dat) as one GeoTIFF of heights in metres\n"
@@ -57,6 +61,15 @@ const char* const ExportUsage =
     "  --profile LAT,LON LAT,LON ...   the path's positions, e.g. 36.606,118.063\n"
     "  --profile-track FILE            a GPX file (track, else route, else waypoints) or KML\n"
     "                                  LineString\n"
+    "\n"
+    "With --viewshed it writes instead what can be seen from a point, on the grid the heights of\n"
+    "the map file holding it are written on: 255 where the ground can be seen, 0 where it\n"
+    "cannot, 128 (no data) beyond the greatest distance. The earth's curve and the air's\n"
+    "refraction are allowed for as gdal_viewshed does (curvature coefficient 0.85714).\n"
+    "  --viewshed LAT,LON      the observer: degrees north, degrees west (36.5785,118.2923)\n"
+    "  --observer-height M     the eye above the ground in metres (2)\n"
+    "  --target-height M       what must be seen, above the ground, in metres (0)\n"
+    "  --max-distance KM       only this far from the observer (the whole map file)\n"
     "\n"
     "--name=VALUE is taken as --name VALUE.\n";
 
@@ -120,6 +133,44 @@ fileio::Status SetSolidOption(const SolidOption& option, const std::string& text
     return {};
 }
 
+// A metre or kilometre figure of the sight options: a plain number, not negative, or more than 0
+// when `mustExceedZero`.
+fileio::Result<double> ParseSightFigure(const std::string& option, const std::string& text,
+                                        bool mustExceedZero) {
+    const auto value = ParseNumber(text);
+    if (!value) return Failure{option + ": " + text + " is not a number"};
+    if (mustExceedZero ? *value <= 0 : *value < 0)
+        return Failure{option + ": " + text + (mustExceedZero ? " must be more than 0"
+                                                               : " must not be negative")};
+    return *value;
+}
+
+bool IsSightFigure(const std::string& option) {
+    return option == "--observer-height" || option == "--target-height" ||
+           option == "--max-distance";
+}
+
+// One of the options of --viewshed with its value, into `sight`.
+fileio::Status ReadSightOption(const std::string& option, const std::string& value,
+                               SightExport& sight) {
+    if (option == "--viewshed") {
+        const auto reading = orovia::tools::ParseTypedPosition(option, value);
+        if (!reading.position) return Failure{reading.error};
+        sight.latitude = reading.position->latitude;
+        sight.longitudeWest = reading.position->longitudeWest;
+        if (!FileHolding(sight.latitude, sight.longitudeWest))
+            return Failure{"--viewshed: the point lies outside the map files' (30 to 50 N, 105 "
+                           "to 125 W)"};
+        return {};
+    }
+    auto figure = ParseSightFigure(option, value, option == "--max-distance");
+    if (!figure.ok()) return Failure{figure.error()};
+    (option == "--observer-height" ? sight.observerMetres
+     : option == "--target-height" ? sight.targetMetres
+                                   : sight.maxKilometres) = figure.value();
+    return {};
+}
+
 // "--name=value" is taken as "--name value"; after "--" nothing is an option, and the export
 // takes nothing else.
 fileio::Result<std::vector<std::string>> SplitOptions(const std::vector<std::string>& arguments) {
@@ -142,6 +193,8 @@ fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>&
     ExportRequest request;
     SolidSize size;
     bool solid = false, sized = false;
+    SightExport sight;
+    bool viewshedGiven = false, sightOptionGiven = false;
     const auto splitOrFailure = SplitOptions(arguments);
     if (!splitOrFailure.ok()) return Failure{splitOrFailure.error()};
     const std::vector<std::string>& split = splitOrFailure.value();
@@ -175,6 +228,12 @@ fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>&
                 return Failure{"--contours: " + split[i] +
                                " is not a whole number of feet from 10 to 10000"};
             request.contourFeet = static_cast<int>(*feet);
+        } else if (a == "--viewshed" || IsSightFigure(a)) {
+            if (left < 1 || split[i + 1].empty()) return Failure{a + " needs a value"};
+            if (a == "--viewshed") viewshedGiven = true;
+            if (auto read = ReadSightOption(a, split[++i], sight); !read.ok())
+                return Failure{read.error()};
+            sightOptionGiven = sightOptionGiven || a != "--viewshed";
         } else if (!a.empty() && a[0] == '-') {
             return Failure{"unknown option " + a};
         } else {
@@ -183,6 +242,15 @@ fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>&
     }
     if (request.output.empty()) return Failure{"-o FILE is required"};
     if (sized && !solid) return Failure{"--width-mm, --exaggeration and --base-mm need --stl"};
+    if (sightOptionGiven && !viewshedGiven)
+        return Failure{"--observer-height, --target-height and --max-distance need --viewshed"};
+    if (viewshedGiven) {
+        if (solid || request.hillshade || request.contourFeet)
+            return Failure{"--viewshed excludes --stl, --hillshade and --contours"};
+        if (request.bounds)
+            return Failure{"--viewshed covers the map file holding its point: leave out --bounds"};
+        request.viewshed = sight;
+    }
     if (solid) {
         if (!request.bounds) return Failure{"--stl needs --bounds W S E N: the area to print"};
         request.solid = size;

@@ -8,6 +8,7 @@
 #include "ExportShade.h"
 #include "HeightsGeoTiff.h"
 #include "SheetMosaic.h"
+#include "SightExport.h"
 
 namespace orovia::exporting {
 
@@ -77,6 +78,8 @@ HeightBlock SamplesWithin(const import::SampleGrid& grid, const std::vector<floa
 }
 
 fileio::Result<ExportReport> RunExport(const ExportRequest& request) {
+    if (request.viewshed) return RunSightExport(request.dataDirectory, *request.viewshed,
+                                                request.output);
     const std::vector<LatticeFile> files =
         request.bounds ? SheetsCovering(*request.bounds)
                        : std::vector<LatticeFile>(import::AllLatticeFiles().begin(),

@@ -1,6 +1,6 @@
 #pragma once
 // The whole export: the map files of a directory out as one GeoTIFF of heights in metres, of
-// their hillshade, or as their contour lines.
+// their hillshade or of what can be seen from a point, or as their contour lines.
 
 #include <optional>
 #include <string>
@@ -12,6 +12,15 @@
 
 namespace orovia::exporting {
 
+// What can be seen from a point, on the grid of the map file that holds it.
+struct SightExport {
+    double latitude = 0;       // degrees N
+    double longitudeWest = 0;  // degrees W
+    double observerMetres = 2;
+    double targetMetres = 0;
+    double maxKilometres = 0;  // 0 for the whole map file
+};
+
 struct ExportRequest {
     std::string dataDirectory;
     std::optional<import::GeoBounds> bounds;  // every map file when left out
@@ -22,6 +31,8 @@ struct ExportRequest {
     // lines every contourFeet feet (a vector file); at most one of them.
     bool hillshade = false;
     int contourFeet = 0;
+    // What can be seen from a point, as a GeoTIFF in place of the heights; it excludes the rest.
+    std::optional<SightExport> viewshed = std::nullopt;
 };
 
 struct ExportReport {
@@ -40,7 +51,8 @@ HeightBlock SamplesWithin(const import::SampleGrid& grid, const std::vector<floa
                           const import::GeoBounds& bounds);
 
 // Reads the map files the request covers and writes the file: the heights, their shade or
-// contours, or the solid. Nothing is written when a file cannot be read or none is there.
+// contours, the solid, or what can be seen from the request's point. Nothing is written when a
+// file cannot be read or none is there.
 fileio::Result<ExportReport> RunExport(const ExportRequest& request);
 
 }  // namespace orovia::exporting

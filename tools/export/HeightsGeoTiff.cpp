@@ -104,4 +104,10 @@ fileio::Status WriteShadeGeoTiff(const std::string& path, const import::SampleGr
         path, grid, BandValues{shade.data(), GDT_Byte, NoShade, "", "multidirectional hillshade"});
 }
 
+fileio::Status WriteSightGeoTiff(const std::string& path, const import::SampleGrid& grid,
+                                 const std::vector<std::uint8_t>& sight, std::uint8_t noData) {
+    return WriteLatticeGeoTiff(
+        path, grid, BandValues{sight.data(), GDT_Byte, static_cast<double>(noData), "", "seen"});
+}
+
 }  // namespace orovia::exporting

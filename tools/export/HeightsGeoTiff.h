@@ -1,5 +1,6 @@
 #pragma once
-// Writing heights, or their shade, on the lattice as a GeoTIFF that GIS tools read.
+// Writing heights, their shade, or what can be seen, on the lattice as GeoTIFFs that GIS tools
+// read.
 
 #include <gdal.h>
 
@@ -22,6 +23,11 @@ fileio::Status WriteHeightsGeoTiff(const std::string& path, const import::Sample
 // The same lattice as one band of bytes: each sample's hillshade, 1 to 255, 0 declared as no data.
 fileio::Status WriteShadeGeoTiff(const std::string& path, const import::SampleGrid& grid,
                                  const std::vector<std::uint8_t>& shade);
+
+// Writes `sight` (row by row over `grid`) as a one-band 8-bit GeoTIFF on exactly the grid, and
+// with the same georeferencing, that WriteHeightsGeoTiff gives the heights; `noData` declared.
+fileio::Status WriteSightGeoTiff(const std::string& path, const import::SampleGrid& grid,
+                                 const std::vector<std::uint8_t>& sight, std::uint8_t noData);
 
 // Places a dataset of grid.columns x grid.rows pixels on the lattice as the GeoTIFFs are placed:
 // latitude and longitude (EPSG:4326), each pixel centred on its sample.

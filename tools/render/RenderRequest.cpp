@@ -8,6 +8,7 @@
 
 #include "NumberText.h"
 #include "OptionText.h"
+#include "TypedPosition.h"
 
 const char* const RenderUsage =
     "usage: orovia-render --lat DEG --lon DEG | --place NAME [--focus-width MILES]\n"
@@ -18,7 +19,7 @@ const char* const RenderUsage =
     "                     [--look north|east|south|west | --heading DEG]\n"
     "                     [--frames N [--turn DEG]] [--path LAT,LON LAT,LON ... | --track "
     "FILE.gpx]\n"
-    "                     [--size WxH] [--data DIR] -o OUT.png\n"
+    "                     [--size WxH] [--viewshed LAT,LON] [--data DIR] -o OUT.png\n"
     "       orovia-render --help | --version\n"
     "\n"
     "Draws what the viewer would show and writes it as a PNG file. Longitudes are degrees west.\n"
@@ -150,6 +151,9 @@ std::optional<std::string> Incomplete(const RenderRequest& request, bool latitud
         return "a close-up is always 300x300; --size does not apply";
     if (request.profiles && request.view != RenderedView::CloseUp)
         return "--profiles applies to --view closeup only";
+    if (request.viewshed && request.view != RenderedView::Main &&
+        request.view != RenderedView::Topographic)
+        return "--viewshed shades the map: --view main or topo";
     if (request.frames > 1 &&
         (request.view == RenderedView::Topographic || request.view == RenderedView::CloseUp))
         return "--frames turns the 3D view: --view main or 3d";
@@ -255,6 +259,14 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
         {"--size",
          [&](const std::string& v) {
              return sizeGiven = ParseSize(v, request.width, request.height);
+         }},
+        {"--viewshed",
+         [&](const std::string& v) {
+             const auto reading = orovia::tools::ParseTypedPosition("--viewshed", v);
+             if (reading.position)
+                 request.viewshed =
+                     SightPoint{reading.position->latitude, reading.position->longitudeWest};
+             return reading.position.has_value();
          }},
         {"--data",
          [&](const std::string& v) {

@@ -15,6 +15,12 @@
 enum class RenderedView { Main, Perspective, Topographic, CloseUp, Profile };
 enum class RenderedPalette { HighContrast, Natural, ShadingOnly, File };
 
+// An observer whose viewshed the map shades, as the viewer's Terrain > Viewshed does.
+struct SightPoint {
+    double latitude = 0;       // degrees N
+    double longitudeWest = 0;  // degrees W
+};
+
 struct RenderRequest {
     double latitude = 0.0;   // degrees N
     double longitude = 0.0;  // degrees W
@@ -43,6 +49,7 @@ struct RenderRequest {
     std::vector<GeoPoint> path;
     std::string track;
     bool positionGiven = true;  // else the focus goes to the path's middle
+    std::optional<SightPoint> viewshed = std::nullopt;
 
     // An animation whose focus follows the track, looking along it, instead of turning.
     bool FollowsTrack() const { return frames > 1 && !track.empty(); }

@@ -368,6 +368,10 @@ fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& asked) {
     if (!app.Start()) return Failure{"the viewer's window could not be made"};
     auto& window = static_cast<TMainWindow&>(*app.MainWindow);
 
+    if (request.viewshed &&
+        !window.ShowViewshedAt(request.viewshed->latitude, request.viewshed->longitudeWest))
+        return Failure{"--viewshed: the observer lies off the sheet drawn for " +
+                       PositionText(request)};
     HWND shown = window.HWindow;
     if (!path.empty()) {
         if (const auto drawn = ShowRequestedPath(window, path); !drawn.ok())

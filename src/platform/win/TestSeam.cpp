@@ -173,14 +173,26 @@ void PressShownAt(HWND window, int x, int y) {
     SendMouse(window, QEvent::MouseButtonRelease, x, y);
 }
 
-void MovePointerTo(HWND window, int x, int y) {
+namespace {
+
+void MovePointer(HWND window, int x, int y, Qt::KeyboardModifiers modifiers) {
     WindowHost* host = FindWindowHost(window);
     if (!host || !host->client()) return;
     const int n = GetMagnification(window);
     const QPointF local(x * n + n / 2, y * n + n / 2);
     QMouseEvent move(QEvent::MouseMove, local, host->client()->mapToGlobal(local), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+                     Qt::NoButton, modifiers);
     QCoreApplication::sendEvent(host->client(), &move);
+}
+
+}  // namespace
+
+void MovePointerTo(HWND window, int x, int y) {
+    MovePointer(window, x, y, Qt::NoModifier);
+}
+
+void MovePointerWithShiftTo(HWND window, int x, int y) {
+    MovePointer(window, x, y, Qt::ShiftModifier);
 }
 
 void PressDownAt(HWND window, int x, int y) {

@@ -105,6 +105,8 @@ void PostClientKey(HWND window, UINT virtualKey);
 
 // The pointer moved to a client pixel over the window's client area, no button held.
 void MovePointerTo(HWND window, int x, int y);
+// The same with Shift held down.
+void MovePointerWithShiftTo(HWND window, int x, int y);
 // A drag with the left button: pressed at a client pixel, moved to others with the button held,
 // and released.
 void PressDownAt(HWND window, int x, int y);

@@ -95,6 +95,7 @@ constexpr WPARAM SIZE_MAXIMIZED = 2;
 
 // Mouse key state (wParam of mouse messages).
 constexpr WPARAM MK_LBUTTON = 0x0001;
+constexpr WPARAM MK_SHIFT = 0x0004;
 
 // Window class styles.
 constexpr UINT CS_VREDRAW = 0x0001;

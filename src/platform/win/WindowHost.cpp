@@ -174,7 +174,8 @@ void ClientWidget::keyPressEvent(QKeyEvent* event) {
 
 void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = ClientPoint(event);
-    host_.PointerMoved(p.x(), p.y(), (event->buttons() & Qt::LeftButton) != 0);
+    host_.PointerMoved(p.x(), p.y(), (event->buttons() & Qt::LeftButton) != 0,
+                       (event->modifiers() & Qt::ShiftModifier) != 0);
 }
 
 void ClientWidget::leaveEvent(QEvent*) {
@@ -537,9 +538,10 @@ void WindowHost::MouseMessage(UINT message, int x, int y) {
     if (hwnd_ && InputEnabled()) SendMessage(hwnd_, message, MK_LBUTTON, MAKELPARAM(x, y));
 }
 
-void WindowHost::PointerMoved(int x, int y, bool leftHeld) {
+void WindowHost::PointerMoved(int x, int y, bool leftHeld, bool shift) {
     if (hwnd_ && InputEnabled())
-        SendMessage(hwnd_, WM_MOUSEMOVE, leftHeld ? MK_LBUTTON : 0, MAKELPARAM(x, y));
+        SendMessage(hwnd_, WM_MOUSEMOVE, (leftHeld ? MK_LBUTTON : 0) | (shift ? MK_SHIFT : 0),
+                    MAKELPARAM(x, y));
 }
 
 void WindowHost::PointerLeft() {

@@ -330,6 +330,34 @@ TEST(RenderRequest, FramesAlongATrackFollowIt) {
     }
 }
 
+TEST(RenderRequest, TheViewshedTakesItsObserverInDegreesWest) {
+    const auto parsed = ParseRenderRequest(Words(Required + " --viewshed 36.5785,118.2923"));
+    ASSERT_TRUE(parsed.ok()) << parsed.error();
+    ASSERT_TRUE(parsed.value().viewshed.has_value());
+    EXPECT_DOUBLE_EQ(parsed.value().viewshed->latitude, 36.5785);
+    EXPECT_DOUBLE_EQ(parsed.value().viewshed->longitudeWest, 118.2923);
+    EXPECT_FALSE(ParseRenderRequest(Words(Required)).value().viewshed.has_value());
+    const auto attached = ParseRenderRequest(Words(Required + " --viewshed=36.5785,118.2923"));
+    ASSERT_TRUE(attached.ok()) << attached.error();
+    EXPECT_DOUBLE_EQ(attached.value().viewshed->longitudeWest, 118.2923);
+
+    const std::vector<Refusal> cases{
+        {Required + " --viewshed 36.5", "bad value for --viewshed: 36.5"},
+        {Required + " --viewshed 36.5,-118.3", "bad value for --viewshed: 36.5,-118.3"},
+        {Required + " --viewshed 36,5;118", "bad value for --viewshed: 36,5;118"},
+        {Required + " --viewshed 36.5,118.3 --view 3d",
+         "--viewshed shades the map: --view main or topo"},
+        {Required + " --path 36.6,118.1 36.5,118.3 --view profile --viewshed 36.5,118.3",
+         "--viewshed shades the map: --view main or topo"},
+        {Required + " --viewshed 3.65e1,118.3", "bad value for --viewshed: 3.65e1,118.3"},
+    };
+    for (const Refusal& c : cases) {
+        const auto refused = ParseRenderRequest(Words(c.line));
+        ASSERT_FALSE(refused.ok()) << c.line;
+        EXPECT_EQ(refused.error(), c.reason) << c.line;
+    }
+}
+
 // The program then looks for the viewer's own map files.
 TEST(RenderRequest, TheDataDirectoryMayBeLeftOut) {
     const auto parsed = ParseRenderRequest(Words("--lat 36 --lon 117 -o x"));

@@ -528,4 +528,28 @@ TEST_F(RenderTool, AnExistingPictureIsReplacedWhole) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// The viewer's map with the viewshed from Mount Whitney shaded, as the main view and expanded.
+TEST_F(RenderTool, TheViewshedIsWhatTheViewerShadesFromTheSamePoint) {
+    window->GoToLocation(36.5785f, 118.2923f);
+    ASSERT_TRUE(window->ShowViewshedAt(36.5785, 118.2923));
+    const std::string at = "--lat 36.5785 --lon 118.2923 --viewshed 36.5785,118.2923";
+    EXPECT_EQ(Difference(Picture(at), Repainted(window->HWindow)), "");
+    Choose(window->HWindow, cmd::ExpandTopographicView);
+    window->GoToLocation(36.5785f, 118.2923f);
+    EXPECT_EQ(Difference(Picture(at + " --view topo"), Repainted(window->HWindow)), "");
+    EXPECT_NE(Difference(Picture("--lat 36.5785 --lon 118.2923 --view topo"),
+                         Repainted(window->HWindow)),
+              "")
+        << "the shading shows";
+}
+
+TEST_F(RenderTool, AViewshedOffTheSheetDrawnIsRefused) {
+    const ProgramRun run = Render("--lat 36.5 --lon 118 --viewshed 47.5,120", "sight.png");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.output.find("--viewshed: the observer lies off the sheet drawn"),
+              std::string::npos)
+        << run.output;
+    EXPECT_FALSE(fs::exists("sight.png"));
+}
+
 }  // namespace

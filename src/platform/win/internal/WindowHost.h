@@ -164,7 +164,8 @@ public:
     const std::string& PointerTipText() const { return pointerTip_; }
     void SetPointerTipText(std::string text) { pointerTip_ = std::move(text); }
     // The pointer moved over the client area (with the left button held, or not), or left it.
-    void PointerMoved(int x, int y, bool leftHeld);
+    // With `shift` when Shift is held, as the move message's MK_SHIFT says.
+    void PointerMoved(int x, int y, bool leftHeld, bool shift);
     void PointerLeft();
     void CloseRequested();
 
