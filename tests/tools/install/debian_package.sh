@@ -6,6 +6,8 @@
 # Usage: debian_package.sh BUILD_DIR [HARDENED], HARDENED OFF for a build without the hardening
 # flags (the user's own compiler flags), whose binaries are not checked for it.
 set -euo pipefail
+# The checks read what readelf, lintian and dpkg print, in English whatever the desktop's language.
+export LC_ALL=C
 build=$1
 hardened=${2:-ON}
 scratch=$(mktemp -d)
