@@ -7,6 +7,7 @@
 # and neither is anything to sanitizer, fuzzing or debug builds, which check other things.
 option(OROVIA_HARDEN "Build optimised binaries with a distribution's hardening flags" ON)
 
+include(CheckCXXSourceCompiles)
 include(CheckPIESupported)
 
 set(OROVIA_HARDENED OFF)
@@ -44,7 +45,14 @@ if(OROVIA_HARDENED)
   list(REMOVE_DUPLICATES link_flags)
   add_compile_options(${compile_flags})
   add_link_options(${link_flags})
-  check_pie_supported()
-  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  # Position-independent executables. Debian's compiler makes them by default; asking CMake for
+  # them as well would build the static libraries with -fPIC, whose calls through the symbol
+  # table cost a small fill two microseconds, so it is asked only of a compiler that does not.
+  check_cxx_source_compiles("#ifndef __PIE__\n#error not PIE\n#endif\nint main() {}"
+                            OROVIA_COMPILER_MAKES_PIE)
+  if(NOT OROVIA_COMPILER_MAKES_PIE)
+    check_pie_supported()
+    set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  endif()
   message(STATUS "Hardened build: ${compile_flags} ${link_flags}")
 endif()
