@@ -14,8 +14,8 @@ dir=${1:-$top/build-fuzz}
 seconds=${OROVIA_FUZZ_SECONDS:-60}
 jobs=${OROVIA_FUZZ_JOBS:-$(nproc)}
 out=${OROVIA_FUZZ_OUT:-$dir/crashes}
-fuzzers=(decode_fuzzer sheet_fuzzer encode_fuzzer city_fuzzer settings_fuzzer palette_fuzzer
-         relief_fuzzer help_fuzzer)
+fuzzers=(decode_fuzzer sheet_fuzzer encode_fuzzer city_fuzzer places_fuzzer settings_fuzzer
+         palette_fuzzer relief_fuzzer help_fuzzer track_fuzzer)
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
