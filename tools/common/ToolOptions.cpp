@@ -62,7 +62,7 @@ ToolOptions::ToolOptions() : app_(std::make_unique<CLI::App>()) {
 ToolOptions::~ToolOptions() = default;
 
 void ToolOptions::Flag(const std::string& names, std::function<void()> set) {
-    app_->add_flag_callback(names, std::move(set))->disable_flag_override();
+    app_->add_flag_callback(names, std::move(set))->disable_flag_override()->trigger_on_parse();
 }
 
 void ToolOptions::Valued(const std::string& names, std::function<bool(const std::string&)> take,
@@ -125,6 +125,18 @@ void ToolOptions::Refused(const std::string& names, const std::string& reason) {
 
 void ToolOptions::Operands(std::vector<std::string>& operands) {
     operands_ = &operands;
+}
+
+std::size_t ToolOptions::OperandsSoFar() const {
+    std::size_t operands = 0;
+    bool options = true;
+    for (const std::string& extra : app_->remaining()) {
+        if (options && extra == "--")
+            options = false;
+        else if (!options || !LooksLikeOption(extra))
+            ++operands;
+    }
+    return operands;
 }
 
 fileio::Status ToolOptions::Parse(const std::vector<std::string>& arguments) {

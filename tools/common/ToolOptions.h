@@ -49,6 +49,10 @@ public:
     // What is no option, in order, for tools that take operands; without it, any is refused.
     void Operands(std::vector<std::string>& operands);
 
+    // How many operands have been read so far, while the options are read: an option that
+    // describes the next operand notes this.
+    std::size_t OperandsSoFar() const;
+
     // Reads the arguments (without the program's name), in their order.
     fileio::Status Parse(const std::vector<std::string>& arguments);
 
