@@ -69,11 +69,12 @@ void ToolOptions::Valued(const std::string& names, std::function<bool(const std:
                          const std::string& form) {
     // The name CLI11 gives the option is known once it is made.
     auto name = std::make_shared<std::string>();
-    Checked(names, [take = std::move(take), form, name](const std::string& value) -> fileio::Status {
-        if (take(value)) return {};
-        return fileio::Failure{"bad value for " + *name + ": " + value +
-                               (form.empty() ? "" : " (" + form + ")")};
-    });
+    Checked(names,
+            [take = std::move(take), form, name](const std::string& value) -> fileio::Status {
+                if (take(value)) return {};
+                return fileio::Failure{"bad value for " + *name + ": " + value +
+                                       (form.empty() ? "" : " (" + form + ")")};
+            });
     *name = app_->get_options().back()->get_name();
 }
 
@@ -105,8 +106,8 @@ void ToolOptions::Counted(const std::string& names, int count,
 void ToolOptions::Listed(const std::string& names,
                          std::function<fileio::Status(const std::string&)> take, std::size_t least,
                          const std::string& tooFew) {
-    CLI::Option* option =
-        app_->add_option(names, [take = std::move(take), least, tooFew](const CLI::results_t& values) {
+    CLI::Option* option = app_->add_option(
+        names, [take = std::move(take), least, tooFew](const CLI::results_t& values) {
             for (const std::string& value : values)
                 if (const auto taken = take(value); !taken.ok()) throw RefusedValue(taken.error());
             if (values.size() < least) throw RefusedValue(tooFew);

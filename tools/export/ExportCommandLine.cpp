@@ -116,8 +116,7 @@ constexpr SolidOption SolidOptions[] = {
     {"--base-mm", &SolidSize::baseMm, 0.5, 100, "0.5 to 100 (millimetres)"},
 };
 
-fileio::Status SetSolidOption(const SolidOption& option, const std::string& text,
-                              SolidSize& size) {
+fileio::Status SetSolidOption(const SolidOption& option, const std::string& text, SolidSize& size) {
     const auto value = ParseNumber(text);
     if (!value || !(*value >= option.lowest && *value <= option.highest))
         return Failure{std::string(option.name) + ": " + text + " is not a number from " +
@@ -133,8 +132,8 @@ fileio::Result<double> ParseSightFigure(const std::string& option, const std::st
     const auto value = ParseNumber(text);
     if (!value) return Failure{option + ": " + text + " is not a number"};
     if (mustExceedZero ? *value <= 0 : *value < 0)
-        return Failure{option + ": " + text + (mustExceedZero ? " must be more than 0"
-                                                               : " must not be negative")};
+        return Failure{option + ": " + text +
+                       (mustExceedZero ? " must be more than 0" : " must not be negative")};
     return *value;
 }
 
@@ -147,8 +146,9 @@ fileio::Status ReadSightOption(const std::string& option, const std::string& val
         sight.latitude = reading.position->latitude;
         sight.longitudeWest = reading.position->longitudeWest;
         if (!FileHolding(sight.latitude, sight.longitudeWest))
-            return Failure{"--viewshed: the point lies outside the map files' (30 to 50 N, 105 "
-                           "to 125 W)"};
+            return Failure{
+                "--viewshed: the point lies outside the map files' (30 to 50 N, 105 "
+                "to 125 W)"};
         return {};
     }
     auto figure = ParseSightFigure(option, value, option == "--max-distance");
@@ -181,17 +181,19 @@ struct SightGiven {
 };
 
 // The heights' GeoTIFF and the forms made from it: the solid, the shade, contours, the viewshed.
-void AddExportOptions(orovia::tools::ToolOptions& options, ExportRequest& request,
-                      SolidSize& size, bool& solid, bool& sized, SightExport& sight,
-                      SightGiven& given) {
+void AddExportOptions(orovia::tools::ToolOptions& options, ExportRequest& request, SolidSize& size,
+                      bool& solid, bool& sized, SightExport& sight, SightGiven& given) {
     AddNamed(options, "--data", request.dataDirectory);
     AddNamed(options, "-o", request.output);
-    options.Counted("--bounds", 4, [&](const std::vector<std::string>& edges) -> fileio::Status {
-        auto bounds = ParseBounds(edges);
-        if (!bounds.ok()) return Failure{bounds.error()};
-        request.bounds = bounds.value();
-        return {};
-    }, "--bounds needs four values: W S E N");
+    options.Counted(
+        "--bounds", 4,
+        [&](const std::vector<std::string>& edges) -> fileio::Status {
+            auto bounds = ParseBounds(edges);
+            if (!bounds.ok()) return Failure{bounds.error()};
+            request.bounds = bounds.value();
+            return {};
+        },
+        "--bounds needs four values: W S E N");
     options.Flag("--stl", [&] { solid = true; });
     for (const SolidOption& option : SolidOptions)
         options.Checked(option.name, [&option, &size, &sized](const std::string& text) {
@@ -199,10 +201,12 @@ void AddExportOptions(orovia::tools::ToolOptions& options, ExportRequest& reques
             return SetSolidOption(option, text, size);
         });
     options.Flag("--hillshade", [&] { request.hillshade = true; });
-    options.Checked("--contours",
-                    [&](const std::string& text) { return ParseContours(text, request.contourFeet); },
-                    "--contours needs a value: FEET");
-    for (const char* name : {"--viewshed", "--observer-height", "--target-height", "--max-distance"})
+    options.Checked(
+        "--contours",
+        [&](const std::string& text) { return ParseContours(text, request.contourFeet); },
+        "--contours needs a value: FEET");
+    for (const char* name :
+         {"--viewshed", "--observer-height", "--target-height", "--max-distance"})
         options.Checked(name, [name, &sight, &given](const std::string& value) -> fileio::Status {
             const std::string option = name;
             if (value.empty()) return Failure{option + " needs a value"};
@@ -266,17 +270,21 @@ fileio::Result<ProfileRequest> ParseProfileCommand(const std::vector<std::string
     AddNamed(options, "--data", request.dataDirectory);
     AddNamed(options, "-o", request.output);
     AddNamed(options, "--profile-track", request.track);
-    options.Listed("--profile", [&](const std::string& text) -> fileio::Status {
-        auto position = ParsePosition(text);
-        if (!position.ok()) return Failure{"--profile: " + position.error()};
-        request.path.push_back(position.value());
-        return {};
-    }, 2, "--profile needs two positions or more: LAT,LON LAT,LON ...");
+    options.Listed(
+        "--profile",
+        [&](const std::string& text) -> fileio::Status {
+            auto position = ParsePosition(text);
+            if (!position.ok()) return Failure{"--profile: " + position.error()};
+            request.path.push_back(position.value());
+            return {};
+        },
+        2, "--profile needs two positions or more: LAT,LON LAT,LON ...");
     options.Refused("--bounds", "--bounds applies to the GeoTIFF of heights, not to a profile");
     if (const auto read = options.Parse(arguments); !read.ok()) return Failure{read.error()};
     if (request.output.empty()) return Failure{"-o FILE is required"};
     if (request.output == "-")
-        return Failure{"-o -: the profile is written to a file, not to standard output; name a file"};
+        return Failure{
+            "-o -: the profile is written to a file, not to standard output; name a file"};
     if (!request.path.empty() && !request.track.empty())
         return Failure{"--profile and --profile-track exclude each other"};
     return request;

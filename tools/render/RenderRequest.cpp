@@ -203,8 +203,9 @@ void AddNames(orovia::tools::ToolOptions& options, RenderRequest& request) {
         return !v.empty();
     });
     options.Valued("--blend", [&](const std::string& v) { return ParseBlend(v, request.blend); });
-    options.Valued("--view", [&](const std::string& v) { return ParseView(v, request.view); },
-                   ValueForm("--view"));
+    options.Valued(
+        "--view", [&](const std::string& v) { return ParseView(v, request.view); },
+        ValueForm("--view"));
 }
 
 struct GivenOptions {
@@ -214,22 +215,31 @@ struct GivenOptions {
 
 // The position, the view and the picture's form: numbers and directions.
 void AddNumbers(orovia::tools::ToolOptions& options, RenderRequest& request, GivenOptions& given) {
-    options.Valued("--lat", [&](const std::string& v) {
-        const auto value = ParseDegrees(v, 90);
-        if (value) request.latitude = *value;
-        return given.latitude = value.has_value();
-    }, ValueForm("--lat"));
-    options.Valued("--lon", [&](const std::string& v) {
-        const auto value = ParseDegrees(v, 360);
-        if (value) request.longitude = *value;
-        return given.longitude = value.has_value();
-    }, ValueForm("--lon"));
+    options.Valued(
+        "--lat",
+        [&](const std::string& v) {
+            const auto value = ParseDegrees(v, 90);
+            if (value) request.latitude = *value;
+            return given.latitude = value.has_value();
+        },
+        ValueForm("--lat"));
+    options.Valued(
+        "--lon",
+        [&](const std::string& v) {
+            const auto value = ParseDegrees(v, 360);
+            if (value) request.longitude = *value;
+            return given.longitude = value.has_value();
+        },
+        ValueForm("--lon"));
     const auto whole = [&options](const char* name, int low, int high, const auto& keep) {
-        options.Valued(name, [=](const std::string& v) {
-            const auto value = ParseWhole(v, low, high);
-            if (value) keep(*value);
-            return value.has_value();
-        }, ValueForm(name));
+        options.Valued(
+            name,
+            [=](const std::string& v) {
+                const auto value = ParseWhole(v, low, high);
+                if (value) keep(*value);
+                return value.has_value();
+            },
+            ValueForm(name));
     };
     whole("--focus-width", 30, 300, [&](int v) { request.focusWidthMiles = v; });
     whole("--exaggeration", 1, 50, [&](int v) { request.exaggeration = v; });
@@ -238,11 +248,14 @@ void AddNumbers(orovia::tools::ToolOptions& options, RenderRequest& request, Giv
         request.frames = v;
         given.frames = true;
     });
-    options.Valued("--look", [&](const std::string& v) {
-        const auto direction = DirectionNamed(v);
-        if (direction) request.look = *direction;
-        return given.look = direction.has_value();
-    }, ValueForm("--look"));
+    options.Valued(
+        "--look",
+        [&](const std::string& v) {
+            const auto direction = DirectionNamed(v);
+            if (direction) request.look = *direction;
+            return given.look = direction.has_value();
+        },
+        ValueForm("--look"));
     options.Valued("--heading", [&](const std::string& v) {
         request.heading = ParseNumber(v);
         return request.heading.has_value();
@@ -252,9 +265,12 @@ void AddNumbers(orovia::tools::ToolOptions& options, RenderRequest& request, Giv
         if (value) request.turn = *value;
         return given.turn = value.has_value();
     });
-    options.Valued("--size", [&](const std::string& v) {
-        return given.size = ParseSize(v, request.width, request.height);
-    }, ValueForm("--size"));
+    options.Valued(
+        "--size",
+        [&](const std::string& v) {
+            return given.size = ParseSize(v, request.width, request.height);
+        },
+        ValueForm("--size"));
 }
 
 // The path and the observer: positions as LAT,LON.
@@ -266,12 +282,15 @@ void AddPositions(orovia::tools::ToolOptions& options, RenderRequest& request) {
                 SightPoint{reading.position->latitude, reading.position->longitudeWest};
         return reading.position.has_value();
     });
-    options.Listed("--path", [&](const std::string& v) -> fileio::Status {
-        const auto position = ParsePosition(v);
-        if (!position) return Failure{"bad value for --path: " + v};
-        request.path.push_back(*position);
-        return {};
-    }, 2, "--path needs two positions or more: LAT,LON LAT,LON");
+    options.Listed(
+        "--path",
+        [&](const std::string& v) -> fileio::Status {
+            const auto position = ParsePosition(v);
+            if (!position) return Failure{"bad value for --path: " + v};
+            request.path.push_back(*position);
+            return {};
+        },
+        2, "--path needs two positions or more: LAT,LON LAT,LON");
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ using orovia::tools::ToolOptions;
 std::vector<std::string> Words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> words;
-    for (std::string word; in >> word;) words.push_back(word);
+    for (std::string word; in >> word;)
+        words.push_back(word);
     return words;
 }
 
@@ -41,20 +42,29 @@ Read ReadLine(const std::string& line, bool operands = true) {
         read.name = v;
         return {};
     });
-    options.Valued("--step", [&](const std::string& v) {
-        const auto number = orovia::tools::ParseNumber(v);
-        if (number) read.step = *number;
-        return number.has_value();
-    }, "a plain decimal number");
-    options.Counted("--pair", 2, [&](const std::vector<std::string>& v) -> fileio::Status {
-        read.pair = v;
-        return {};
-    }, "--pair needs two values: A B");
-    options.Listed("--list", [&](const std::string& v) -> fileio::Status {
-        if (v == "bad") return fileio::Failure{"--list: bad is not a value"};
-        read.list.push_back(v);
-        return {};
-    }, 2, "--list needs two values or more");
+    options.Valued(
+        "--step",
+        [&](const std::string& v) {
+            const auto number = orovia::tools::ParseNumber(v);
+            if (number) read.step = *number;
+            return number.has_value();
+        },
+        "a plain decimal number");
+    options.Counted(
+        "--pair", 2,
+        [&](const std::vector<std::string>& v) -> fileio::Status {
+            read.pair = v;
+            return {};
+        },
+        "--pair needs two values: A B");
+    options.Listed(
+        "--list",
+        [&](const std::string& v) -> fileio::Status {
+            if (v == "bad") return fileio::Failure{"--list: bad is not a value"};
+            read.list.push_back(v);
+            return {};
+        },
+        2, "--list needs two values or more");
     if (operands) options.Operands(read.operands);
     read.status = options.Parse(Words(line));
     return read;
