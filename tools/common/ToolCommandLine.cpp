@@ -1,5 +1,7 @@
 #include "ToolCommandLine.h"
 
+#include <CLI/CLI.hpp>
+
 #include <cstdio>
 
 namespace orovia::tools {
@@ -10,16 +12,29 @@ std::string VersionLine(const Tool& tool) {
 
 std::optional<int> AnswerHelpOrVersion(const Tool& tool,
                                        const std::vector<std::string>& arguments) {
-    for (const std::string& argument : arguments) {
-        if (argument == "--") break;  // what follows is no option, even if it looks like one
-        if (argument == "--help" || argument == "-h") {
-            std::fputs(tool.usage, stdout);
-            return ExitSuccess;
-        }
-        if (argument == "--version") {
-            std::printf("%s\n", VersionLine(tool).c_str());
-            return ExitSuccess;
-        }
+    // Only these two are looked for here; the tool reads the rest. After "--" nothing is an
+    // option, even if it looks like one.
+    CLI::App answers;
+    answers.set_help_flag();
+    answers.allow_extras();
+    answers.allow_windows_style_options(false);
+    bool help = false;
+    bool version = false;
+    answers.add_flag("-h,--help", help);
+    answers.add_flag("--version", version);
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        answers.parse(reversed);
+    } catch (const CLI::ParseError&) {
+        return std::nullopt;  // "--help=x" and the like: the tool's own reading refuses it
+    }
+    if (help) {
+        std::fputs(tool.usage, stdout);
+        return ExitSuccess;
+    }
+    if (version) {
+        std::printf("%s\n", VersionLine(tool).c_str());
+        return ExitSuccess;
     }
     return std::nullopt;
 }

@@ -1,6 +1,5 @@
 #include "ExportCommandLine.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -8,10 +7,10 @@
 
 #include "ContoursFile.h"
 #include "NumberText.h"
-#include "OptionText.h"
 #include "ProfileExport.h"
 #include "SheetMosaic.h"
 #include "SightExport.h"
+#include "ToolOptions.h"
 #include "TypedPosition.h"
 
 namespace orovia::exporting {
@@ -117,14 +116,7 @@ constexpr SolidOption SolidOptions[] = {
     {"--base-mm", &SolidSize::baseMm, 0.5, 100, "0.5 to 100 (millimetres)"},
 };
 
-const SolidOption* SolidOptionNamed(const std::string& name) {
-    for (const SolidOption& option : SolidOptions)
-        if (name == option.name) return &option;
-    return nullptr;
-}
-
-fileio::Status SetSolidOption(const SolidOption& option, const std::string& text,
-                              SolidSize& size) {
+fileio::Status SetSolidOption(const SolidOption& option, const std::string& text, SolidSize& size) {
     const auto value = ParseNumber(text);
     if (!value || !(*value >= option.lowest && *value <= option.highest))
         return Failure{std::string(option.name) + ": " + text + " is not a number from " +
@@ -140,14 +132,9 @@ fileio::Result<double> ParseSightFigure(const std::string& option, const std::st
     const auto value = ParseNumber(text);
     if (!value) return Failure{option + ": " + text + " is not a number"};
     if (mustExceedZero ? *value <= 0 : *value < 0)
-        return Failure{option + ": " + text + (mustExceedZero ? " must be more than 0"
-                                                               : " must not be negative")};
+        return Failure{option + ": " + text +
+                       (mustExceedZero ? " must be more than 0" : " must not be negative")};
     return *value;
-}
-
-bool IsSightFigure(const std::string& option) {
-    return option == "--observer-height" || option == "--target-height" ||
-           option == "--max-distance";
 }
 
 // One of the options of --viewshed with its value, into `sight`.
@@ -159,8 +146,9 @@ fileio::Status ReadSightOption(const std::string& option, const std::string& val
         sight.latitude = reading.position->latitude;
         sight.longitudeWest = reading.position->longitudeWest;
         if (!FileHolding(sight.latitude, sight.longitudeWest))
-            return Failure{"--viewshed: the point lies outside the map files' (30 to 50 N, 105 "
-                           "to 125 W)"};
+            return Failure{
+                "--viewshed: the point lies outside the map files' (30 to 50 N, 105 "
+                "to 125 W)"};
         return {};
     }
     auto figure = ParseSightFigure(option, value, option == "--max-distance");
@@ -171,20 +159,60 @@ fileio::Status ReadSightOption(const std::string& option, const std::string& val
     return {};
 }
 
-// "--name=value" is taken as "--name value"; after "--" nothing is an option, and the export
-// takes nothing else.
-fileio::Result<std::vector<std::string>> SplitOptions(const std::vector<std::string>& arguments) {
-    std::vector<std::string> split;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (arguments[i] == orovia::tools::EndOfOptions) {
-            if (i + 1 < arguments.size()) return Failure{"unexpected argument " + arguments[i + 1]};
-            break;
-        }
-        const auto [name, attached] = orovia::tools::SplitAttachedValue(arguments[i]);
-        split.push_back(name);
-        if (attached) split.push_back(*attached);
-    }
-    return split;
+// --data and -o: a name taken as it is, but not an empty one.
+void AddNamed(orovia::tools::ToolOptions& options, const char* name, std::string& member) {
+    options.Checked(name, [name, &member](const std::string& value) -> fileio::Status {
+        if (value.empty()) return Failure{std::string(name) + " needs a value"};
+        member = value;
+        return {};
+    });
+}
+
+fileio::Status ParseContours(const std::string& text, int& contourFeet) {
+    const auto feet = ParseNumber(text);
+    if (!feet || *feet != std::floor(*feet) || *feet < MinContourFeet || *feet > MaxContourFeet)
+        return Failure{"--contours: " + text + " is not a whole number of feet from 10 to 10000"};
+    contourFeet = static_cast<int>(*feet);
+    return {};
+}
+
+struct SightGiven {
+    bool viewshed = false, figure = false;
+};
+
+// The heights' GeoTIFF and the forms made from it: the solid, the shade, contours, the viewshed.
+void AddExportOptions(orovia::tools::ToolOptions& options, ExportRequest& request, SolidSize& size,
+                      bool& solid, bool& sized, SightExport& sight, SightGiven& given) {
+    AddNamed(options, "--data", request.dataDirectory);
+    AddNamed(options, "-o", request.output);
+    options.Counted(
+        "--bounds", 4,
+        [&](const std::vector<std::string>& edges) -> fileio::Status {
+            auto bounds = ParseBounds(edges);
+            if (!bounds.ok()) return Failure{bounds.error()};
+            request.bounds = bounds.value();
+            return {};
+        },
+        "--bounds needs four values: W S E N");
+    options.Flag("--stl", [&] { solid = true; });
+    for (const SolidOption& option : SolidOptions)
+        options.Checked(option.name, [&option, &size, &sized](const std::string& text) {
+            sized = true;
+            return SetSolidOption(option, text, size);
+        });
+    options.Flag("--hillshade", [&] { request.hillshade = true; });
+    options.Checked(
+        "--contours",
+        [&](const std::string& text) { return ParseContours(text, request.contourFeet); },
+        "--contours needs a value: FEET");
+    for (const char* name :
+         {"--viewshed", "--observer-height", "--target-height", "--max-distance"})
+        options.Checked(name, [name, &sight, &given](const std::string& value) -> fileio::Status {
+            const std::string option = name;
+            if (value.empty()) return Failure{option + " needs a value"};
+            (option == "--viewshed" ? given.viewshed : given.figure) = true;
+            return ReadSightOption(option, value, sight);
+        });
 }
 
 }  // namespace
@@ -194,57 +222,15 @@ fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>&
     SolidSize size;
     bool solid = false, sized = false;
     SightExport sight;
-    bool viewshedGiven = false, sightOptionGiven = false;
-    const auto splitOrFailure = SplitOptions(arguments);
-    if (!splitOrFailure.ok()) return Failure{splitOrFailure.error()};
-    const std::vector<std::string>& split = splitOrFailure.value();
-    for (std::size_t i = 0; i < split.size(); ++i) {
-        const std::string& a = split[i];
-        const std::size_t left = split.size() - i - 1;
-        if (a == "--data" || a == "-o") {
-            if (left < 1 || split[i + 1].empty()) return Failure{a + " needs a value"};
-            (a == "--data" ? request.dataDirectory : request.output) = split[++i];
-        } else if (a == "--bounds") {
-            if (left < 4) return Failure{"--bounds needs four values: W S E N"};
-            auto bounds = ParseBounds({split.begin() + static_cast<std::ptrdiff_t>(i) + 1,
-                                       split.begin() + static_cast<std::ptrdiff_t>(i) + 5});
-            if (!bounds.ok()) return Failure{bounds.error()};
-            request.bounds = bounds.value();
-            i += 4;
-        } else if (a == "--stl") {
-            solid = true;
-        } else if (const SolidOption* option = SolidOptionNamed(a)) {
-            if (left < 1) return Failure{a + " needs a value"};
-            if (auto set = SetSolidOption(*option, split[++i], size); !set.ok())
-                return Failure{set.error()};
-            sized = true;
-        } else if (a == "--hillshade") {
-            request.hillshade = true;
-        } else if (a == "--contours") {
-            if (left < 1) return Failure{"--contours needs a value: FEET"};
-            const auto feet = ParseNumber(split[++i]);
-            if (!feet || *feet != std::floor(*feet) || *feet < MinContourFeet ||
-                *feet > MaxContourFeet)
-                return Failure{"--contours: " + split[i] +
-                               " is not a whole number of feet from 10 to 10000"};
-            request.contourFeet = static_cast<int>(*feet);
-        } else if (a == "--viewshed" || IsSightFigure(a)) {
-            if (left < 1 || split[i + 1].empty()) return Failure{a + " needs a value"};
-            if (a == "--viewshed") viewshedGiven = true;
-            if (auto read = ReadSightOption(a, split[++i], sight); !read.ok())
-                return Failure{read.error()};
-            sightOptionGiven = sightOptionGiven || a != "--viewshed";
-        } else if (!a.empty() && a[0] == '-') {
-            return Failure{"unknown option " + a};
-        } else {
-            return Failure{"unexpected argument " + a};
-        }
-    }
+    SightGiven given;
+    orovia::tools::ToolOptions options;
+    AddExportOptions(options, request, size, solid, sized, sight, given);
+    if (const auto read = options.Parse(arguments); !read.ok()) return Failure{read.error()};
     if (request.output.empty()) return Failure{"-o FILE is required"};
     if (sized && !solid) return Failure{"--width-mm, --exaggeration and --base-mm need --stl"};
-    if (sightOptionGiven && !viewshedGiven)
+    if (given.figure && !given.viewshed)
         return Failure{"--observer-height, --target-height and --max-distance need --viewshed"};
-    if (viewshedGiven) {
+    if (given.viewshed) {
         if (solid || request.hillshade || request.contourFeet)
             return Failure{"--viewshed excludes --stl, --hillshade and --contours"};
         if (request.bounds)
@@ -270,45 +256,35 @@ fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>&
 }
 
 bool AsksForProfile(const std::vector<std::string>& arguments) {
-    return std::any_of(arguments.begin(), arguments.end(), [](const std::string& a) {
-        const std::string name = orovia::tools::SplitAttachedValue(a).name;
-        return name == "--profile" || name == "--profile-track";
-    });
+    for (const std::string& a : arguments) {
+        if (a == "--") break;
+        for (const std::string name : {"--profile", "--profile-track"})
+            if (a == name || a.starts_with(name + "=")) return true;
+    }
+    return false;
 }
 
 fileio::Result<ProfileRequest> ParseProfileCommand(const std::vector<std::string>& arguments) {
     ProfileRequest request;
-    const auto splitOrFailure = SplitOptions(arguments);
-    if (!splitOrFailure.ok()) return Failure{splitOrFailure.error()};
-    const std::vector<std::string>& split = splitOrFailure.value();
-    for (std::size_t i = 0; i < split.size(); ++i) {
-        const std::string& a = split[i];
-        const std::size_t left = split.size() - i - 1;
-        if (a == "--data" || a == "-o" || a == "--profile-track") {
-            if (left < 1 || split[i + 1].empty()) return Failure{a + " needs a value"};
-            (a == "--data" ? request.dataDirectory
-             : a == "-o"   ? request.output
-                           : request.track) = split[++i];
-        } else if (a == "--profile") {
-            // The positions up to the next option.
-            while (i + 1 < split.size() && split[i + 1].rfind("-", 0) != 0) {
-                auto position = ParsePosition(split[++i]);
-                if (!position.ok()) return Failure{"--profile: " + position.error()};
-                request.path.push_back(position.value());
-            }
-            if (request.path.size() < 2)
-                return Failure{"--profile needs two positions or more: LAT,LON LAT,LON ..."};
-        } else if (a == "--bounds") {
-            return Failure{"--bounds applies to the GeoTIFF of heights, not to a profile"};
-        } else if (!a.empty() && a[0] == '-') {
-            return Failure{"unknown option " + a};
-        } else {
-            return Failure{"unexpected argument " + a};
-        }
-    }
+    orovia::tools::ToolOptions options;
+    AddNamed(options, "--data", request.dataDirectory);
+    AddNamed(options, "-o", request.output);
+    AddNamed(options, "--profile-track", request.track);
+    options.Listed(
+        "--profile",
+        [&](const std::string& text) -> fileio::Status {
+            auto position = ParsePosition(text);
+            if (!position.ok()) return Failure{"--profile: " + position.error()};
+            request.path.push_back(position.value());
+            return {};
+        },
+        2, "--profile needs two positions or more: LAT,LON LAT,LON ...");
+    options.Refused("--bounds", "--bounds applies to the GeoTIFF of heights, not to a profile");
+    if (const auto read = options.Parse(arguments); !read.ok()) return Failure{read.error()};
     if (request.output.empty()) return Failure{"-o FILE is required"};
     if (request.output == "-")
-        return Failure{"-o -: the profile is written to a file, not to standard output; name a file"};
+        return Failure{
+            "-o -: the profile is written to a file, not to standard output; name a file"};
     if (!request.path.empty() && !request.track.empty())
         return Failure{"--profile and --profile-track exclude each other"};
     return request;

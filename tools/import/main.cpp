@@ -6,11 +6,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "OptionText.h"
 #include "ToolCommandLine.h"
+#include "ToolOptions.h"
 #include "import/Importer.h"
 
 namespace {
@@ -56,61 +57,60 @@ struct Parsed {
     std::string error;
 };
 
+// What --zero-is-sea and --units say of the INPUT that follows them.
+struct InputCoding {
+    bool zeroIsSea = false;
+    orovia::import::HeightUnit unit = orovia::import::HeightUnit::Reported;
+};
+
+// The map files' directories, the layers and --force.
+void AddPlaces(orovia::tools::ToolOptions& options, orovia::import::ImportOptions& o) {
+    const auto path = [&options](const char* name, std::string& member) {
+        options.Checked(name, [&member](const std::string& value) -> fileio::Status {
+            member = value;
+            return {};
+        });
+    };
+    path("--out", o.outDir);
+    path("--over", o.overDir);
+    path("--land", o.landLayer);
+    path("--land-share", o.landShareLayer);
+    path("--sea", o.seaLayer);
+    path("--lakes", o.lakesLayer);
+    options.Checked("--borders", [&o](const std::string& value) -> fileio::Status {
+        o.borderLayers.push_back(value);
+        return {};
+    });
+    options.Flag("--force", [&o] { o.force = true; });
+}
+
 Parsed Parse(const std::vector<std::string>& arguments) {
     Parsed parsed;
     auto& o = parsed.options;
-    bool nextZeroIsSea = false;
-    auto nextUnit = orovia::import::HeightUnit::Reported;
     const auto fail = [&](const std::string& error) {
         parsed.error = error;
         return parsed;
     };
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        if (!optionsEnded && arguments[i] == orovia::tools::EndOfOptions) {
-            optionsEnded = true;
-            continue;
-        }
-        const auto [a, attached] = optionsEnded ? orovia::tools::OptionText{arguments[i], {}}
-                                                : orovia::tools::SplitAttachedValue(arguments[i]);
-        const bool valued = !optionsEnded && (a == "--out" || a == "--over" || a == "--land" ||
-                                              a == "--land-share" || a == "--sea" ||
-                                              a == "--lakes" || a == "--borders" || a == "--units");
-        if (attached && !valued)
-            return fail(a == "--force" || a == "--zero-is-sea" ? a + " takes no value"
-                                                               : "unknown option " + arguments[i]);
-        if (valued && !attached && i + 1 == arguments.size()) return fail(a + " needs a value");
-        const std::string value = !valued ? "" : attached ? *attached : arguments[++i];
-        if (optionsEnded) {
-            o.inputs.push_back({a, nextZeroIsSea, nextUnit});
-            nextZeroIsSea = false;
-            nextUnit = orovia::import::HeightUnit::Reported;
-        } else if (a == "--force") {
-            o.force = true;
-        } else if (a == "--zero-is-sea") {
-            nextZeroIsSea = true;
-        } else if (a == "--units") {
-            const auto unit = orovia::import::HeightUnitNamed(value);
-            if (!unit) return fail("--units is metres, feet or us-feet, not " + value);
-            nextUnit = *unit;
-        } else if (valued) {
-            if (a == "--out") o.outDir = value;
-            if (a == "--over") o.overDir = value;
-            if (a == "--land") o.landLayer = value;
-            if (a == "--land-share") o.landShareLayer = value;
-            if (a == "--sea") o.seaLayer = value;
-            if (a == "--lakes") o.lakesLayer = value;
-            if (a == "--borders") o.borderLayers.push_back(value);
-        } else if (a.size() > 1 && a[0] == '-') {
-            return fail("unknown option " + a);
-        } else {
-            o.inputs.push_back({a, nextZeroIsSea, nextUnit});
-            nextZeroIsSea = false;
-            nextUnit = orovia::import::HeightUnit::Reported;
-        }
+    orovia::tools::ToolOptions options;
+    AddPlaces(options, o);
+    // Keyed by the INPUT they describe: the one after those read so far.
+    std::map<std::size_t, InputCoding> codings;
+    options.Flag("--zero-is-sea", [&] { codings[options.OperandsSoFar()].zeroIsSea = true; });
+    options.Checked("--units", [&](const std::string& value) -> fileio::Status {
+        const auto unit = orovia::import::HeightUnitNamed(value);
+        if (!unit) return fileio::Failure{"--units is metres, feet or us-feet, not " + value};
+        codings[options.OperandsSoFar()].unit = *unit;
+        return {};
+    });
+    std::vector<std::string> inputs;
+    options.Operands(inputs);
+    if (const auto read = options.Parse(arguments); !read.ok()) return fail(read.error());
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        const InputCoding coding = codings.contains(k) ? codings[k] : InputCoding{};
+        o.inputs.push_back({inputs[k], coding.zeroIsSea, coding.unit});
     }
     // Given after the last INPUT they would describe nothing, and heights would be misread.
-    if (nextZeroIsSea || nextUnit != orovia::import::HeightUnit::Reported)
+    if (codings.contains(inputs.size()))
         return fail("--units and --zero-is-sea go before the INPUT they describe");
     if (!o.outDir.empty() && !o.overDir.empty()) return fail("--out and --over exclude each other");
     if ((o.outDir.empty() && o.overDir.empty()) || o.inputs.empty())

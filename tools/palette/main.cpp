@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "OptionText.h"
 #include "OutputFile.h"
 #include "StaleTemporaries.h"
 #include "ToolCommandLine.h"
+#include "ToolOptions.h"
 #include "fileio/AtomicFile.h"
 #include "palette/PaletteExchange.h"
 #include "palette/PaletteFile.h"
@@ -62,28 +62,15 @@ struct Command {
 
 Command Parse(const std::vector<std::string>& arguments) {
     Command command;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (!optionsEnded && argument == orovia::tools::EndOfOptions) {
-            optionsEnded = true;
-            continue;
-        }
-        // "-" alone names standard output.
-        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-            command.operands.push_back(argument);
-            continue;
-        }
-        const auto [name, attached] = orovia::tools::SplitAttachedValue(argument);
-        if (name != "--format") {
-            command.error = "unknown option " + argument;
-            return command;
-        }
-        if (!attached && i + 1 == arguments.size()) {
-            command.error = "--format needs a value";
-            return command;
-        }
-        command.format = attached ? *attached : arguments[++i];
+    orovia::tools::ToolOptions options;
+    options.Checked("--format", [&command](const std::string& value) -> fileio::Status {
+        command.format = value;
+        return {};
+    });
+    options.Operands(command.operands);
+    if (const auto read = options.Parse(arguments); !read.ok()) {
+        command.error = read.error();
+        return command;
     }
     if (command.operands.size() != 3 || command.format.empty())
         command.error = "expected export or import, --format, and two files";

@@ -3,11 +3,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <functional>
 #include <map>
 
 #include "NumberText.h"
-#include "OptionText.h"
+#include "ToolOptions.h"
 #include "TypedPosition.h"
 
 const char* const RenderUsage =
@@ -105,7 +104,7 @@ void ParsePalette(const std::string& text, RenderRequest& request) {
     if (found == named.end()) request.paletteFile = text;
 }
 
-// What an option's value must be, said when it is not: " (...)", or nothing.
+// What an option's value must be, said when it is not, or nothing.
 std::string ValueForm(const std::string& option) {
     static const std::map<std::string, std::string> forms{
         {"--lat", "degrees north, 30 to 50 on the map, as a decimal number such as 39.5"},
@@ -117,7 +116,7 @@ std::string ValueForm(const std::string& option) {
         {"--look", "north, east, south or west"},
     };
     const auto found = forms.find(option);
-    return found == forms.end() ? "" : " (" + found->second + ")";
+    return found == forms.end() ? "" : found->second;
 }
 
 // A latitude or longitude: a plain decimal number no farther from 0 than `limit` degrees, so
@@ -177,162 +176,141 @@ std::optional<std::string> Clashing(const RenderRequest& request, bool lookGiven
     return std::nullopt;
 }
 
+// The flags, which set a member or note that they were given.
+void AddFlags(orovia::tools::ToolOptions& options, RenderRequest& request, bool& autoScale) {
+    options.Flag("--colors", [&] { request.colors = true; });
+    options.Flag("--cities", [&] { request.cities = true; });
+    options.Flag("--markings", [&] { request.markings = true; });
+    options.Flag("--profiles", [&] { request.profiles = true; });
+    options.Flag("--auto-scale", [&] { autoScale = true; });
+    options.Flag("--hillshade", [&] { request.hillshade = true; });
+}
+
+// Options whose value is a name or a file, taken as it is but for being empty.
+void AddNames(orovia::tools::ToolOptions& options, RenderRequest& request) {
+    const auto text = [&options](const char* name, std::string& member) {
+        options.Valued(name, [&member](const std::string& v) {
+            member = v;
+            return !v.empty();
+        });
+    };
+    text("--place", request.place);
+    text("--data", request.dataDirectory);
+    text("-o", request.output);
+    text("--track", request.track);
+    options.Valued("--palette", [&](const std::string& v) {
+        ParsePalette(v, request);
+        return !v.empty();
+    });
+    options.Valued("--blend", [&](const std::string& v) { return ParseBlend(v, request.blend); });
+    options.Valued(
+        "--view", [&](const std::string& v) { return ParseView(v, request.view); },
+        ValueForm("--view"));
+}
+
+struct GivenOptions {
+    bool latitude = false, longitude = false, autoScale = false, size = false;
+    bool look = false, frames = false, turn = false;
+};
+
+// The position, the view and the picture's form: numbers and directions.
+void AddNumbers(orovia::tools::ToolOptions& options, RenderRequest& request, GivenOptions& given) {
+    options.Valued(
+        "--lat",
+        [&](const std::string& v) {
+            const auto value = ParseDegrees(v, 90);
+            if (value) request.latitude = *value;
+            return given.latitude = value.has_value();
+        },
+        ValueForm("--lat"));
+    options.Valued(
+        "--lon",
+        [&](const std::string& v) {
+            const auto value = ParseDegrees(v, 360);
+            if (value) request.longitude = *value;
+            return given.longitude = value.has_value();
+        },
+        ValueForm("--lon"));
+    const auto whole = [&options](const char* name, int low, int high, const auto& keep) {
+        options.Valued(
+            name,
+            [=](const std::string& v) {
+                const auto value = ParseWhole(v, low, high);
+                if (value) keep(*value);
+                return value.has_value();
+            },
+            ValueForm(name));
+    };
+    whole("--focus-width", 30, 300, [&](int v) { request.focusWidthMiles = v; });
+    whole("--exaggeration", 1, 50, [&](int v) { request.exaggeration = v; });
+    whole("--contours", MinContourFeet, MaxContourFeet, [&](int v) { request.contourFeet = v; });
+    whole("--frames", 1, MaxFrames, [&](int v) {
+        request.frames = v;
+        given.frames = true;
+    });
+    options.Valued(
+        "--look",
+        [&](const std::string& v) {
+            const auto direction = DirectionNamed(v);
+            if (direction) request.look = *direction;
+            return given.look = direction.has_value();
+        },
+        ValueForm("--look"));
+    options.Valued("--heading", [&](const std::string& v) {
+        request.heading = ParseNumber(v);
+        return request.heading.has_value();
+    });
+    options.Valued("--turn", [&](const std::string& v) {
+        const auto value = ParseNumber(v);
+        if (value) request.turn = *value;
+        return given.turn = value.has_value();
+    });
+    options.Valued(
+        "--size",
+        [&](const std::string& v) {
+            return given.size = ParseSize(v, request.width, request.height);
+        },
+        ValueForm("--size"));
+}
+
+// The path and the observer: positions as LAT,LON.
+void AddPositions(orovia::tools::ToolOptions& options, RenderRequest& request) {
+    options.Valued("--viewshed", [&](const std::string& v) {
+        const auto reading = orovia::tools::ParseTypedPosition("--viewshed", v);
+        if (reading.position)
+            request.viewshed =
+                SightPoint{reading.position->latitude, reading.position->longitudeWest};
+        return reading.position.has_value();
+    });
+    options.Listed(
+        "--path",
+        [&](const std::string& v) -> fileio::Status {
+            const auto position = ParsePosition(v);
+            if (!position) return Failure{"bad value for --path: " + v};
+            request.path.push_back(*position);
+            return {};
+        },
+        2, "--path needs two positions or more: LAT,LON LAT,LON");
+}
+
 }  // namespace
 
 fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>& arguments) {
     RenderRequest request;
-    bool latitudeGiven = false, longitudeGiven = false, autoScale = false, sizeGiven = false;
-    bool lookGiven = false, framesGiven = false, turnGiven = false;
-    const std::map<std::string, std::function<bool()>> flags{
-        {"--colors", [&] { return request.colors = true; }},
-        {"--cities", [&] { return request.cities = true; }},
-        {"--markings", [&] { return request.markings = true; }},
-        {"--profiles", [&] { return request.profiles = true; }},
-        {"--auto-scale", [&] { return autoScale = true; }},
-        {"--hillshade", [&] { return request.hillshade = true; }},
-    };
-    const std::map<std::string, std::function<bool(const std::string&)>> valued{
-        {"--lat",
-         [&](const std::string& v) {
-             const auto value = ParseDegrees(v, 90);
-             if (value) request.latitude = *value;
-             return latitudeGiven = value.has_value();
-         }},
-        {"--lon",
-         [&](const std::string& v) {
-             const auto value = ParseDegrees(v, 360);
-             if (value) request.longitude = *value;
-             return longitudeGiven = value.has_value();
-         }},
-        {"--place",
-         [&](const std::string& v) {
-             request.place = v;
-             return !v.empty();
-         }},
-        {"--focus-width",
-         [&](const std::string& v) {
-             const auto value = ParseWhole(v, 30, 300);
-             if (value) request.focusWidthMiles = *value;
-             return value.has_value();
-         }},
-        {"--exaggeration",
-         [&](const std::string& v) {
-             request.exaggeration = ParseWhole(v, 1, 50);
-             return request.exaggeration.has_value();
-         }},
-        {"--palette",
-         [&](const std::string& v) {
-             ParsePalette(v, request);
-             return !v.empty();
-         }},
-        {"--contours",
-         [&](const std::string& v) {
-             const auto value = ParseWhole(v, MinContourFeet, MaxContourFeet);
-             if (value) request.contourFeet = *value;
-             return value.has_value();
-         }},
-        {"--blend", [&](const std::string& v) { return ParseBlend(v, request.blend); }},
-        {"--view", [&](const std::string& v) { return ParseView(v, request.view); }},
-        {"--look",
-         [&](const std::string& v) {
-             const auto direction = DirectionNamed(v);
-             if (direction) request.look = *direction;
-             return lookGiven = direction.has_value();
-         }},
-        {"--heading",
-         [&](const std::string& v) {
-             request.heading = ParseNumber(v);
-             return request.heading.has_value();
-         }},
-        {"--frames",
-         [&](const std::string& v) {
-             const auto value = ParseWhole(v, 1, MaxFrames);
-             if (value) request.frames = *value;
-             return framesGiven = value.has_value();
-         }},
-        {"--turn",
-         [&](const std::string& v) {
-             const auto value = ParseNumber(v);
-             if (value) request.turn = *value;
-             return turnGiven = value.has_value();
-         }},
-        {"--size",
-         [&](const std::string& v) {
-             return sizeGiven = ParseSize(v, request.width, request.height);
-         }},
-        {"--viewshed",
-         [&](const std::string& v) {
-             const auto reading = orovia::tools::ParseTypedPosition("--viewshed", v);
-             if (reading.position)
-                 request.viewshed =
-                     SightPoint{reading.position->latitude, reading.position->longitudeWest};
-             return reading.position.has_value();
-         }},
-        {"--data",
-         [&](const std::string& v) {
-             request.dataDirectory = v;
-             return !v.empty();
-         }},
-        {"-o",
-         [&](const std::string& v) {
-             request.output = v;
-             return !v.empty();
-         }},
-        {"--track",
-         [&](const std::string& v) {
-             request.track = v;
-             return !v.empty();
-         }},
-    };
-    // Options that take the values up to the next option.
-    const std::map<std::string, std::function<bool(const std::string&)>> listed{
-        {"--path",
-         [&](const std::string& v) {
-             const auto position = ParsePosition(v);
-             if (position) request.path.push_back(*position);
-             return position.has_value();
-         }},
-    };
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        // Nothing but options is taken, so nothing may follow their end.
-        if (arguments[i] == orovia::tools::EndOfOptions) {
-            if (i + 1 < arguments.size()) return Failure{"unexpected argument " + arguments[i + 1]};
-            break;
-        }
-        const auto [name, attached] = orovia::tools::SplitAttachedValue(arguments[i]);
-        if (const auto flag = flags.find(name); flag != flags.end()) {
-            if (attached) return Failure{name + " takes no value"};
-            flag->second();
-            continue;
-        }
-        if (const auto list = listed.find(name); list != listed.end()) {
-            std::size_t taken = 0;
-            if (attached) {
-                if (!list->second(*attached))
-                    return Failure{"bad value for " + name + ": " + *attached};
-                ++taken;
-            }
-            for (; i + 1 < arguments.size() && arguments[i + 1].rfind("-", 0) != 0; ++taken) {
-                const std::string& value = arguments[++i];
-                if (!list->second(value)) return Failure{"bad value for " + name + ": " + value};
-            }
-            if (taken < 2) return Failure{name + " needs two positions or more: LAT,LON LAT,LON"};
-            continue;
-        }
-        const auto option = valued.find(name);
-        if (option == valued.end()) return Failure{"unknown argument " + name};
-        if (!attached && i + 1 == arguments.size()) return Failure{name + " needs a value"};
-        const std::string value = attached ? *attached : arguments[++i];
-        if (!option->second(value))
-            return Failure{"bad value for " + name + ": " + value + ValueForm(name)};
-    }
+    GivenOptions given;
+    orovia::tools::ToolOptions options;
+    AddFlags(options, request, given.autoScale);
+    AddNames(options, request);
+    AddNumbers(options, request, given);
+    AddPositions(options, request);
+    if (const auto read = options.Parse(arguments); !read.ok()) return Failure{read.error()};
     if (const auto missing =
-            Incomplete(request, latitudeGiven, longitudeGiven, autoScale, sizeGiven))
+            Incomplete(request, given.latitude, given.longitude, given.autoScale, given.size))
         return Failure{*missing};
-    if (const auto clash = Clashing(request, lookGiven, framesGiven, turnGiven,
-                                    latitudeGiven || longitudeGiven || !request.place.empty()))
+    if (const auto clash = Clashing(request, given.look, given.frames, given.turn,
+                                    given.latitude || given.longitude || !request.place.empty()))
         return Failure{*clash};
-    request.positionGiven = latitudeGiven;
+    request.positionGiven = given.latitude;
     return request;
 }
 

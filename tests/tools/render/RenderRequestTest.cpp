@@ -166,7 +166,7 @@ TEST(RenderRequest, MalformedCommandLinesAreRefusedWithTheReason) {
         {"--place Bend --lat 36 --data d -o x", "--place and --lat/--lon exclude each other"},
         {"--lon 117 --place Bend --data d -o x", "--place and --lat/--lon exclude each other"},
         {Required + " --lat", "--lat needs a value"},
-        {Required + " --colour", "unknown argument --colour"},
+        {Required + " --colour", "unknown option --colour"},
         {"--lat 36N --lon 117 --data d -o x", "bad value for --lat: 36N"},
         {"--lat nan --lon 117 --data d -o x", "bad value for --lat: nan"},
         {"--lat 1e999 --lon 117 --data d -o x", "bad value for --lat: 1e999"},
