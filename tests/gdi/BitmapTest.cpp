@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include "gdi/Bitmap.h"
 #include "gdi/PngEncoding.h"
 #include "gdi/internal/QtImage.h"
@@ -60,6 +62,34 @@ TEST(BitmapTest, APartBecomesAnImageOfThatPartOnly) {
     // An area reaching past the bitmap is cut to it; one beside it gives nothing.
     EXPECT_EQ(ToQImage(bitmap, QRect(2, -5, 10, 10)).size(), QSize(1, 2));
     EXPECT_TRUE(ToQImage(bitmap, QRect(3, 0, 4, 4)).isNull());
+}
+
+// The image on the bitmap's rows reads the bitmap's memory itself (its unused fourth byte, 0,
+// stands where Qt would keep alpha), and a painter drawing it onto an opaque surface, as the
+// window shows it, gives the bitmap's colours.
+TEST(BitmapTest, AnImageOnTheRowsShowsThemWithoutACopy) {
+    Bitmap bitmap = Distinct();
+    bitmap.fill(RGB(1, 2, 3));  // pending: reaching the rows for the image writes it out
+    bitmap.setPixel(2, 1, RGB(12, 101, 203));
+    const QImage part = ImageOnRows(bitmap, QRect(1, 0, 5, 5));  // cut to 2 x 2
+    ASSERT_EQ(part.size(), QSize(2, 2));
+    EXPECT_EQ(part.constBits(), reinterpret_cast<const uchar*>(bitmap.scanline(0) + 1));
+    EXPECT_EQ(part.bytesPerLine(), 3 * 4);
+    EXPECT_EQ(part.pixel(0, 0), 0x00010203u);
+    EXPECT_EQ(part.pixel(1, 1), 0x000C65CBu);
+    EXPECT_TRUE(ImageOnRows(bitmap, QRect(3, 0, 4, 4)).isNull());
+
+    QImage shown(3, 3, QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    QPainter painter(&shown);
+    painter.drawImage(QPoint(1, 1), part);
+    painter.end();
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(shown.pixel(x, y), x == 0 || y == 0   ? qRgb(255, 255, 255)
+                                         : x == 2 && y == 2 ? qRgb(12, 101, 203)
+                                                            : qRgb(1, 2, 3))
+                << "at " << x << "," << y;
 }
 
 TEST(BitmapTest, PngFilesKeepEveryPixel) {

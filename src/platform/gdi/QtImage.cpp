@@ -21,6 +21,17 @@ QImage ToQImage(const Bitmap& bitmap, const QRect& area) {
     return image;
 }
 
+QImage ImageOnRows(const Bitmap& bitmap, const QRect& area) {
+    const QRect part = area.intersected(QRect(0, 0, bitmap.width(), bitmap.height()));
+    if (part.isEmpty()) return QImage(0, 0, QImage::Format_RGBX8888);
+    static_assert(sizeof(COLORREF) == 4, "a pixel is four bytes: R, G, B and an unused one");
+    const COLORREF* first = bitmap.scanline(part.top()) + part.left();
+    const auto bytesPerRow = static_cast<qsizetype>(bitmap.pitch() * sizeof(COLORREF));
+    // Reaching the first row wrote out everything pending, every row included.
+    return QImage(reinterpret_cast<const uchar*>(first), part.width(), part.height(), bytesPerRow,
+                  QImage::Format_RGBX8888);
+}
+
 Bitmap FromQImage(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     Bitmap bitmap(rgb.width(), rgb.height());

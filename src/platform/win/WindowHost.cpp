@@ -94,7 +94,10 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     // changes stays quick.
     for (const QRect& asked : event->region() & blocks) {
         const QRect area = BlocksMeeting(asked, n);
-        painter.drawImage(area.topLeft(), gdi::ToQImage(bitmap, area));
+        // Unmagnified, the bitmap's own rows, not a converted copy (nothing draws on it during
+        // the paint); magnified windows are small and take a copy for Qt's scaling.
+        painter.drawImage(area.topLeft(), n == 1 ? gdi::ImageOnRows(bitmap, area)
+                                                 : gdi::ToQImage(bitmap, area));
     }
     host_.Shown(event->region());
 }
