@@ -56,9 +56,9 @@ std::vector<char> ReadRegion(Display* display, const ScreenArea& region) {
                               static_cast<unsigned>(region.width),
                               static_cast<unsigned>(region.height), AllPlanes, ZPixmap);
     if (image == nullptr) return {};
-    std::vector<char> pixels(image->data, image->data + static_cast<std::size_t>(
-                                                            image->bytes_per_line) *
-                                                            static_cast<std::size_t>(image->height));
+    std::vector<char> pixels(image->data,
+                             image->data + static_cast<std::size_t>(image->bytes_per_line) *
+                                               static_cast<std::size_t>(image->height));
     XDestroyImage(image);
     return pixels;
 }
@@ -90,7 +90,8 @@ bool TakeChanges(Display* display, int damageEvent, const ScreenArea& region) {
 
 // Waits until the screen has been still for QuietMs.
 void WaitUntilStill(Display* display, int damageEvent, const ScreenArea& region) {
-    while (WaitForEvent(display, QuietMs)) TakeChanges(display, damageEvent, region);
+    while (WaitForEvent(display, QuietMs))
+        TakeChanges(display, damageEvent, region);
 }
 
 // Milliseconds from the key to the last change of the region, or a negative value when the key
@@ -120,7 +121,8 @@ double KeyToSettled(Display* display, int damageEvent, const ScreenArea& region,
 
 double Percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
-    const std::size_t index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    const std::size_t index =
+        static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
     return values[std::min(index, values.size() - 1)];
 }
 
@@ -176,9 +178,8 @@ int main(int argc, char** argv) {
     std::printf("region %dx%d+%d+%d keys %d changed %zu", region.width, region.height, region.x,
                 region.y, keys, times.size());
     if (!times.empty()) {
-        std::printf(" median_ms %.2f p90_ms %.2f min_ms %.2f max_ms %.2f",
-                    Percentile(times, 0.5), Percentile(times, 0.9), Percentile(times, 0.0),
-                    Percentile(times, 1.0));
+        std::printf(" median_ms %.2f p90_ms %.2f min_ms %.2f max_ms %.2f", Percentile(times, 0.5),
+                    Percentile(times, 0.9), Percentile(times, 0.0), Percentile(times, 1.0));
     }
     std::printf("\n");
     return failed == 0 ? 0 : 1;

@@ -64,32 +64,50 @@ TEST(BitmapTest, APartBecomesAnImageOfThatPartOnly) {
     EXPECT_TRUE(ToQImage(bitmap, QRect(3, 0, 4, 4)).isNull());
 }
 
-// The image on the bitmap's rows reads the bitmap's memory itself (its unused fourth byte, 0,
-// stands where Qt would keep alpha), and a painter drawing it onto an opaque surface, as the
-// window shows it, gives the bitmap's colours.
-TEST(BitmapTest, AnImageOnTheRowsShowsThemWithoutACopy) {
+// Written into an opaque image, as the window's backing store is: the part asked for, at the
+// place asked for, cut to the bitmap and to the image, every other pixel of the image untouched.
+TEST(BitmapTest, APartIsWrittenIntoAnImageInPlace) {
     Bitmap bitmap = Distinct();
-    bitmap.fill(RGB(1, 2, 3));  // pending: reaching the rows for the image writes it out
+    bitmap.fill(RGB(1, 2, 3));  // pending: reaching the rows writes it out
     bitmap.setPixel(2, 1, RGB(12, 101, 203));
-    const QImage part = ImageOnRows(bitmap, QRect(1, 0, 5, 5));  // cut to 2 x 2
-    ASSERT_EQ(part.size(), QSize(2, 2));
-    EXPECT_EQ(part.constBits(), reinterpret_cast<const uchar*>(bitmap.scanline(0) + 1));
-    EXPECT_EQ(part.bytesPerLine(), 3 * 4);
-    EXPECT_EQ(part.pixel(0, 0), 0x00010203u);
-    EXPECT_EQ(part.pixel(1, 1), 0x000C65CBu);
-    EXPECT_TRUE(ImageOnRows(bitmap, QRect(3, 0, 4, 4)).isNull());
-
-    QImage shown(3, 3, QImage::Format_RGB32);
-    shown.fill(Qt::white);
-    QPainter painter(&shown);
-    painter.drawImage(QPoint(1, 1), part);
-    painter.end();
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    // The bitmap's columns 1 .. 2 (the area reaches past it) at image columns 2 .. 3, rows 1 .. 2.
+    CopyIntoRgb32(bitmap, QRect(1, 0, 5, 5), image, QPoint(2, 1));
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb expected[3][4] = {{white, white, white, white},
+                                 {white, white, qRgb(1, 2, 3), qRgb(1, 2, 3)},
+                                 {white, white, qRgb(1, 2, 3), qRgb(12, 101, 203)}};
     for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 3; ++x)
-            EXPECT_EQ(shown.pixel(x, y), x == 0 || y == 0   ? qRgb(255, 255, 255)
-                                         : x == 2 && y == 2 ? qRgb(12, 101, 203)
-                                                            : qRgb(1, 2, 3))
-                << "at " << x << "," << y;
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(image.pixel(x, y), expected[y][x]) << x << "," << y;
+    // Partly or wholly off the image.
+    CopyIntoRgb32(bitmap, QRect(0, 0, 3, 2), image, QPoint(-2, -1));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(12, 101, 203));
+    EXPECT_EQ(image.pixel(1, 0), white);
+    CopyIntoRgb32(bitmap, QRect(0, 0, 3, 2), image, QPoint(4, 0));
+    EXPECT_EQ(image.pixel(3, 0), white);
+}
+
+// A part of more than a million pixels is shared between threads: every row still lands where it
+// belongs, the same as the converted copy painted there.
+TEST(BitmapTest, ALargePartIsWrittenIntoAnImageAsTheCopyPaintsIt) {
+    Bitmap bitmap(1203, 1001);
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            bitmap.setPixel(x, y, RGB(x & 0xFF, y & 0xFF, (x + 3 * y) & 0xFF));
+    const QRect area(2, 1, 1200, 999);
+    QImage written(1210, 1005, QImage::Format_RGB32);
+    written.fill(Qt::white);
+    QImage painted = written;
+    CopyIntoRgb32(bitmap, area, written, QPoint(5, 3));
+    QPainter painter(&painted);
+    painter.drawImage(QPoint(5, 3), ToQImage(bitmap, area));
+    painter.end();
+    EXPECT_TRUE(written == painted);
+    EXPECT_EQ(written.pixel(5, 3), qRgb(2, 1, 5));              // the area's corner
+    EXPECT_EQ(written.pixel(1204, 1001), qRgb(177, 231, 102));  // bitmap (1201, 999)
+    EXPECT_EQ(written.pixel(1205, 1002), qRgb(255, 255, 255));
 }
 
 TEST(BitmapTest, PngFilesKeepEveryPixel) {

@@ -13,13 +13,10 @@ QImage ToQImage(const Bitmap& bitmap);
 // The same of the part of the bitmap within `area` only (empty when they do not meet).
 QImage ToQImage(const Bitmap& bitmap, const QRect& area);
 
-// The part of the bitmap within `area` (clipped to the bitmap) as an image on the bitmap's own
-// memory, for showing without a copy: a COLORREF is the bytes R, G, B, 0, which Qt reads as
-// RGBX. It is valid only while the bitmap lives and is neither drawn on nor resized. A painter
-// drawing it unscaled onto an opaque (RGB32) surface gives the same pixels as ToQImage; scaled,
-// Qt reads the fourth byte (0) as alpha at the edges of blocks, so magnified pictures take
-// ToQImage.
-QImage ImageOnRows(const Bitmap& bitmap, const QRect& area);
+// Writes the part of the bitmap within `area` into `target` (an opaque RGB32 image, as a window's
+// backing store is) with its corner at `at`, clipped to the target: the same pixels as painting
+// ToQImage there, in one pass, with the rows of a large area shared between threads.
+void CopyIntoRgb32(const Bitmap& bitmap, const QRect& area, QImage& target, const QPoint& at);
 
 // A bitmap with the image's pixels; alpha is dropped (pixels are taken as they would show on an
 // opaque surface, not blended).
