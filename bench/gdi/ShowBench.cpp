@@ -29,7 +29,7 @@ void ShowWrittenIn(benchmark::State& state) {
     const gdi::Bitmap bitmap = Varied();
     QImage window(3840, 2160, QImage::Format_RGB32);
     for (auto _ : state) {
-        gdi::CopyIntoRgb32(bitmap, QRect(0, 0, Width, Height), window, QPoint(0, 45));
+        gdi::CopyIntoOpaqueImage(bitmap, QRect(0, 0, Width, Height), window, QPoint(0, 45));
         benchmark::DoNotOptimize(window.constBits());
     }
     state.SetItemsProcessed(state.iterations() * Width * Height);

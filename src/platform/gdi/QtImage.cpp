@@ -31,6 +31,11 @@ namespace {
 constexpr qsizetype PixelsWorthThreads = qsizetype{1} << 20;
 constexpr unsigned MostThreads = 4;
 
+bool IsOpaqueArgb(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
 // COLORREF 0x00BBGGRR to QRgb 0xFFRRGGBB, a row at a time (the loop vectorises).
 void CopyRow(const COLORREF* from, QRgb* to, int count) {
     for (int x = 0; x < count; ++x) {
@@ -41,11 +46,12 @@ void CopyRow(const COLORREF* from, QRgb* to, int count) {
 
 }  // namespace
 
-void CopyIntoRgb32(const Bitmap& bitmap, const QRect& area, QImage& target, const QPoint& at) {
+void CopyIntoOpaqueImage(const Bitmap& bitmap, const QRect& area, QImage& target,
+                         const QPoint& at) {
     // The part of the bitmap that lands within the target.
     const QRect part = area.intersected(QRect(0, 0, bitmap.width(), bitmap.height()))
                            .intersected(target.rect().translated(area.topLeft() - at));
-    if (part.isEmpty() || target.format() != QImage::Format_RGB32) return;
+    if (part.isEmpty() || !IsOpaqueArgb(target.format())) return;
     const QPoint shift = at - area.topLeft();
     const COLORREF* first =
         bitmap.scanline(part.top()) + part.left();  // writes out what is pending

@@ -74,15 +74,18 @@ QRect BlocksMeeting(const QRect& widgetArea, int n) {
 }
 
 // The plain image a painter on a widget writes (the window's backing store) and where the widget's
-// corner lands on it, when the widget's pixels can be written there directly: an opaque RGB32
+// corner lands on it, when the widget's pixels can be written there directly: a 32-bit ARGB
 // image at one device pixel per pixel, moved but not scaled.
 QImage* PlainTarget(QPainter& painter, QPoint& corner) {
     QPaintEngine* engine = painter.paintEngine();
     if (engine == nullptr || engine->type() != QPaintEngine::Raster) return nullptr;
     auto* image = dynamic_cast<QImage*>(engine->paintDevice());
     const QTransform toDevice = painter.deviceTransform();
-    if (image == nullptr || image->format() != QImage::Format_RGB32 ||
-        image->devicePixelRatio() != 1.0 || toDevice.type() > QTransform::TxTranslate)
+    const bool argb32 =
+        image != nullptr &&
+        (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32 ||
+         image->format() == QImage::Format_ARGB32_Premultiplied);
+    if (!argb32 || image->devicePixelRatio() != 1.0 || toDevice.type() > QTransform::TxTranslate)
         return nullptr;
     corner = QPoint(qRound(toDevice.dx()), qRound(toDevice.dy()));
     return image;
@@ -113,7 +116,7 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
         // The bitmap's rows written straight into the window's image, in one pass shared
         // between threads, instead of through a converted copy.
         for (const QRect& area : asked)
-            gdi::CopyIntoRgb32(bitmap, area, *target, corner + area.topLeft());
+            gdi::CopyIntoOpaqueImage(bitmap, area, *target, corner + area.topLeft());
     } else {
         painter.scale(n, n);  // without smoothing: each client pixel repeated as an n x n block
         for (const QRect& area : asked) {
