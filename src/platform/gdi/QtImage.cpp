@@ -53,8 +53,8 @@ void CopyIntoOpaqueImage(const Bitmap& bitmap, const QRect& area, QImage& target
                            .intersected(target.rect().translated(area.topLeft() - at));
     if (part.isEmpty() || !IsOpaqueArgb(target.format())) return;
     const QPoint shift = at - area.topLeft();
-    const COLORREF* first =
-        bitmap.scanline(part.top()) + part.left();  // writes out what is pending
+    // Reaching a row writes out whatever is pending for the bitmap, every row included.
+    const COLORREF* first = bitmap.scanline(part.top()) + part.left();
     const std::size_t pitch = bitmap.pitch();
     auto* firstOut = reinterpret_cast<QRgb*>(target.scanLine(part.top() + shift.y())) +
                      (part.left() + shift.x());
