@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+#include <string>
+
 #include "gdi/Bitmap.h"
 #include "gdi/PngEncoding.h"
 #include "gdi/internal/QtImage.h"
@@ -60,6 +63,76 @@ TEST(BitmapTest, APartBecomesAnImageOfThatPartOnly) {
     // An area reaching past the bitmap is cut to it; one beside it gives nothing.
     EXPECT_EQ(ToQImage(bitmap, QRect(2, -5, 10, 10)).size(), QSize(1, 2));
     EXPECT_TRUE(ToQImage(bitmap, QRect(3, 0, 4, 4)).isNull());
+}
+
+// Written into a 32-bit ARGB image of each kind a window's backing store may be: the part asked
+// for, opaque, at the place asked for, cut to the bitmap and to the image, every other pixel of
+// the image untouched. An image of another format is left alone.
+class WrittenIntoImage : public ::testing::TestWithParam<QImage::Format> {};
+
+TEST_P(WrittenIntoImage, APartLandsInPlace) {
+    Bitmap bitmap = Distinct();
+    bitmap.fill(RGB(1, 2, 3));  // pending: reaching the rows writes it out
+    bitmap.setPixel(2, 1, RGB(12, 101, 203));
+    QImage image(4, 3, GetParam());
+    image.fill(Qt::white);
+    // The bitmap's columns 1 .. 2 (the area reaches past it) at image columns 2 .. 3, rows 1 .. 2.
+    CopyIntoOpaqueImage(bitmap, QRect(1, 0, 5, 5), image, QPoint(2, 1));
+    const QRgb white = qRgb(255, 255, 255);
+    const QRgb expected[3][4] = {{white, white, white, white},
+                                 {white, white, qRgb(1, 2, 3), qRgb(1, 2, 3)},
+                                 {white, white, qRgb(1, 2, 3), qRgb(12, 101, 203)}};
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(image.pixel(x, y), expected[y][x]) << x << "," << y;
+    // Partly or wholly off the image.
+    CopyIntoOpaqueImage(bitmap, QRect(0, 0, 3, 2), image, QPoint(-2, -1));
+    EXPECT_EQ(image.pixel(0, 0), qRgb(12, 101, 203));
+    EXPECT_EQ(image.pixel(1, 0), white);
+    CopyIntoOpaqueImage(bitmap, QRect(0, 0, 3, 2), image, QPoint(4, 0));
+    EXPECT_EQ(image.pixel(3, 0), white);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, WrittenIntoImage,
+                         ::testing::Values(QImage::Format_RGB32, QImage::Format_ARGB32,
+                                           QImage::Format_ARGB32_Premultiplied),
+                         [](const ::testing::TestParamInfo<QImage::Format>& row) {
+                             switch (row.param) {
+                                 case QImage::Format_RGB32:
+                                     return std::string("Rgb32");
+                                 case QImage::Format_ARGB32:
+                                     return std::string("Argb32");
+                                 default:
+                                     return std::string("Argb32Premultiplied");
+                             }
+                         });
+
+TEST(BitmapTest, AnImageOfAnotherFormatIsLeftAlone) {
+    QImage image(2, 2, QImage::Format_RGB888);
+    image.fill(Qt::white);
+    CopyIntoOpaqueImage(Distinct(), QRect(0, 0, 2, 2), image, QPoint(0, 0));
+    EXPECT_EQ(image.pixel(1, 1), qRgb(255, 255, 255));
+}
+
+// A part of more than a million pixels is shared between threads: every row still lands where it
+// belongs, the same as the converted copy painted there.
+TEST(BitmapTest, ALargePartIsWrittenIntoAnImageAsTheCopyPaintsIt) {
+    Bitmap bitmap(1203, 1001);
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            bitmap.setPixel(x, y, RGB(x & 0xFF, y & 0xFF, (x + 3 * y) & 0xFF));
+    const QRect area(2, 1, 1200, 999);
+    QImage written(1210, 1005, QImage::Format_RGB32);
+    written.fill(Qt::white);
+    QImage painted = written;
+    CopyIntoOpaqueImage(bitmap, area, written, QPoint(5, 3));
+    QPainter painter(&painted);
+    painter.drawImage(QPoint(5, 3), ToQImage(bitmap, area));
+    painter.end();
+    EXPECT_TRUE(written == painted);
+    EXPECT_EQ(written.pixel(5, 3), qRgb(2, 1, 5));              // the area's corner
+    EXPECT_EQ(written.pixel(1204, 1001), qRgb(177, 231, 102));  // bitmap (1201, 999)
+    EXPECT_EQ(written.pixel(1205, 1002), qRgb(255, 255, 255));
 }
 
 TEST(BitmapTest, PngFilesKeepEveryPixel) {

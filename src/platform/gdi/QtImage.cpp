@@ -1,5 +1,9 @@
 #include "gdi/internal/QtImage.h"
 
+#include <algorithm>
+#include <thread>
+#include <vector>
+
 namespace gdi {
 
 QImage ToQImage(const Bitmap& bitmap) {
@@ -19,6 +23,58 @@ QImage ToQImage(const Bitmap& bitmap, const QRect& area) {
         }
     }
     return image;
+}
+
+namespace {
+
+// Below this many pixels the caller's thread alone writes them: starting threads would cost more.
+constexpr qsizetype PixelsWorthThreads = qsizetype{1} << 20;
+constexpr unsigned MostThreads = 4;
+
+bool IsOpaqueArgb(QImage::Format format) {
+    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+           format == QImage::Format_ARGB32_Premultiplied;
+}
+
+// COLORREF 0x00BBGGRR to QRgb 0xFFRRGGBB, a row at a time (the loop vectorises).
+void CopyRow(const COLORREF* from, QRgb* to, int count) {
+    for (int x = 0; x < count; ++x) {
+        const COLORREF c = from[x];
+        to[x] = 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
+    }
+}
+
+}  // namespace
+
+void CopyIntoOpaqueImage(const Bitmap& bitmap, const QRect& area, QImage& target,
+                         const QPoint& at) {
+    // The part of the bitmap that lands within the target.
+    const QRect part = area.intersected(QRect(0, 0, bitmap.width(), bitmap.height()))
+                           .intersected(target.rect().translated(area.topLeft() - at));
+    if (part.isEmpty() || !IsOpaqueArgb(target.format())) return;
+    const QPoint shift = at - area.topLeft();
+    // Reaching a row writes out whatever is pending for the bitmap, every row included.
+    const COLORREF* first = bitmap.scanline(part.top()) + part.left();
+    const std::size_t pitch = bitmap.pitch();
+    auto* firstOut = reinterpret_cast<QRgb*>(target.scanLine(part.top() + shift.y())) +
+                     (part.left() + shift.x());
+    const qsizetype outPitch = target.bytesPerLine() / qsizetype{sizeof(QRgb)};
+    const auto copyRows = [&](int begin, int end) {
+        for (int y = begin; y < end; ++y)
+            CopyRow(first + static_cast<std::size_t>(y) * pitch, firstOut + y * outPitch,
+                    part.width());
+    };
+    const qsizetype pixels = qsizetype{part.width()} * part.height();
+    const int threads =
+        pixels < PixelsWorthThreads
+            ? 1
+            : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MostThreads));
+    const int rowsEach = (part.height() + threads - 1) / threads;
+    std::vector<std::jthread> helpers;
+    for (int i = 1; i < threads; ++i)
+        helpers.emplace_back(copyRows, std::min(part.height(), i * rowsEach),
+                             std::min(part.height(), (i + 1) * rowsEach));
+    copyRows(0, std::min(part.height(), rowsEach));
 }
 
 Bitmap FromQImage(const QImage& image) {

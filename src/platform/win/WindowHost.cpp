@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -72,6 +73,24 @@ QRect BlocksMeeting(const QRect& widgetArea, int n) {
             QPoint(widgetArea.right() / n, widgetArea.bottom() / n)};
 }
 
+// The plain image a painter on a widget writes (the window's backing store) and where the widget's
+// corner lands on it, when the widget's pixels can be written there directly: a 32-bit ARGB
+// image at one device pixel per pixel, moved but not scaled.
+QImage* PlainTarget(QPainter& painter, QPoint& corner) {
+    QPaintEngine* engine = painter.paintEngine();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster) return nullptr;
+    auto* image = dynamic_cast<QImage*>(engine->paintDevice());
+    const QTransform toDevice = painter.deviceTransform();
+    const bool argb32 =
+        image != nullptr &&
+        (image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32 ||
+         image->format() == QImage::Format_ARGB32_Premultiplied);
+    if (!argb32 || image->devicePixelRatio() != 1.0 || toDevice.type() > QTransform::TxTranslate)
+        return nullptr;
+    corner = QPoint(qRound(toDevice.dx()), qRound(toDevice.dy()));
+    return image;
+}
+
 }  // namespace
 
 ClientWidget::ClientWidget(WindowHost& host, QWidget* parent) : QWidget(parent), host_(host) {
@@ -89,12 +108,21 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
     // Past the last whole block the widget shows no client pixel.
     for (const QRect& rest : event->region() - blocks)
         painter.fillRect(rest, palette().window());
-    painter.scale(n, n);  // without smoothing: each client pixel repeated as an n x n block
     // Only the parts asked for, each on its own: a large window repainted for a few small
     // changes stays quick.
-    for (const QRect& asked : event->region() & blocks) {
-        const QRect area = BlocksMeeting(asked, n);
-        painter.drawImage(area.topLeft(), gdi::ToQImage(bitmap, area));
+    const QRegion asked = event->region() & blocks;
+    QPoint corner;
+    if (QImage* target = n == 1 ? PlainTarget(painter, corner) : nullptr) {
+        // The bitmap's rows written straight into the window's image, in one pass shared
+        // between threads, instead of through a converted copy.
+        for (const QRect& area : asked)
+            gdi::CopyIntoOpaqueImage(bitmap, area, *target, corner + area.topLeft());
+    } else {
+        painter.scale(n, n);  // without smoothing: each client pixel repeated as an n x n block
+        for (const QRect& area : asked) {
+            const QRect pixels = BlocksMeeting(area, n);
+            painter.drawImage(pixels.topLeft(), gdi::ToQImage(bitmap, pixels));
+        }
     }
     host_.Shown(event->region());
 }
