@@ -27,8 +27,9 @@ std::optional<TurnedPlacement> TurnedPlacement::Of(const MainWindowState& state,
     if (v.right <= v.left || v.bottom <= v.top) return std::nullopt;
     if (state.FocusWidthCells <= 0 || state.FocusHeightCells <= 0) return std::nullopt;
     return TurnedPlacement(
-        state, TurnedWalkOf(DegreesOf({state.LookDirection, state.LookTurn}), state.FocusRect,
-                            state.FocusWidthCells, state.FocusHeightCells),
+        state,
+        TurnedWalkOf(DegreesOf({state.LookDirection, state.LookTurn}), state.FocusRect,
+                     state.FocusWidthCells, state.FocusHeightCells),
         verticalScale);
 }
 
