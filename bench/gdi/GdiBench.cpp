@@ -1,17 +1,37 @@
 // The drawing loads of the program: the overview rebuild's 90,000 SetPixel calls, the
-// topographic view's stretched copy, the 3D view's row polygons and the close-up's 3,600 boxes.
+// topographic view's stretched copy, the 3D view's row polygons and the close-up's 3,600 boxes,
+// beside one solid fill of each surface they draw on (compare with that, as machines differ).
 
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "MemorySurface.h"
+#include "SolidFill.h"
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
 
 namespace {
 
 using gdi::testing::MemorySurface;
+
+// The floor: one solid fill of a surface of each size the loads below draw on.
+void SolidFill(benchmark::State& state) {
+    const int width = static_cast<int>(state.range(0));
+    const int height = static_cast<int>(state.range(1));
+    gdi::Bitmap surface(width, height);
+    const HDC dc = gdi::CreateSurfaceDC(&surface);
+    for (auto _ : state)
+        bench::FillOnce(dc, width, height);
+    gdi::ReleaseSurfaceDC(dc);
+}
+BENCHMARK(SolidFill)
+    ->Args({303, 303})
+    ->Args({366, 125})
+    ->Args({587, 374})
+    ->Args({620, 249})
+    ->Args({300, 300})
+    ->Unit(benchmark::kMicrosecond);
 
 void OverviewRebuild(benchmark::State& state) {
     MemorySurface overview(HDC{}, 303, 303);

@@ -30,10 +30,15 @@ void SolidFill(benchmark::State& state) {
         bench::FillOnce(dc, width, height);
     gdi::ReleaseSurfaceDC(dc);
 }
+// The default client area, the overview, the 3D panel; the client area magnified 2 and 3 times
+// as the drift steps show it; the 1920 x 1080 client area the turning steps draw.
 BENCHMARK(SolidFill)
     ->Args({587, 374})
     ->Args({303, 303})
     ->Args({496, 249})
+    ->Args({1174, 748})
+    ->Args({1761, 1122})
+    ->Args({1920, 1080})
     ->Unit(benchmark::kMicrosecond);
 
 // Everything the first paint draws, and showing it, in the default 587 x 374 client area.

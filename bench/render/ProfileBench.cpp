@@ -67,7 +67,6 @@ void ReadAndDrawProfile(benchmark::State& state) {
     window.View3DRect = Rect16(91, 125, 587, 374);
     window.FocusWidthMiles = 300;
     UpdateFocusArea(window);
-    window.VerticalScale = 1.0f;
     ShownPath shown;
     double total = 0.0;
     for (auto _ : state) {
@@ -76,7 +75,7 @@ void ReadAndDrawProfile(benchmark::State& state) {
         DrawProfileChart(chartDc, shown.profile, ProfileChartWidth, ProfileChartHeight,
                          shown.profile.points.size() / 2);
         DrawPathOnMap(clientDc, window, shown);
-        DrapePathOn3DView(clientDc, window, shown);
+        DrapePathOn3DView(clientDc, window, shown, 1.0f);  // a pixel per hundred feet
         benchmark::DoNotOptimize(GetPixel(chartDc, 0, 0));
         benchmark::DoNotOptimize(GetPixel(clientDc, 0, 0));
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -

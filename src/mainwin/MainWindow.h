@@ -144,19 +144,18 @@ public:
     void CmShadingOnly(TMessage& msg);
     // Terrain (TerrainCommands.cpp)
     void CmFindPlace(TMessage& msg);
-    void CmHillshade(TMessage& msg);
-    void CmContourInterval(TMessage& msg);
-    // Help (HelpCommands.cpp)
-    void CmHelpIndex(TMessage& msg);
-    void CmDemo(TMessage& msg);
-    void CmAbout(TMessage& msg);
-    // Terrain (TerrainCommands.cpp)
     void CmDrawPath(TMessage& msg);
     void CmOpenTrack(TMessage& msg);
     void CmClearPath(TMessage& msg);
     void CmViewshed(TMessage& msg);
     void CmObserverHeight(TMessage& msg);
     void CmClearViewshed(TMessage& msg);
+    void CmHillshade(TMessage& msg);
+    void CmContourInterval(TMessage& msg);
+    // Help (HelpCommands.cpp)
+    void CmHelpIndex(TMessage& msg);
+    void CmDemo(TMessage& msg);
+    void CmAbout(TMessage& msg);
 
     // The path drawn or opened, on the maps and in the profile window (PathDrawing.cpp).
     ShownPath Path;

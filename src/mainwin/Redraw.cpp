@@ -28,8 +28,8 @@ void TMainWindow::Paint(HDC dc, PAINTSTRUCT&) {
         DrawLocatorMap(dc, *this);
         DrawTopoView(dc, *this, Overview.surface, HWindow);
         DrawPathOnMap(dc, *this, Path);
-        Draw3DView(dc, *this);
-        DrapePathOn3DView(dc, *this, Path);
+        const float verticalScale = Draw3DView(dc, *this);
+        DrapePathOn3DView(dc, *this, Path, verticalScale);
     }
 }
 
@@ -56,8 +56,8 @@ void TMainWindow::DrawGroup(HDC dc, std::int16_t code) {
             if (!ExpandedTopo) {
                 DrawLatLongReadout(dc, *this);
                 DrawFocusReadout(dc, *this);
-                Draw3DView(dc, *this);
-                DrapePathOn3DView(dc, *this, Path);
+                const float verticalScale = Draw3DView(dc, *this);
+                DrapePathOn3DView(dc, *this, Path, verticalScale);
             }
             break;
         case RedrawControlStrip:

@@ -70,8 +70,8 @@ float FocusEdge(std::int16_t sheetEdge, std::int16_t cells) {
 
 // Looking between the quarter directions: the entries on the turned square of terrain the view
 // shows, each standing on the ground drawn at its place.
-void DrawOnTurned3DView(HDC dc, const MainWindowState& state) {
-    const auto placement = perspective::TurnedPlacement::Of(state);
+void DrawOnTurned3DView(HDC dc, const MainWindowState& state, float verticalScale) {
+    const auto placement = perspective::TurnedPlacement::Of(state, verticalScale);
     if (!placement) return;
     const GroundSurface& ground = ProgramGroundSurface();
     for (int i = 0; i < cityCount; ++i) {
@@ -85,9 +85,9 @@ void DrawOnTurned3DView(HDC dc, const MainWindowState& state) {
 }
 
 // The entries inside the focus area, standing on the 3D view's terrain at their own elevation.
-void DrawOn3DView(HDC dc, const MainWindowState& state) {
+void DrawOn3DView(HDC dc, const MainWindowState& state, float verticalScale) {
     if (state.LookTurn > 0.0) {
-        DrawOnTurned3DView(dc, state);
+        DrawOnTurned3DView(dc, state, verticalScale);
         return;
     }
     const Rect16& v = state.View3DRect;
@@ -113,14 +113,15 @@ void DrawOn3DView(HDC dc, const MainWindowState& state) {
         const auto row = Truncate16((state.SheetLatitude * 100 - entry.latitude) * 0.6);
         const auto column = Truncate16((state.SheetLongitude * 100 - entry.longitude) * 0.6);
         const std::int16_t e = GetGroundElevation(row, column);
-        const int y = Truncate(yb - e * static_cast<double>(state.VerticalScale)) + v.top;
+        const int y = Truncate(yb - e * static_cast<double>(verticalScale)) + v.top;
         DrawEntry(dc, entry, x - shape.q + v.left, y, TerrainLabelOffset);
     }
 }
 
-}  // namespace
-
-void DrawCityLabels(HDC dc, const MainWindowState& state) {
+// The labels' pen, brush, font and text settings selected around `draw`, and the tools made for
+// it deleted afterwards.
+template <typename Draw>
+void WithLabelTools(HDC dc, Draw draw) {
     const HPEN pen = CreatePen(PS_SOLID, 1, Black);
     const HBRUSH brush = CreateSolidBrush(White);
     const HFONT font = CreateFont(-12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
@@ -131,15 +132,21 @@ void DrawCityLabels(HDC dc, const MainWindowState& state) {
     SetBkColor(dc, White);
     SetTextAlign(dc, TA_LEFT | TA_TOP);
     SetTextColor(dc, Black);
-    if (state.ExpandedTopo) {
-        DrawOnTopoView(dc, state);
-    } else {
-        DrawOn3DView(dc, state);
-    }
+    draw();
     SelectObject(dc, oldFont);
     SelectObject(dc, oldBrush);
     SelectObject(dc, oldPen);
     DeleteObject(font);
     DeleteObject(brush);
     DeleteObject(pen);
+}
+
+}  // namespace
+
+void DrawCityLabelsOnMap(HDC dc, const MainWindowState& state) {
+    WithLabelTools(dc, [&] { DrawOnTopoView(dc, state); });
+}
+
+void DrawCityLabelsOn3DView(HDC dc, const MainWindowState& state, float verticalScale) {
+    WithLabelTools(dc, [&] { DrawOn3DView(dc, state, verticalScale); });
 }

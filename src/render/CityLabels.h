@@ -6,5 +6,9 @@
 #include "MainWindowState.h"
 #include "gdi/Handles.h"
 
-// Reads VerticalScale as the 3D view that calls it left it.
-void DrawCityLabels(HDC dc, const MainWindowState& state);
+// Every entry on the sheet, over the expanded topographic view.
+void DrawCityLabelsOnMap(HDC dc, const MainWindowState& state);
+
+// The entries inside the focus area over the 3D view, raised `verticalScale` pixels per hundred
+// feet of their ground as the view itself was drawn.
+void DrawCityLabelsOn3DView(HDC dc, const MainWindowState& state, float verticalScale);

@@ -77,6 +77,7 @@ Placed OnMap(const MainWindowState& state, const GeoPoint& place) {
 // labels stand on it, for positions between its samples.
 struct Drape {
     const MainWindowState& state;
+    double verticalScale;  // pixels per hundred feet
     double h3, wf3, q;
     double across, deep;  // the focus area's extent across and from back to front, in cells
 
@@ -109,15 +110,16 @@ struct Drape {
         const double left = q * (1 - t);
         const double right = wf3 * (1 - (1 - t) * 0.1);
         const double x = a / across * (right - left) + left - q + state.View3DRect.left;
-        const double y = yb - feet / 100.0 * state.VerticalScale + state.View3DRect.top;
+        const double y = yb - feet / 100.0 * verticalScale + state.View3DRect.top;
         return {Inside(state.View3DRect, x, y),
                 POINT{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))}};
     }
 };
 
 // Looking between the quarter directions: each point where the city labels would stand on it.
-std::vector<Placed> DrapedOnTurned(const MainWindowState& state, const Profile& profile) {
-    const auto placement = perspective::TurnedPlacement::Of(state);
+std::vector<Placed> DrapedOnTurned(const MainWindowState& state, const Profile& profile,
+                                   float verticalScale) {
+    const auto placement = perspective::TurnedPlacement::Of(state, verticalScale);
     if (!placement) return {};
     const SheetPlacement sheet{state.SheetLatitude, state.SheetLongitude};
     std::vector<Placed> placed;
@@ -131,12 +133,14 @@ std::vector<Placed> DrapedOnTurned(const MainWindowState& state, const Profile& 
     return placed;
 }
 
-std::vector<Placed> DrapedOnQuarter(const MainWindowState& state, const Profile& profile) {
+std::vector<Placed> DrapedOnQuarter(const MainWindowState& state, const Profile& profile,
+                                    float verticalScale) {
     const Rect16& v = state.View3DRect;
     const auto walk = perspective::WalkOf(state.LookDirection, state.FocusRect,
                                           state.FocusWidthCells, state.FocusHeightCells);
     const double wf3 = static_cast<int>((v.right - v.left) * 1.25);
     const Drape drape{state,
+                      double(verticalScale),
                       double(v.bottom - v.top),
                       wf3,
                       double(static_cast<int>(wf3) / 10),
@@ -169,10 +173,12 @@ void DrawPathOnMap(HDC dc, const MainWindowState& state, const ShownPath& path) 
     }
 }
 
-void DrapePathOn3DView(HDC dc, const MainWindowState& state, const ShownPath& path) {
+void DrapePathOn3DView(HDC dc, const MainWindowState& state, const ShownPath& path,
+                       float verticalScale) {
     if (path.profile.IsEmpty() || state.ExpandedTopo) return;
-    const std::vector<Placed> placed = state.LookTurn > 0.0 ? DrapedOnTurned(state, path.profile)
-                                                            : DrapedOnQuarter(state, path.profile);
+    const std::vector<Placed> placed = state.LookTurn > 0.0
+                                           ? DrapedOnTurned(state, path.profile, verticalScale)
+                                           : DrapedOnQuarter(state, path.profile, verticalScale);
     // The pointer's mark is the map's alone: the 3D view is not drawn again as it moves.
     DrawRuns(dc, placed);
 }

@@ -9,7 +9,9 @@
 
 void DrawPathOnMap(HDC dc, const MainWindowState& state, const ShownPath& path);
 
-void DrapePathOn3DView(HDC dc, const MainWindowState& state, const ShownPath& path);
+// `verticalScale` is the one the view was drawn at, pixels per hundred feet.
+void DrapePathOn3DView(HDC dc, const MainWindowState& state, const ShownPath& path,
+                       float verticalScale);
 
 // The line's colours: a bright core inside a dark edge, seen on every palette.
 constexpr COLORREF PathCoreColor = 0x0000FFFF;

@@ -338,10 +338,10 @@ void AutoScale(HDC dc, MainWindowState& state) {
 
 }  // namespace
 
-void Draw3DView(HDC dc, MainWindowState& state) {
+float Draw3DView(HDC dc, MainWindowState& state) {
     const Rect16& panel = state.View3DRect;
     const auto frame = perspective::FrameOf(panel.right - panel.left, panel.bottom - panel.top);
-    if (!frame) return;
+    if (!frame) return 0.0f;
     const bool turned = state.LookTurn > 0.0;
     // Looking east or west the focus area's columns are the rows: its width and height swap.
     const auto walk = perspective::WalkOf(state.LookDirection, state.FocusRect,
@@ -354,15 +354,15 @@ void Draw3DView(HDC dc, MainWindowState& state) {
     const auto steps =
         turned ? perspective::StepsOf(*frame, turnedWalk.acrossCells, turnedWalk.deepCells)
                : perspective::StepsOf(*frame, walk.acrossCells, walk.deepCells);
-    if (!steps) return;
+    if (!steps) return 0.0f;
 
     const bool showProgress = state.Drifting == 0 && state.Turning == 0;
     HCURSOR keptCursor;
     if (showProgress) keptCursor = SetCursor(LoadCursor(HINSTANCE{}, IDC_WAIT));
     if (state.AutoScale) AutoScale(dc, state);
-    state.VerticalScale =
+    const float verticalScale =
         perspective::VerticalScaleOf(*frame, state.FocusWidthMiles, state.Exaggeration);
-    const std::int32_t scale100 = Truncate(state.VerticalScale * 100.0);
+    const std::int32_t scale100 = Truncate(verticalScale * 100.0);
     if (showProgress) ShowStatus(dc, "updating", "  3D view...");
 
     DrawOffScreen(dc, state, *frame, [&](HDC surface) {
@@ -373,10 +373,11 @@ void Draw3DView(HDC dc, MainWindowState& state) {
         }
     });
     DrawBox(dc, Black, 0, state.View3DRect);
-    if (state.ShowCities) DrawCityLabels(dc, state);
+    if (state.ShowCities) DrawCityLabelsOn3DView(dc, state, verticalScale);
 
     if (showProgress) {
         ShowStatus(dc, " ", " ");
         SetCursor(keptCursor);
     }
+    return verticalScale;
 }

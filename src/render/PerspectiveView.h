@@ -6,7 +6,8 @@
 #include "MainWindowState.h"
 #include "gdi/Handles.h"
 
-// Sets VerticalScale; with auto-scale on sets the exaggeration and redraws the focus readout;
-// unless drifting shows the wait cursor and the "updating" status lines meanwhile. A panel of no
-// width or height draws nothing.
-void Draw3DView(HDC dc, MainWindowState& state);
+// Returns the vertical scale it drew at (pixels per hundred feet), for what is drawn over the
+// view after it; with auto-scale on sets the exaggeration and redraws the focus readout; unless
+// drifting shows the wait cursor and the "updating" status lines meanwhile. A panel or focus area
+// of no width or height draws nothing and returns 0.
+float Draw3DView(HDC dc, MainWindowState& state);

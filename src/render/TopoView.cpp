@@ -100,7 +100,7 @@ void DrawTopoView(HDC dc, const MainWindowState& state, HDC overview, HWND windo
     if (!state.ExpandedTopo) {
         DrawFocusFrame(dc, state);
     } else {
-        if (state.ShowCities) DrawCityLabels(dc, state);
+        if (state.ShowCities) DrawCityLabelsOnMap(dc, state);
         if (state.ShowHillshade || state.ContourFeet) DrawScaleBar(dc, state);
         DrawCellMarkerOnWindow(window, state);
     }

@@ -21,23 +21,27 @@ LabelTrapezoid LabelTrapezoidOf(int panelWidth, int panelHeight, int across, int
     return {panelHeight, wf3, wf3 / 10, across, deep};
 }
 
-std::optional<TurnedPlacement> TurnedPlacement::Of(const MainWindowState& state) {
+std::optional<TurnedPlacement> TurnedPlacement::Of(const MainWindowState& state,
+                                                   float verticalScale) {
     const Rect16& v = state.View3DRect;
     if (v.right <= v.left || v.bottom <= v.top) return std::nullopt;
     if (state.FocusWidthCells <= 0 || state.FocusHeightCells <= 0) return std::nullopt;
     return TurnedPlacement(
-        state, TurnedWalkOf(DegreesOf({state.LookDirection, state.LookTurn}), state.FocusRect,
-                            state.FocusWidthCells, state.FocusHeightCells));
+        state,
+        TurnedWalkOf(DegreesOf({state.LookDirection, state.LookTurn}), state.FocusRect,
+                     state.FocusWidthCells, state.FocusHeightCells),
+        verticalScale);
 }
 
-TurnedPlacement::TurnedPlacement(const MainWindowState& state, const TurnedWalk& walk)
+TurnedPlacement::TurnedPlacement(const MainWindowState& state, const TurnedWalk& walk,
+                                 float verticalScale)
     : walk_(walk),
       shape_(LabelTrapezoidOf(state.View3DRect.right - state.View3DRect.left,
                               state.View3DRect.bottom - state.View3DRect.top, walk.acrossCells,
                               walk.deepCells)),
       left_(state.View3DRect.left),
       top_(state.View3DRect.top),
-      verticalScale_(static_cast<double>(state.VerticalScale)) {}
+      verticalScale_(static_cast<double>(verticalScale)) {}
 
 std::optional<POINT> TurnedPlacement::At(GridPoint place, double hundreds) const {
     const TurnedOffset offset = TurnedOffsetOf(walk_, place);

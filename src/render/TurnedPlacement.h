@@ -31,16 +31,16 @@ LabelTrapezoid LabelTrapezoidOf(int panelWidth, int panelHeight, int across, int
 
 class TurnedPlacement {
 public:
-    // Empty when the view has no panel or focus area to stand on. Reads the state's heading,
-    // focus area, panel and VerticalScale as the 3D view that calls it left them.
-    static std::optional<TurnedPlacement> Of(const MainWindowState& state);
+    // Empty when the view has no panel or focus area to stand on. Takes the state's heading,
+    // focus area and panel, and the vertical scale the view was drawn at (pixels per hundred feet).
+    static std::optional<TurnedPlacement> Of(const MainWindowState& state, float verticalScale);
 
     // The client pixel of the ground at `place`, `hundreds` hundred feet high; empty off the
     // turned square the view shows.
     std::optional<POINT> At(GridPoint place, double hundreds) const;
 
 private:
-    TurnedPlacement(const MainWindowState& state, const TurnedWalk& walk);
+    TurnedPlacement(const MainWindowState& state, const TurnedWalk& walk, float verticalScale);
 
     TurnedWalk walk_;
     LabelTrapezoid shape_;

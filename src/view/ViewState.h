@@ -24,7 +24,6 @@ struct ViewState {
     std::int16_t CloseUpColumn = 0;  // grid column just past the selected cell; 0 = none
     std::int16_t FocusWidthMiles = 100;  // side of the focus area, 30 to 300
     std::int16_t Exaggeration = 1;       // vertical exaggeration of the 3D view, 1 to 50
-    float VerticalScale = 0.0f;          // pixels per hundred feet, set by each 3D drawing
 
     // Texts exchanged with the latitude/longitude dialog, terminator included. The dialog takes
     // them as one buffer: the longitude text follows the latitude text at once.

@@ -93,6 +93,7 @@ class BorderWalls : public RenderTest, public ::testing::WithParamInterface<Bord
 protected:
     static constexpr int ClientWidth = 987;
     static constexpr int ClientHeight = 525;
+    float verticalScale = 0.0f;  // as the last drawing used it
 
     void SetUp() override {
         RenderTest::SetUp();
@@ -139,7 +140,7 @@ protected:
 
     std::vector<COLORREF> Draw() {
         OpenClient(ClientWidth, ClientHeight);
-        Draw3DView(dc, state);
+        verticalScale = Draw3DView(dc, state);
         std::vector<COLORREF> pixels;
         for (int y = 0; y < ClientHeight; ++y)
             for (int x = 0; x < ClientWidth; ++x)
@@ -156,7 +157,7 @@ protected:
         const auto frame = perspective::FrameOf(panel.right - panel.left, panel.bottom - panel.top);
         const auto steps =
             perspective::StepsOf(*frame, state.FocusWidthCells, state.FocusHeightCells);
-        const auto scale100 = Truncate(state.VerticalScale * 100.0);
+        const auto scale100 = Truncate(verticalScale * 100.0);
         const int shift = panel.left - Truncate(frame->width / 10.0);
         const std::vector<perspective::Row> rows =
             perspective::RowsOf(*frame, *steps, state.FocusWidthCells);

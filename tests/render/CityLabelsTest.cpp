@@ -107,7 +107,7 @@ TEST_P(CityLabelsOnMap, StandsWhereItsPositionFallsOrNowhere) {
     Expand();
     AddPlace(c.place, c.latitude, c.longitude);
     const gdi::Bitmap before = client;
-    DrawCityLabels(dc, state);
+    DrawCityLabelsOnMap(dc, state);
     if (!c.drawn) {
         EXPECT_EQ(client, before);
         return;
@@ -146,7 +146,7 @@ TEST_F(CityLabelsTest, OnlyTheUsedEntriesAreDrawn) {
     AddPlace("Centre, WA", 4750, 12000);
     cityCount = 0;  // read but not in use, as the last record of the file
     const gdi::Bitmap before = client;
-    DrawCityLabels(dc, state);
+    DrawCityLabelsOnMap(dc, state);
     EXPECT_EQ(client, before);
 }
 
@@ -168,7 +168,11 @@ TEST_P(CityLabelsTools, EmptyTableStillSetsUpTheLabelText) {
     SetTextColor(dc, colors::MidGrey);
     SetTextAlign(dc, TA_RIGHT | TA_BOTTOM);
     const gdi::Bitmap before = client;
-    DrawCityLabels(dc, state);
+    if (GetParam().expanded) {
+        DrawCityLabelsOnMap(dc, state);
+    } else {
+        DrawCityLabelsOn3DView(dc, state, 0.5f);
+    }
     EXPECT_EQ(client, before);
     // Black on an opaque white box, hung from the top-left corner (the fixture checks that the
     // pen, brush and font made here are gone again).
@@ -192,7 +196,7 @@ TEST_F(CityLabelsTest, BundledCityLandsWhereItsRecordSays) {
     ASSERT_GE(spokane, 0);
     ASSERT_EQ(CityTable[static_cast<std::size_t>(spokane)].latitude, 4767);
     ASSERT_EQ(CityTable[static_cast<std::size_t>(spokane)].longitude, 11741);
-    DrawCityLabels(dc, state);
+    DrawCityLabelsOnMap(dc, state);
     // Grid row 139, column 455.
     EXPECT_EQ(AroundPoint(client, 467, 173), Disc);
     ExpectNameAt(475, 165);
@@ -219,14 +223,13 @@ class CityLabelsOnTerrain : public CityLabelsTest,
 
 TEST_P(CityLabelsOnTerrain, StandsOnItsOwnGround) {
     const GroundCase& c = GetParam();
-    state.VerticalScale = Scale;
     // 42 rows south of the focus area's top and 63 columns east of its left column: base line
     // 162, surface column 305. Its own cell is grid row 150, column 300.
     AddPlace("Centre, WA", 4750, 12000);
     PutElevation(300, 150, c.code);
     PutElevation(299, 150, 30);  // the ground west of it, which a marker takes
     PutElevation(0, 0, 90);      // the carry value, which a marker does not take
-    DrawCityLabels(dc, state);
+    DrawCityLabelsOn3DView(dc, state, Scale);
     EXPECT_EQ(AroundPoint(client, 334, c.y), Disc);
     ExpectNameAt(342, c.y - 10);
     EXPECT_EQ(ElevationCarry(), c.elevation) << "read with substitution";
@@ -259,12 +262,11 @@ class CityLabelsAtEdges : public CityLabelsTest, public ::testing::WithParamInte
 
 TEST_P(CityLabelsAtEdges, AreDrawnOnlyRightOfThePanelsLeftEdge) {
     const EdgeCase& c = GetParam();
-    state.VerticalScale = Scale;
     state.FocusRect = c.focus;
     PutElevation(60, 0, 40);
     AddPlace("Edge, XY", c.latitude, c.longitude);
     const gdi::Bitmap before = client;
-    DrawCityLabels(dc, state);
+    DrawCityLabelsOn3DView(dc, state, Scale);
     if (!c.drawn) {
         EXPECT_EQ(client, before);
         return;

@@ -53,10 +53,10 @@ TEST_F(PathOverlayTest, WhileDrawnTheClickedPointsAreJoined) {
 
 TEST_F(PathOverlayTest, OnThe3DViewOnlyThePartInTheFocusAreaIsDraped) {
     const Rect16 panel = state.View3DRect;
-    state.VerticalScale = 0.0f;  // the ground flat on its base lines
     // The default focus area: columns 236 to 364, rows 107 to 193. A short path on row 150 (its
-    // geodesic strays north by 0.03 of a row), about column 300.
-    DrapePathOn3DView(dc, state, Across(150, 280, 320));
+    // geodesic strays north by 0.03 of a row), about column 300, at a vertical scale of 0: the
+    // ground flat on its base lines.
+    DrapePathOn3DView(dc, state, Across(150, 280, 320), 0.0f);
     // Looking north, row 150 lies (150 - 107) / 86 of the way to the front: its base line at
     // 249 x 0.33 + 43/86 x 0.66 x 249 = 164.3, so y = 125 + 164 = 289. Column 300 is half way
     // across: at depth t = 0.495 the row runs from 62 x (1 - t) = 31.3 to 620 x (1 - 0.1 x
@@ -66,7 +66,7 @@ TEST_F(PathOverlayTest, OnThe3DViewOnlyThePartInTheFocusAreaIsDraped) {
     EXPECT_EQ(client.pixel(339, 289), PathCoreColor);
     const std::vector<COLORREF> drawn = Pixels(panel);
     OpenClient(587, 374);
-    DrapePathOn3DView(dc, state, Across(20, 200, 400));  // north of the focus area
+    DrapePathOn3DView(dc, state, Across(20, 200, 400), 0.0f);  // north of the focus area
     EXPECT_EQ(Pixels(panel), std::vector<COLORREF>(drawn.size(), colors::White));
 }
 

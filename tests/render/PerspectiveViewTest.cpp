@@ -171,9 +171,9 @@ TEST_P(PerspectiveAutoScale, ScalesFromCornersAndCentreOnly) {
         Put(f.top, (f.left + f.right) / 2, c.edgePeak);
         Put((f.top + f.bottom) / 2, f.left, c.edgePeak);
     }
-    Draw3DView(dc, state);
+    const float verticalScale = Draw3DView(dc, state);
     EXPECT_EQ(state.Exaggeration, c.expected);
-    EXPECT_NEAR(state.VerticalScale, c.verticalScale, 1e-5);
+    EXPECT_NEAR(verticalScale, c.verticalScale, 1e-5);
     EXPECT_TRUE(FocusReadoutDrawn());
 }
 
@@ -214,9 +214,9 @@ TEST_F(PerspectiveViewTest, AMarkerIsDrawnAtTheHeightAndColourOfTheGroundBesideI
 TEST_F(PerspectiveViewTest, WithoutAutoScaleTheExaggerationStays) {
     state.AutoScale = 0;
     state.Exaggeration = 7;
-    Draw3DView(dc, state);
+    const float verticalScale = Draw3DView(dc, state);
     EXPECT_EQ(state.Exaggeration, 7);
-    EXPECT_NEAR(state.VerticalScale, 0.330114f, 1e-5);
+    EXPECT_NEAR(verticalScale, 0.330114f, 1e-5);
     EXPECT_FALSE(FocusReadoutDrawn());
 }
 
@@ -390,10 +390,10 @@ TEST_P(PerspectiveEmpty, DrawsNothingAndChangesNothing) {
     const EmptyCase& c = GetParam();
     state.View3DRect = c.panel;
     if (c.focusWidthCells >= 0) state.FocusWidthCells = c.focusWidthCells;
-    Draw3DView(dc, state);
+    const float verticalScale = Draw3DView(dc, state);
     EXPECT_EQ(client, gdi::Bitmap(587, 374, colors::White));
     EXPECT_EQ(state.Exaggeration, 1);
-    EXPECT_EQ(state.VerticalScale, 0.0f);
+    EXPECT_EQ(verticalScale, 0.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PerspectiveEmpty,

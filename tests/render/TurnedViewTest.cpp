@@ -241,7 +241,7 @@ protected:
                              row == 101 && column == 103 ? peakHundreds : std::int16_t{0});
     }
     // The path through grid positions (row, column), draped alone on a white client at the
-    // vertical scale the view drawn first left.
+    // vertical scale the view drawn first used.
     void DrapeThrough(std::initializer_list<perspective::GridPoint> points) {
         const SheetPlacement sheet{50, 125};
         ShownPath path;
@@ -250,9 +250,9 @@ protected:
                 {{sheet.LatitudeOf(p.row), sheet.LongitudeWestOf(p.column)}, std::nullopt});
         path.profile = ProfileAlong(path.vertices, ProgramGroundSurface(), sheet);
         Look(state, GetParam().heading);
-        Draw3DView(dc, state);
+        const float verticalScale = Draw3DView(dc, state);
         OpenClient(200, 200);
-        DrapePathOn3DView(dc, state, path);
+        DrapePathOn3DView(dc, state, path, verticalScale);
     }
 };
 
