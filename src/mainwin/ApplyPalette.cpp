@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "palette/ColorLegend.h"
 #include "palette/Palettes.h"
+#include "render/PathOverlay.h"
 #include "render/PerspectiveView.h"
 #include "render/Readouts.h"
 #include "render/OverviewImage.h"
@@ -20,11 +21,14 @@ void TMainWindow::ApplyPalette(PaletteKind kind, std::int16_t band) {
     if (!ExpandedTopo) ShowStatus(dc, "loading", "new colors");
     const HCURSOR keptCursor = SetCursor(LoadCursor(HINSTANCE{}, IDC_WAIT));
     RebuildOverview(Overview.surface, band, ReliefShade(*this), Blend);
-    if (!Expanded3D) DrawTopoView(dc, *this, Overview.surface, HWindow);
+    if (!Expanded3D) {
+        DrawTopoView(dc, *this, Overview.surface, HWindow);
+        DrawPathOnMap(dc, *this, Path);
+    }
     if (ExpandedTopo) DrawColorLegend(dc, ClientHeight);
     if (!ExpandedTopo) {
         ShowStatus(dc, " ", " ");
-        if (ShowColors) Draw3DView(dc, *this);
+        if (ShowColors) DrapePathOn3DView(dc, *this, Path, Draw3DView(dc, *this));
     }
     ReleaseDC(HWindow, dc);
     SetCursor(keptCursor);

@@ -25,6 +25,13 @@ std::vector<COLORREF> MapPixels(const gdi::Bitmap& client) {
     return map;
 }
 
+std::vector<COLORREF> AllPixels(const gdi::Bitmap& client) {
+    std::vector<COLORREF> all;
+    for (int y = 0; y < client.height(); ++y)
+        for (int x = 0; x < client.width(); ++x) all.push_back(client.pixel(x, y));
+    return all;
+}
+
 bool SamePixels(const std::vector<COLORREF>& a, const std::vector<COLORREF>& b) {
     return a == b;
 }
@@ -125,6 +132,19 @@ TEST_F(PathDrawingTest, MovingTheFocusOverThePathLeavesNoMarks) {
     const auto moved = MapPixels(Client());
     window->Redraw(RedrawTopoView);
     EXPECT_TRUE(SamePixels(MapPixels(Client()), moved)) << "as drawn afresh";
+}
+
+// A new palette recolours the map and the coloured 3D view; the path stays on both, as a full
+// redraw shows it.
+TEST_F(PathDrawingTest, ANewPaletteKeepsThePathOnTheMapAndThe3DView) {
+    win::test::SendCommand(Main(), cmd::AddColors);
+    DrawAcross();
+    win::test::SendCommand(Main(), cmd::NaturalPalette);
+    win::test::ProcessMessages();
+    const auto recoloured = AllPixels(Client());
+    window->Redraw(RedrawTopoView);
+    window->Redraw(Redraw3DView);
+    EXPECT_TRUE(AllPixels(Client()) == recoloured) << "the path went with the old colours";
 }
 
 TEST_F(PathDrawingTest, OnePointIsNoPath) {
