@@ -10,10 +10,10 @@
 namespace gdi::detail {
 namespace {
 
-// Bands of a megabyte or more: the blocks cut at each band's end and the compressor's fresh
-// start cost well under a percent of the stream, and a large picture still has more bands than
-// the machine has processors.
-constexpr std::size_t DefaultBandBytes = std::size_t{1} << 20;
+// Bands of a quarter megabyte or more, as parallel gzip makes them: the blocks cut at each band's
+// end cost the stream little, since matches still reach back into the band before, and a 4K
+// picture has several bands for every processor, so that none waits long for the last.
+constexpr std::size_t DefaultBandBytes = std::size_t{1} << 18;
 constexpr std::size_t Window = std::size_t{32} << 10;  // how far back deflate matches reach
 constexpr int RawDeflate = -15;  // the window's bits; negative: no zlib header or checksum
 constexpr int MemoryLevel = 8;
@@ -63,16 +63,17 @@ public:
         band.inputBytes = input.size() - primed;
         band.adler = adler32(adler32(0, nullptr, 0), input.data() + primed,
                              static_cast<uInt>(band.inputBytes));
-        // The bound of a whole stream, and room for the sync flush's empty block.
-        band.bytes.resize(deflateBound(&stream_, static_cast<uLong>(band.inputBytes)) + 16);
+        // The bound of a whole stream, and room for the sync flush's empty block; the band keeps
+        // only what was written, so that the bands waiting to be joined hold no more.
+        out_.resize(deflateBound(&stream_, static_cast<uLong>(band.inputBytes)) + 16);
         stream_.next_in = const_cast<Bytef*>(input.data() + primed);
         stream_.avail_in = static_cast<uInt>(band.inputBytes);
-        stream_.next_out = band.bytes.data();
-        stream_.avail_out = static_cast<uInt>(band.bytes.size());
+        stream_.next_out = out_.data();
+        stream_.avail_out = static_cast<uInt>(out_.size());
         const int result = deflate(&stream_, last ? Z_FINISH : Z_SYNC_FLUSH);
         const bool done = last ? result == Z_STREAM_END : result == Z_OK;
         if (!done || stream_.avail_in != 0 || stream_.avail_out == 0) return band;
-        band.bytes.resize(band.bytes.size() - stream_.avail_out);
+        band.bytes.assign(out_.begin(), out_.end() - stream_.avail_out);
         band.ok = true;
         return band;
     }
@@ -80,6 +81,7 @@ public:
 private:
     z_stream stream_{};
     bool ready_ = false;
+    std::vector<std::uint8_t> out_;
 };
 
 void AppendBigEndian(LargeBuffer<std::uint8_t>& out, uLong value) {
