@@ -23,6 +23,8 @@ constexpr std::uint8_t UpFilter = 2;  // each byte minus the byte above it
 constexpr int CompressionLevel = 4;
 // zlib's default level packs these pictures a little tighter than libdeflate's mid-range does.
 constexpr int BandedCompressionLevel = 6;
+// Below this many bands libdeflate alone is done before threads would have started on them.
+constexpr int MinimumBands = 4;
 
 void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -83,13 +85,13 @@ LargeBuffer<std::uint8_t> CompressedWhole(const Bitmap& bitmap) {
 }
 
 // The compressed image data of a picture; empty when it cannot be made or would not fit a chunk
-// (which holds less than 2^31 bytes). A picture of more than one band is filtered and compressed
+// (which holds less than 2^31 bytes). A picture of several bands is filtered and compressed
 // band by band on every processor, and never held whole before compression.
 LargeBuffer<std::uint8_t> PackedImage(const Bitmap& bitmap) {
     const std::size_t rowBytes = RowBytes(bitmap);
     (void)bitmap.scanline(0);  // pending work written out here, before threads read the rows
     LargeBuffer<std::uint8_t> packed =
-        detail::DeflateBandRows(rowBytes) >= bitmap.height()
+        bitmap.height() < MinimumBands * detail::DeflateBandRows(rowBytes)
             ? CompressedWhole(bitmap)
             : detail::DeflateInBands(rowBytes, bitmap.height(), BandedCompressionLevel,
                                      [&](int first, int last, std::uint8_t* out) {
