@@ -52,7 +52,9 @@ private:
 // One random scene: the same seed gives the same calls.
 class Scene {
 public:
-    explicit Scene(std::uint32_t seed) : random_(seed) {}
+    // `shapesOnly`: only calls that are kept, so the surface is a fill and kept calls throughout.
+    explicit Scene(std::uint32_t seed, bool shapesOnly = false)
+        : random_(seed), shapesOnly_(shapesOnly) {}
 
     // Draws the scene on `dc` and returns every pixel read along the way, in order.
     std::vector<COLORREF> play(HDC dc, int steps) {
@@ -107,7 +109,7 @@ private:
 
     // Mostly shapes that are kept, so a surface keeps runs of them between the other calls.
     void step(HDC dc, std::vector<COLORREF>& reads) {
-        const int kind = pick(0, 39);
+        const int kind = shapesOnly_ ? pick(0, 31) : pick(0, 39);
         switch (kind < 32 ? kind % 8 : kind - 24) {
             case 0:
             case 1:
@@ -174,6 +176,7 @@ private:
     }
 
     std::mt19937 random_;
+    bool shapesOnly_;
 };
 
 // The blit of each scene into a window bitmap: the surface from (SourceX, SourceY) placed at
@@ -189,20 +192,26 @@ struct Drawn {
     Bitmap pixels;
     Bitmap window;  // what a blit of the surface, shifted both ways, copied into another bitmap
     std::vector<COLORREF> reads;
+    std::size_t drawnByTheBlit;      // kept calls drawn by the blit
+    std::size_t drawnAfterTheBlit;  // and those drawn again when the surface is read
 };
 
-Drawn DrawScene(std::uint32_t seed, const BandedDrawing& settings) {
+Drawn DrawScene(std::uint32_t seed, const BandedDrawing& settings, bool shapesOnly = false) {
     const BandedDrawingScope scope(settings);
     MemorySurface surface(HDC{}, Width, Height);
-    Scene scene(seed);
+    Scene scene(seed, shapesOnly);
     std::vector<COLORREF> reads = scene.play(surface.dc(), 80);
     // The blit is the first to reach what the scene kept last: it is drawn band by band and
     // copied as each band is done. Rows and columns of the window beyond the surface stay white.
     Bitmap window(WindowWidth, WindowHeight, colors::White);
     const HDC windowDc = CreateSurfaceDC(&window);
+    const std::size_t beforeTheBlit = DeferredCallsDrawn();
     BitBlt(windowDc, WindowX, WindowY, Width, Height, surface.dc(), SourceX, SourceY, SRCCOPY);
+    const std::size_t afterTheBlit = DeferredCallsDrawn();
     ReleaseSurfaceDC(windowDc);
-    return Drawn{surface.bitmap(), std::move(window), std::move(reads)};
+    Bitmap pixels = surface.bitmap();
+    return Drawn{std::move(pixels), std::move(window), std::move(reads),
+                 afterTheBlit - beforeTheBlit, DeferredCallsDrawn() - afterTheBlit};
 }
 
 // What that blit leaves, read pixel by pixel from the finished surface.
@@ -239,6 +248,20 @@ TEST_P(DeferredDrawingScenes, BandsGiveThePixelsOfDrawingAtOnce) {
     }
     EXPECT_GT(DeferredCallsDrawn(), drawnBefore + 1000) << "the bands drew the scenes' shapes";
     EXPECT_EQ(CountLiveObjects(), before);
+}
+
+// A surface of nothing but a fill and kept shapes is copied band by band from memory of the
+// bands' own, and keeps its calls: read afterwards, it draws them again, to the same pixels.
+TEST_P(DeferredDrawingScenes, ShapesOnlyAreCopiedFromBandsAndStayKept) {
+    const BandCase& c = GetParam();
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        const Drawn atOnce = DrawScene(seed, AtOnce(), true);
+        const Drawn banded = DrawScene(seed, Banded(c.rows, c.threads), true);
+        ASSERT_TRUE(banded.window == atOnce.window) << "seed " << seed;
+        ASSERT_TRUE(banded.pixels == atOnce.pixels) << "seed " << seed;
+        EXPECT_GT(banded.drawnByTheBlit, 0u) << "seed " << seed;
+        EXPECT_EQ(banded.drawnAfterTheBlit, banded.drawnByTheBlit) << "seed " << seed;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bands, DeferredDrawingScenes,

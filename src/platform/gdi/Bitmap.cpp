@@ -12,10 +12,9 @@ namespace gdi {
 Bitmap::Bitmap(int width, int height, COLORREF fill, LargeBuffer<COLORREF>&& storage)
     : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), pixels_(std::move(storage)) {
     const std::size_t count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
-    if (pixels_.capacity() < count) {
-        pixels_.assign(count, fill);  // fresh memory: filled as it is mapped in
-        return;
-    }
+    // Fresh memory is left as it is too: a surface whose drawing is only ever copied elsewhere
+    // then never has its pages mapped in.
+    if (pixels_.capacity() < count) pixels_.reserve(count);
     pixels_.resize(count);
     this->fill(fill);
 }
@@ -27,7 +26,10 @@ void DeferredDrawingDeleter::operator()(DeferredDrawing* drawing) const {
 }  // namespace detail
 
 Bitmap::Bitmap(const Bitmap& other)
-    : width_(other.width_), height_(other.height_), pendingColor_(other.pendingColor_) {
+    : width_(other.width_),
+      height_(other.height_),
+      firstRow_(other.firstRow_),
+      pendingColor_(other.pendingColor_) {
     if (other.deferred_) other.writeDeferred();
     pixels_ = other.pixels_;
     pending_ = other.pending_;
@@ -62,6 +64,26 @@ void Bitmap::settleRows(const RowsVisitor& visit) const {
     if (height_ > 0) visit(0, height_);
 }
 
+void Bitmap::visitRows(const RowPixelsVisitor& visit) const {
+    if (deferred_ && pending_) {
+        deferred_->stream(width_, height_, pendingColor_, visit);
+        return;
+    }
+    settleRows([&](int top, int bottom) { visit(top, bottom, scanline(top)); });
+}
+
+Bitmap Bitmap::rowWindow(int width, int height, int top, int rows,
+                         LargeBuffer<COLORREF>&& storage) {
+    Bitmap window;
+    window.width_ = width > 0 ? width : 0;
+    window.height_ = height > 0 ? height : 0;
+    window.firstRow_ = top;
+    window.pixels_ = std::move(storage);
+    window.pixels_.resize(static_cast<std::size_t>(window.width_) *
+                          static_cast<std::size_t>(std::clamp(rows, 0, window.height_)));
+    return window;
+}
+
 void Bitmap::writePendingFill() const {
     pending_ = false;
     detail::FillRows(pixels_.data(), pitch(), height_, width_, pendingColor_);
@@ -86,6 +108,7 @@ void Bitmap::resize(int width, int height, COLORREF fill) {
 LargeBuffer<COLORREF> Bitmap::releasePixels() {
     width_ = 0;
     height_ = 0;
+    firstRow_ = 0;
     pending_ = false;
     deferred_.reset();
     return std::exchange(pixels_, {});

@@ -54,14 +54,16 @@ public:
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
     COLORREF* scanline(int y) {
-        assert(y >= 0 && y < height_);
+        assert(y >= firstRow_ && static_cast<std::size_t>(y - firstRow_) * pitch() < pixels_.size());
         settle();
-        return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        return pixels_.data() +
+               static_cast<std::size_t>(y - firstRow_) * static_cast<std::size_t>(width_);
     }
     const COLORREF* scanline(int y) const {
-        assert(y >= 0 && y < height_);
+        assert(y >= firstRow_ && static_cast<std::size_t>(y - firstRow_) * pitch() < pixels_.size());
         settle();
-        return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+        return pixels_.data() +
+               static_cast<std::size_t>(y - firstRow_) * static_cast<std::size_t>(width_);
     }
 
     // Every pixel `color`, at once: the memory is written when a row is next reached.
@@ -97,6 +99,20 @@ public:
     // cache, so `visit` may only read these rows and write memory no other range's visit writes.
     void settleRows(const RowsVisitor& visit) const;
 
+    // Rows top .. bottom - 1, `rows` pointing at the first of them, the next pitch() further on.
+    using RowPixelsVisitor = std::function<void(int top, int bottom, const COLORREF* rows)>;
+    // Hands every row's pixels to `visit` once, in ranges, as settleRows does. When the bitmap is
+    // nothing but a fill and kept calls, its bands are drawn in memory of their own and the calls
+    // stay kept, so that a surface only ever copied elsewhere never has its own memory touched.
+    void visitRows(const RowPixelsVisitor& visit) const;
+
+    // A width x height bitmap that holds the memory of `rows` rows only, from `top` on, for
+    // drawing a surface a band at a time: only those rows may be reached.
+    static Bitmap rowWindow(int width, int height, int top, int rows,
+                            LargeBuffer<COLORREF>&& storage);
+    // The window moved to hold rows from `top` on, its pixels left as they are.
+    void moveRowWindow(int top) { firstRow_ = top; }
+
 private:
     void settle() const {
         if (deferred_) {
@@ -110,6 +126,7 @@ private:
 
     int width_ = 0;
     int height_ = 0;
+    int firstRow_ = 0;  // the row pixels_ starts at: 0 but in a row window
     // Mutable: a pending fill is written by whoever reaches the pixels first, readers included.
     mutable LargeBuffer<COLORREF> pixels_;
     mutable bool pending_ = false;

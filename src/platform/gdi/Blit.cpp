@@ -33,15 +33,17 @@ const gdi::Bitmap* Unaliased(const gdi::Bitmap& src, const gdi::Bitmap& dst, gdi
 }
 
 // A plain copy from another bitmap, rows `area` of the destination from rows shifted by shiftY
-// and columns by shiftX: the source hands its rows over as they are written out, so a large kept
-// drawing is copied band by band on the threads that drew it, while each band is in the cache.
+// and columns by shiftX: the source hands its rows over as they are drawn, so a large kept
+// drawing is copied band by band on the threads that drew it, while each band is in the cache,
+// and when nothing else was drawn on the source its own memory is never written.
 void CopyRows(const gdi::Bitmap& from, gdi::Bitmap& to, const RECT& area, int shiftX,
               int shiftY) {
     (void)to.scanline(area.top);  // the destination's own pending work, written out here first
-    from.settleRows([&](int top, int bottom) {
+    from.visitRows([&](int top, int bottom, const COLORREF* rows) {
         const int end = std::min(bottom - shiftY, area.bottom);
         for (int row = std::max(top - shiftY, area.top); row < end; ++row) {
-            const COLORREF* in = from.scanline(row + shiftY) + shiftX;
+            const COLORREF* in =
+                rows + static_cast<std::size_t>(row + shiftY - top) * from.pitch() + shiftX;
             std::copy(in + area.left, in + area.right, to.scanline(row) + area.left);
         }
     });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <utility>
 #include <cstdlib>
@@ -69,6 +70,40 @@ int ThreadCount(std::size_t calls) {
 DeferredDrawing*& Spare() {
     static DeferredDrawing* spare = nullptr;
     return spare;
+}
+
+// The memory of the bands the last streamed drawing was drawn in, for the next: mapping fresh
+// pages in for every picture costs more than drawing a band.
+std::mutex& BandMemoryLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+std::vector<LargeBuffer<COLORREF>>& SpareBandMemory() {
+    static std::vector<LargeBuffer<COLORREF>> spare;
+    return spare;
+}
+
+LargeBuffer<COLORREF> TakeBandMemory(std::size_t pixels) {
+    LargeBuffer<COLORREF> memory;
+    {
+        const std::lock_guard<std::mutex> hold(BandMemoryLock());
+        std::vector<LargeBuffer<COLORREF>>& spare = SpareBandMemory();
+        if (!spare.empty()) {
+            memory = std::move(spare.back());
+            spare.pop_back();
+        }
+    }
+    if (memory.capacity() < pixels) memory = LargeBuffer<COLORREF>(pixels);
+    return memory;
+}
+
+// Kept for threads to come, as many as draw at once; the memory of narrower surfaces is freed.
+void KeepBandMemory(LargeBuffer<COLORREF>&& memory) {
+    constexpr std::size_t Kept = 16;
+    const std::lock_guard<std::mutex> hold(BandMemoryLock());
+    std::vector<LargeBuffer<COLORREF>>& spare = SpareBandMemory();
+    if (spare.size() < Kept) spare.push_back(std::move(memory));
 }
 
 std::size_t PixelCount(const Bitmap& bitmap) {
@@ -153,6 +188,34 @@ void DeferredDrawing::replay(Bitmap& target, std::optional<COLORREF> fill,
                      calls + index.start[static_cast<std::size_t>(b) + 1]);
             if (visit != nullptr) (*visit)(top, bottom);
         }
+    };
+    std::vector<std::jthread> helpers;
+    for (int i = 1; i < std::min(ThreadCount(calls_.size()), bands); ++i)
+        helpers.emplace_back(work);
+    work();
+}
+
+void DeferredDrawing::stream(int width, int height, COLORREF fill,
+                             const Bitmap::RowPixelsVisitor& visit) {
+    const int rows = BandRows(width);
+    const int bands = (height + rows - 1) / rows;
+    indexByBand(rows, bands);
+    const BandIndex& index = index_;
+    CallsDrawn() += calls_.size();
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        const std::size_t bandPixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(rows);
+        Bitmap band = Bitmap::rowWindow(width, height, 0, rows, TakeBandMemory(bandPixels));
+        for (int b = next++; b < bands; b = next++) {
+            const std::uint32_t* calls = index.calls.data();
+            const int top = b * rows;
+            const int bottom = std::min((b + 1) * rows, height);
+            band.moveRowWindow(top);
+            drawBand(band, top, bottom, fill, calls + index.start[static_cast<std::size_t>(b)],
+                     calls + index.start[static_cast<std::size_t>(b) + 1]);
+            visit(top, bottom, band.scanline(top));
+        }
+        KeepBandMemory(band.releasePixels());
     };
     std::vector<std::jthread> helpers;
     for (int i = 1; i < std::min(ThreadCount(calls_.size()), bands); ++i)

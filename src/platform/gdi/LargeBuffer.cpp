@@ -18,8 +18,12 @@ std::size_t RoundedToHugePages(std::size_t bytes) {
 
 }  // namespace
 
+// Smaller blocks start on a cache line all the same: row fills of whole vectors would otherwise
+// split a store across two lines wherever the heap happened to place the block.
+constexpr std::align_val_t CacheLine{64};
+
 void* AllocateLarge(std::size_t bytes) {
-    if (bytes < LargeBlock) return ::operator new(bytes);
+    if (bytes < LargeBlock) return ::operator new(bytes, CacheLine);
     const std::size_t rounded = RoundedToHugePages(bytes);
     void* block = std::aligned_alloc(HugePage, rounded);
     if (block == nullptr) throw std::bad_alloc();
@@ -30,7 +34,7 @@ void* AllocateLarge(std::size_t bytes) {
 
 void FreeLarge(void* block, std::size_t bytes) {
     if (bytes < LargeBlock) {
-        ::operator delete(block);
+        ::operator delete(block, CacheLine);
     } else {
         std::free(block);
     }

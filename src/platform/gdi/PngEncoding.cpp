@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "LargeBuffer.h"
+#include "gdi/internal/BandedDeflate.h"
 #include "gdi/internal/QtImage.h"
 
 namespace gdi {
@@ -20,6 +21,10 @@ constexpr std::uint8_t UpFilter = 2;  // each byte minus the byte above it
 // Mid-range: on the program's pictures (large areas of one colour, rows much like the row above)
 // it packs tighter than the toolkit's encoder and in less time.
 constexpr int CompressionLevel = 4;
+// zlib's default level packs these pictures a little tighter than libdeflate's mid-range does.
+constexpr int BandedCompressionLevel = 6;
+// Below this many bands libdeflate alone is done before threads would have started on them.
+constexpr int MinimumBands = 4;
 
 void AppendBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
     for (int shift = 24; shift >= 0; shift -= 8)
@@ -36,17 +41,14 @@ void AppendChunk(std::vector<std::uint8_t>& out, std::string_view type, const st
     AppendBigEndian(out, libdeflate_crc32(0, out.data() + typeAt, out.size() - typeAt));
 }
 
-// The image data before compression: per row the filter type, then each pixel's red, green and
-// blue, less those of the pixel above (the row above the first is zero).
-LargeBuffer<std::uint8_t> FilteredRows(const Bitmap& bitmap) {
+// Rows first .. last - 1 of the image data before compression: per row the filter type, then each
+// pixel's red, green and blue, less those of the pixel above (the row above the first is zero).
+void FilterRows(const Bitmap& bitmap, int first, int last, std::uint8_t* out) {
     const auto width = static_cast<std::size_t>(bitmap.width());
-    const std::size_t rowBytes = 1 + 3 * width;
-    LargeBuffer<std::uint8_t> rows(rowBytes * static_cast<std::size_t>(bitmap.height()));
-    const std::vector<COLORREF> none(width, 0);
-    const COLORREF* above = none.data();
-    for (int y = 0; y < bitmap.height(); ++y) {
+    const std::vector<COLORREF> none(first == 0 ? width : 0, 0);
+    const COLORREF* above = first == 0 ? none.data() : bitmap.scanline(first - 1);
+    for (int y = first; y < last; ++y) {
         const COLORREF* row = bitmap.scanline(y);
-        std::uint8_t* out = rows.data() + rowBytes * static_cast<std::size_t>(y);
         *out++ = UpFilter;
         for (std::size_t x = 0; x < width; ++x, out += 3) {
             out[0] = static_cast<std::uint8_t>(GetRValue(row[x]) - GetRValue(above[x]));
@@ -55,7 +57,10 @@ LargeBuffer<std::uint8_t> FilteredRows(const Bitmap& bitmap) {
         }
         above = row;
     }
-    return rows;
+}
+
+std::size_t RowBytes(const Bitmap& bitmap) {
+    return 1 + 3 * static_cast<std::size_t>(bitmap.width());
 }
 
 struct CompressorDeleter {
@@ -64,8 +69,10 @@ struct CompressorDeleter {
     }
 };
 
-// The zlib stream of the image data; empty when it cannot be made.
-LargeBuffer<std::uint8_t> Compressed(const LargeBuffer<std::uint8_t>& data) {
+// The zlib stream of a picture's image data in one piece; empty when it cannot be made.
+LargeBuffer<std::uint8_t> CompressedWhole(const Bitmap& bitmap) {
+    LargeBuffer<std::uint8_t> data(RowBytes(bitmap) * static_cast<std::size_t>(bitmap.height()));
+    FilterRows(bitmap, 0, bitmap.height(), data.data());
     const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
         libdeflate_alloc_compressor(CompressionLevel));
     if (!compressor) return {};
@@ -78,9 +85,18 @@ LargeBuffer<std::uint8_t> Compressed(const LargeBuffer<std::uint8_t>& data) {
 }
 
 // The compressed image data of a picture; empty when it cannot be made or would not fit a chunk
-// (which holds less than 2^31 bytes).
+// (which holds less than 2^31 bytes). A picture of several bands is filtered and compressed
+// band by band on every processor, and never held whole before compression.
 LargeBuffer<std::uint8_t> PackedImage(const Bitmap& bitmap) {
-    LargeBuffer<std::uint8_t> packed = Compressed(FilteredRows(bitmap));
+    const std::size_t rowBytes = RowBytes(bitmap);
+    (void)bitmap.scanline(0);  // pending work written out here, before threads read the rows
+    LargeBuffer<std::uint8_t> packed =
+        bitmap.height() < MinimumBands * detail::DeflateBandRows(rowBytes)
+            ? CompressedWhole(bitmap)
+            : detail::DeflateInBands(rowBytes, bitmap.height(), BandedCompressionLevel,
+                                     [&](int first, int last, std::uint8_t* out) {
+                                         FilterRows(bitmap, first, last, out);
+                                     });
     if (packed.size() >= (std::size_t{1} << 31)) return {};
     return packed;
 }

@@ -36,6 +36,11 @@ public:
     void replay(Bitmap& target, std::optional<COLORREF> fill,
                 const Bitmap::RowsVisitor* visit = nullptr);
 
+    // Draws the kept calls over a fill of every pixel of a width x height surface, band by band
+    // in memory of each thread's own, and hands each band to `visit` as soon as it is drawn; the
+    // calls stay kept.
+    void stream(int width, int height, COLORREF fill, const Bitmap::RowPixelsVisitor& visit);
+
     // A drawing to keep calls in, on the memory of the last one freed: the lists of a large view
     // are long, and fresh memory for them at every drawing costs more than keeping it.
     static DeferredDrawing* Make();
