@@ -19,11 +19,7 @@ using gdi::testing::MemorySurface;
 void SolidFill(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
-    gdi::Bitmap surface(width, height);
-    const HDC dc = gdi::CreateSurfaceDC(&surface);
-    for (auto _ : state)
-        bench::FillOnce(dc, width, height);
-    gdi::ReleaseSurfaceDC(dc);
+    bench::FillRepeatedly(state, width, height);
 }
 BENCHMARK(SolidFill)
     ->Args({303, 303})

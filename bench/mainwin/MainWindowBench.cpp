@@ -24,11 +24,7 @@ namespace {
 void SolidFill(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
-    gdi::Bitmap surface(width, height);
-    const HDC dc = gdi::CreateSurfaceDC(&surface);
-    for (auto _ : state)
-        bench::FillOnce(dc, width, height);
-    gdi::ReleaseSurfaceDC(dc);
+    bench::FillRepeatedly(state, width, height);
 }
 // The default client area, the overview, the 3D panel; the client area magnified 2 and 3 times
 // as the drift steps show it; the 1920 x 1080 client area the turning steps draw.

@@ -57,11 +57,7 @@ MainWindowState LoadedState(int width, int height) {
 void SurfaceFill(benchmark::State& state) {
     const int width = static_cast<int>(state.range(0)) * 5 / 4;
     const int height = static_cast<int>(state.range(1));
-    gdi::Bitmap surface(width, height);
-    const HDC dc = gdi::CreateSurfaceDC(&surface);
-    for (auto _ : state)
-        bench::FillOnce(dc, width, height);
-    gdi::ReleaseSurfaceDC(dc);
+    bench::FillRepeatedly(state, width, height);
 }
 BENCHMARK(SurfaceFill)
     ->Args({496, 249})

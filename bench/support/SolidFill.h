@@ -26,6 +26,15 @@ inline void FillOnce(HDC dc, int width, int height) {
     DeleteObject(brush);
 }
 
+// The benchmark loop of one solid fill of a width x height surface, again and again.
+inline void FillRepeatedly(benchmark::State& state, int width, int height) {
+    gdi::Bitmap surface(width, height);
+    const HDC dc = gdi::CreateSurfaceDC(&surface);
+    for (auto _ : state)
+        FillOnce(dc, width, height);
+    gdi::ReleaseSurfaceDC(dc);
+}
+
 // Milliseconds of one fill of a width x height surface: the best of `rounds`.
 inline double FillMilliseconds(int width, int height, int rounds = 20) {
     using Clock = std::chrono::steady_clock;

@@ -22,19 +22,6 @@ namespace {
 
 const char* const TooLong = "The path is too long to show: it crosses the map too many times.";
 
-// The middle of the area the points span.
-GeoPoint MiddleOf(const std::vector<PathPoint>& points) {
-    auto [south, north] = std::minmax_element(
-        points.begin(), points.end(),
-        [](const PathPoint& a, const PathPoint& b) { return a.place.latitude < b.place.latitude; });
-    auto [east, west] = std::minmax_element(
-        points.begin(), points.end(), [](const PathPoint& a, const PathPoint& b) {
-            return a.place.longitudeWest < b.place.longitudeWest;
-        });
-    return {(south->place.latitude + north->place.latitude) / 2,
-            (east->place.longitudeWest + west->place.longitudeWest) / 2};
-}
-
 }  // namespace
 
 void TMainWindow::StartPathDrawing() {

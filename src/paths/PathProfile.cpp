@@ -122,3 +122,15 @@ bool PathOnSheet(const std::vector<PathPoint>& path, const SheetPlacement& sheet
                column <= GridColumns - 1 + Rounding;
     });
 }
+
+GeoPoint MiddleOf(const std::vector<PathPoint>& points) {
+    auto [south, north] = std::minmax_element(
+        points.begin(), points.end(),
+        [](const PathPoint& a, const PathPoint& b) { return a.place.latitude < b.place.latitude; });
+    auto [east, west] = std::minmax_element(
+        points.begin(), points.end(), [](const PathPoint& a, const PathPoint& b) {
+            return a.place.longitudeWest < b.place.longitudeWest;
+        });
+    return {(south->place.latitude + north->place.latitude) / 2,
+            (east->place.longitudeWest + west->place.longitudeWest) / 2};
+}

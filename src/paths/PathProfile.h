@@ -22,6 +22,9 @@ struct PathPoint {
     std::optional<double> elevationMetres;
 };
 
+// The middle of the area the points span (of their bounding box); `points` must not be empty.
+GeoPoint MiddleOf(const std::vector<PathPoint>& points);
+
 struct ProfilePoint {
     double distanceMetres = 0.0;  // along the path from its start
     GeoPoint place;

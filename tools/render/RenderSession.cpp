@@ -217,19 +217,6 @@ fileio::Result<std::vector<PathPoint>> RequestedPath(const RenderRequest& reques
     return std::move(track.value().points);
 }
 
-// The middle of the area the points span.
-GeoPoint MiddleOf(const std::vector<PathPoint>& points) {
-    auto [south, north] = std::minmax_element(
-        points.begin(), points.end(),
-        [](const PathPoint& a, const PathPoint& b) { return a.place.latitude < b.place.latitude; });
-    auto [east, west] = std::minmax_element(
-        points.begin(), points.end(), [](const PathPoint& a, const PathPoint& b) {
-            return a.place.longitudeWest < b.place.longitudeWest;
-        });
-    return {(south->place.latitude + north->place.latitude) / 2,
-            (east->place.longitudeWest + west->place.longitudeWest) / 2};
-}
-
 // The path shown in the window as the viewer shows one it has drawn, its profile window opened.
 fileio::Status ShowRequestedPath(TMainWindow& window, std::vector<PathPoint> points) {
     if (!PathOnSheet(points, SheetPlacement{window.SheetLatitude, window.SheetLongitude}))
