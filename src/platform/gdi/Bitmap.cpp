@@ -98,7 +98,8 @@ bool Bitmap::operator==(const Bitmap& other) const {
 void Bitmap::resize(int width, int height, COLORREF fill) {
     Bitmap resized(width, height, fill);
     const int commonWidth = std::min(width_, resized.width_);
-    const int commonHeight = std::min(height_, resized.height_);
+    // A bitmap of no width has no rows to reach, however tall it is.
+    const int commonHeight = commonWidth > 0 ? std::min(height_, resized.height_) : 0;
     for (int y = 0; y < commonHeight; ++y) {
         std::copy_n(scanline(y), commonWidth, resized.scanline(y));
     }
