@@ -49,18 +49,22 @@ std::int16_t ElevationGrid::Substituted(int row, int column) {
 
 std::int16_t ElevationGrid::Ground(int row, int column) {
     if (Raw(row, column) != MarkerCode) return Substituted(row, column);
-    // Nearest first; at each distance west, east, north, south. Outside the grid counts as no
-    // sample, so a marker at the edge looks inward only.
-    for (int d = 1; d <= GroundReach; ++d) {
+    if (const auto ground = NearestNonMarker(row, column, GroundReach))
+        carry_ = SubstituteOf(*ground, carry_);
+    return carry_;
+}
+
+std::optional<ElevationCode> ElevationGrid::NearestNonMarker(int row, int column,
+                                                             int reach) const {
+    // Nearest first; a marker at the edge looks inward only.
+    for (int d = 1; d <= reach; ++d) {
         const int sides[4][2] = {
             {row, column - d}, {row, column + d}, {row - d, column}, {row + d, column}};
         for (const auto& [r, c] : sides) {
-            if (!Contains(c, r) || Raw(r, c) == MarkerCode) continue;
-            carry_ = SubstituteOf(Raw(r, c), carry_);
-            return carry_;
+            if (Contains(c, r) && Raw(r, c) != MarkerCode) return Raw(r, c);
         }
     }
-    return carry_;
+    return std::nullopt;
 }
 
 void ElevationGrid::Clear() {

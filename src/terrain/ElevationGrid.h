@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 #include "ElevationCode.h"
@@ -42,6 +43,11 @@ public:
     // before), which drawn as ground would raise walls that do not exist. Moves the carry value.
     std::int16_t Ground(int row, int column);
     static constexpr int GroundReach = 3;
+
+    // The code of the nearest sample beside (row, column) that is not a marker, looked for up to
+    // `reach` samples away: at each distance west, east, north, south; outside the grid counts as
+    // no sample. Zero reach or none found gives nothing.
+    std::optional<ElevationCode> NearestNonMarker(int row, int column, int reach) const;
 
     std::int16_t Carry() const { return carry_; }
 

@@ -21,21 +21,6 @@ float FeetOf(ElevationCode code) {
     }
 }
 
-// The nearest sample beside a marker that is not one: at each distance west, east, north, south,
-// as the views find a marker's ground; sea level where there is none within reach.
-float MarkerGround(const ElevationGrid& grid, int row, int column, int reach) {
-    for (int d = 1; d <= reach; ++d) {
-        const int sides[4][2] = {
-            {row, column - d}, {row, column + d}, {row - d, column}, {row + d, column}};
-        for (const auto& [r, c] : sides) {
-            if (!ElevationGrid::Contains(c, r)) continue;
-            const ElevationCode code = grid.Raw(r, c);
-            if (code != MarkerCode) return FeetOf(code);
-        }
-    }
-    return 0.0f;
-}
-
 }  // namespace
 
 GroundSurface::GroundSurface()
@@ -48,8 +33,11 @@ GroundSurface::GroundSurface(const ElevationGrid& grid)
             const auto i = static_cast<std::size_t>(row * GridColumns + column);
             const ElevationCode code = grid.Raw(row, column);
             codes_[i] = code;
-            feet_[i] = code == MarkerCode ? MarkerGround(grid, row, column, MarkerReach)
-                                          : FeetOf(code);
+            // A marker with no ground within reach is at sea level.
+            const auto ground = code == MarkerCode
+                                    ? grid.NearestNonMarker(row, column, MarkerReach)
+                                    : std::optional<ElevationCode>(code);
+            feet_[i] = ground ? FeetOf(*ground) : 0.0f;
         }
     }
 }
