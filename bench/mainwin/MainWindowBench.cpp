@@ -16,6 +16,7 @@
 #include "terrain/SheetChoice.h"
 #include "win/Messages.h"
 #include "win/TestSeam.h"
+#include "win/WindowScreen.h"
 
 namespace {
 

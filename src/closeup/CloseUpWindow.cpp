@@ -11,6 +11,7 @@
 #include "render/ClipboardCopy.h"
 #include "win/DeviceContext.h"
 #include "win/Menu.h"
+#include "win/WindowScreen.h"
 
 using win::OnCommand;
 

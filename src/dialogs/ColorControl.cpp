@@ -5,6 +5,7 @@
 #include "gdi/Gdi.h"
 #include "win/DialogConstants.h"
 #include "win/Messages.h"
+#include "win/WindowScreen.h"
 
 using win::OnMessage;
 

@@ -8,6 +8,7 @@
 #include "win/MessageBox.h"
 #include "win/Messages.h"
 #include "win/Timers.h"
+#include "win/WindowScreen.h"
 
 namespace {
 

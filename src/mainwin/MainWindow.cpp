@@ -12,6 +12,7 @@
 #include "win/Menu.h"
 #include "win/Messages.h"
 #include "win/ResourceLoader.h"
+#include "win/WindowScreen.h"
 
 using win::OnCommand;
 using win::OnMessage;

@@ -2,6 +2,7 @@
 
 #include "MainWindow.h"
 #include "win/Messages.h"
+#include "win/WindowScreen.h"
 
 void TMainWindow::LayoutPanels() {
     if (ExpandedTopo) {

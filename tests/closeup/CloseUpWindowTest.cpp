@@ -18,6 +18,7 @@
 #include "TestColors.h"
 #include "closeup/CloseUpWindow.h"
 #include "win/Messages.h"
+#include "win/WindowScreen.h"
 
 namespace {
 

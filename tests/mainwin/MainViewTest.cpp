@@ -10,6 +10,7 @@
 #include "TextPicture.h"
 #include "palette/Palettes.h"
 #include "win/Messages.h"
+#include "win/WindowScreen.h"
 
 namespace {
 

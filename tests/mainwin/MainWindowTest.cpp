@@ -10,6 +10,7 @@
 #include "TestColors.h"
 #include "gdi/Surface.h"
 #include "win/Menu.h"
+#include "win/WindowScreen.h"
 
 namespace {
 

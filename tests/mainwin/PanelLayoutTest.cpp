@@ -5,6 +5,7 @@
 
 #include "MainWindowFixture.h"
 #include "win/Messages.h"
+#include "win/WindowScreen.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "terrain/MapFileDecoder.h"
 #include "mainwin/MapLoading.h"
 #include "win/Messages.h"
+#include "win/WindowScreen.h"
 
 namespace {
 

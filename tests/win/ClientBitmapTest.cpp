@@ -6,6 +6,7 @@
 #include "RecordingWindow.h"
 #include "TestColors.h"
 #include "win/DeviceContext.h"
+#include "win/WindowScreen.h"
 #include "win/internal/WindowHost.h"
 #include "win/internal/WindowRegistry.h"
 

@@ -9,6 +9,7 @@
 #include "TestColors.h"
 #include "TestDialogs.h"
 #include "win/WindowClasses.h"
+#include "win/WindowScreen.h"
 
 namespace {
 

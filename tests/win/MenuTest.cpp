@@ -10,6 +10,7 @@
 #include "RecordingWindow.h"
 #include "win/Menu.h"
 #include "win/Resources.h"
+#include "win/WindowScreen.h"
 #include "win/internal/WindowHost.h"
 #include "win/internal/WindowRegistry.h"
 

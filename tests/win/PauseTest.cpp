@@ -8,6 +8,7 @@
 
 #include "RecordingWindow.h"
 #include "win/Timers.h"
+#include "win/WindowScreen.h"
 #include "win/internal/WindowHost.h"
 #include "win/internal/WindowRegistry.h"
 

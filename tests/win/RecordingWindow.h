@@ -9,6 +9,7 @@
 #include "win/Messages.h"
 #include "win/TestSeam.h"
 #include "win/Window.h"
+#include "win/WindowScreen.h"
 
 class RecordingWindow : public TWindow {
 public:

@@ -20,6 +20,7 @@
 #include "win/Resources.h"
 #include "win/ScrollBar.h"
 #include "win/WindowClasses.h"
+#include "win/WindowScreen.h"
 
 namespace testdlg {
 

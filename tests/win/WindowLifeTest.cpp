@@ -17,6 +17,7 @@
 #include "win/FrameMetrics.h"
 #include "win/ResourceLoader.h"
 #include "win/Timers.h"
+#include "win/WindowScreen.h"
 #include "win/internal/WindowHost.h"
 #include "win/internal/WindowRegistry.h"
 

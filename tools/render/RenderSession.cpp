@@ -28,6 +28,7 @@
 #include "win/FrameMetrics.h"
 #include "win/Messages.h"
 #include "win/Modal.h"
+#include "win/WindowScreen.h"
 
 namespace {
 

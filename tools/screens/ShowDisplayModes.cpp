@@ -19,6 +19,7 @@
 #include "win/Messages.h"
 #include "win/Platform.h"
 #include "win/TestSeam.h"
+#include "win/WindowScreen.h"
 
 namespace {
 

@@ -3,18 +3,11 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "Messages.h"
-
-namespace {
-TApplication* theApplication = nullptr;
-}
-
-TApplication* GetApplicationObject() {
-    return theApplication;
-}
+#include "WindowScreen.h"
 
 HINSTANCE ProgramInstance() {
-    return theApplication ? theApplication->hInstance : HINSTANCE{};
+    const TApplication* application = GetApplicationObject();
+    return application ? application->hInstance : HINSTANCE{};
 }
 
 TModule::TModule(const char* name, HINSTANCE instance, const char* commandLine)
@@ -41,12 +34,14 @@ int TModule::ExecDialog(std::unique_ptr<TDialog> dialog) {
 TApplication::TApplication(const char* name, HINSTANCE instance, HINSTANCE prevInstance,
                            const char* commandLine, int cmdShow)
     : TModule(name, instance, commandLine), hPrevInstance(prevInstance), nCmdShow(cmdShow) {
-    theApplication = this;
+    win::SetApplicationObject({this, this, [this](const TWindowsObject& window) {
+                                   if (MainWindow.get() == &window) MainWindowDestroyed();
+                               }});
 }
 
 TApplication::~TApplication() {
     MainWindow.reset();
-    if (theApplication == this) theApplication = nullptr;
+    if (GetApplicationObject() == this) win::SetApplicationObject({});
 }
 
 void TApplication::InitInstance() {

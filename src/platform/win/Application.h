@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ApplicationObject.h"
 #include "Dialog.h"
 #include "WinTypes.h"
 #include "Window.h"
@@ -66,9 +67,6 @@ protected:
 private:
     bool loopRunning_ = false;
 };
-
-// The application object of this run, or nullptr.
-TApplication* GetApplicationObject();
 
 // The instance the program was started with (the application object's), which resource loading
 // takes; the null handle when no application object exists.

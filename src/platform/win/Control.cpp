@@ -1,6 +1,5 @@
 #include "Control.h"
 
-#include "Dialog.h"
 #include "Messages.h"
 
 TControl::TControl(TWindowsObject* parent, int resourceId, TModule* module)
@@ -16,6 +15,5 @@ void TControl::NotifyParent(WORD code) {
 }
 
 bool TControl::CreateScreenWindow() {
-    auto* dialog = dynamic_cast<TDialog*>(Parent);
-    return dialog && dialog->AttachControl(*this);
+    return Parent && Parent->AttachControl(*this);
 }

@@ -17,7 +17,8 @@ protected:
     // parameter, its window handle in the low word and `code` in the high word.
     void NotifyParent(WORD code);
 
-    // Takes the window of the parent dialog's control with this id. False when the parent is no
-    // dialog being created, or its template has no free control of this id.
+    // Takes the window of the parent dialog's control with this id (TWindowsObject::AttachControl).
+    // False when the parent is no dialog being created, or its template has no free control of
+    // this id.
     bool CreateScreenWindow() override;
 };

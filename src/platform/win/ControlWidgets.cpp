@@ -10,9 +10,9 @@
 #include <QStyleOptionSlider>
 #include <QStyleOptionViewItem>
 #include <algorithm>
+#include <utility>
 
 #include "gdi/internal/ProgramText.h"
-#include "win/internal/DialogWindow.h"
 
 namespace win {
 
@@ -43,7 +43,8 @@ Qt::Alignment StaticAlignment(DWORD style) {
     }
 }
 
-QWidget* MakeButton(const DialogItemTemplate& item, QWidget* frame) {
+QWidget* MakeButton(const DialogItemTemplate& item, QWidget* frame,
+                 const ControlNotify& notify) {
     if ((item.style & BS_TYPEMASK) == BS_GROUPBOX) {
         auto* group = new QGroupBox(gdi::FromProgramText(item.text), frame);
         group->setFocusPolicy(Qt::NoFocus);
@@ -55,7 +56,7 @@ QWidget* MakeButton(const DialogItemTemplate& item, QWidget* frame) {
     button->setAutoDefault(false);  // the dialog's Enter key decides
     button->setFocusPolicy(HasTabStop(item) ? Qt::StrongFocus : Qt::ClickFocus);
     QObject::connect(button, &QPushButton::clicked, button,
-                     [button] { NotifyDialog(button, BN_CLICKED); });
+                     [button, notify] { notify(button, BN_CLICKED); });
     return button;
 }
 
@@ -68,25 +69,28 @@ QWidget* MakeStatic(const DialogItemTemplate& item, QWidget* frame) {
     return label;
 }
 
-QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* frame) {
-    auto* edit = new EditWidget(frame);
+QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* frame,
+                 const ControlNotify& notify) {
+    auto* edit = new EditWidget(frame, notify);
     edit->setFrame((item.style & WS_BORDER) != 0);
     edit->setText(gdi::FromProgramText(item.text));
     edit->setFocusPolicy(HasTabStop(item) ? Qt::StrongFocus : Qt::ClickFocus);
     // Connected after the template's text is in: only later changes are told.
     QObject::connect(edit, &QLineEdit::textChanged, edit,
-                     [edit] { NotifyDialog(edit, EN_CHANGE); });
+                     [edit, notify] { notify(edit, EN_CHANGE); });
     return edit;
 }
 
-QWidget* MakeScrollBar(const DialogItemTemplate& item, QWidget* frame) {
-    auto* bar = new ScrollBarWidget(frame);
+QWidget* MakeScrollBar(const DialogItemTemplate& item, QWidget* frame,
+                 const ControlNotify& notify) {
+    auto* bar = new ScrollBarWidget(frame, notify);
     bar->setFocusPolicy(HasTabStop(item) ? Qt::StrongFocus : Qt::NoFocus);
     return bar;
 }
 
-QWidget* MakeListBox(const DialogItemTemplate& item, QWidget* frame) {
-    auto* list = new ListWidget(frame, (item.style & LBS_NOTIFY) != 0);
+QWidget* MakeListBox(const DialogItemTemplate& item, QWidget* frame,
+                 const ControlNotify& notify) {
+    auto* list = new ListWidget(frame, (item.style & LBS_NOTIFY) != 0, notify);
     list->setFocusPolicy(HasTabStop(item) ? Qt::StrongFocus : Qt::ClickFocus);
     list->setVerticalScrollBarPolicy((item.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
                                                                : Qt::ScrollBarAlwaysOff);
@@ -96,23 +100,24 @@ QWidget* MakeListBox(const DialogItemTemplate& item, QWidget* frame) {
 
 }  // namespace
 
-QWidget* MakeControlWidget(const DialogItemTemplate& item, QWidget* frame) {
+QWidget* MakeControlWidget(const DialogItemTemplate& item, QWidget* frame,
+                           const ControlNotify& notify) {
     QWidget* widget = nullptr;
     switch (item.controlClass) {
         case ControlClass::Button:
-            widget = MakeButton(item, frame);
+            widget = MakeButton(item, frame, notify);
             break;
         case ControlClass::Static:
             widget = MakeStatic(item, frame);
             break;
         case ControlClass::Edit:
-            widget = MakeEdit(item, frame);
+            widget = MakeEdit(item, frame, notify);
             break;
         case ControlClass::ScrollBar:
-            widget = MakeScrollBar(item, frame);
+            widget = MakeScrollBar(item, frame, notify);
             break;
         case ControlClass::ListBox:
-            widget = MakeListBox(item, frame);
+            widget = MakeListBox(item, frame, notify);
             break;
         case ControlClass::Registered:
             return nullptr;
@@ -123,21 +128,23 @@ QWidget* MakeControlWidget(const DialogItemTemplate& item, QWidget* frame) {
 
 // EditWidget
 
-EditWidget::EditWidget(QWidget* parent) : QLineEdit(parent) {}
+EditWidget::EditWidget(QWidget* parent, ControlNotify notify)
+    : QLineEdit(parent), notify_(std::move(notify)) {}
 
 void EditWidget::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
-    NotifyDialog(this, EN_SETFOCUS);
+    notify_(this, EN_SETFOCUS);
 }
 
 void EditWidget::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    NotifyDialog(this, EN_KILLFOCUS);
+    notify_(this, EN_KILLFOCUS);
 }
 
 // ScrollBarWidget
 
-ScrollBarWidget::ScrollBarWidget(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+ScrollBarWidget::ScrollBarWidget(QWidget* parent, ControlNotify notify)
+    : QScrollBar(Qt::Horizontal, parent), notify_(std::move(notify)) {
     auto* style = new PagingStyle;
     style->setParent(this);
     setStyle(style);
@@ -175,7 +182,7 @@ void ScrollBarWidget::mouseReleaseEvent(QMouseEvent* event) {
     QScrollBar::mouseReleaseEvent(event);
     if (!mouseAction_) return;
     mouseAction_ = false;
-    NotifyDialog(this, SB_ENDSCROLL);
+    notify_(this, SB_ENDSCROLL);
 }
 
 void ScrollBarWidget::keyPressEvent(QKeyEvent* event) {
@@ -218,19 +225,20 @@ void ScrollBarWidget::keyReleaseEvent(QKeyEvent* event) {
         return;
     }
     keyAction_ = false;
-    NotifyDialog(this, SB_ENDSCROLL);
+    notify_(this, SB_ENDSCROLL);
 }
 
 // ListWidget
 
-ListWidget::ListWidget(QWidget* parent, bool notify) : QListWidget(parent) {
+ListWidget::ListWidget(QWidget* parent, bool selections, ControlNotify notify)
+    : QListWidget(parent), notify_(std::move(notify)) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    if (!notify) return;
+    if (!selections) return;
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!selecting_) NotifyDialog(this, LBN_SELCHANGE);
+        if (!selecting_) notify_(this, LBN_SELCHANGE);
     });
     connect(this, &QListWidget::itemDoubleClicked, this,
-            [this] { NotifyDialog(this, LBN_DBLCLK); });
+            [this] { notify_(this, LBN_DBLCLK); });
 }
 
 void ListWidget::SelectRow(int row) {
@@ -263,12 +271,12 @@ int ListWidget::WholeLinesHeight(int height) const {
 
 void ListWidget::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
-    NotifyDialog(this, LBN_SETFOCUS);
+    notify_(this, LBN_SETFOCUS);
 }
 
 void ListWidget::focusOutEvent(QFocusEvent* event) {
     QListWidget::focusOutEvent(event);
-    NotifyDialog(this, LBN_KILLFOCUS);
+    notify_(this, LBN_KILLFOCUS);
 }
 
 }  // namespace win

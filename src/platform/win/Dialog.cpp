@@ -8,12 +8,6 @@
 #include "win/internal/WindowHost.h"
 #include "win/internal/WindowRegistry.h"
 
-win::DialogWindow* win::DialogWindowOf(HWND dialog) {
-    WindowHost* host = FindWindowHost(dialog);
-    auto* owner = host ? dynamic_cast<TDialog*>(&host->owner()) : nullptr;
-    return owner ? owner->window_.get() : nullptr;
-}
-
 const win::ResponseTable<TDialog> TDialog::Responses{
     win::OnChild(IDOK, &TDialog::Ok),
     win::OnChild(IDCANCEL, &TDialog::Cancel),

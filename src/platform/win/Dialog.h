@@ -23,8 +23,6 @@ class TControl;
 
 namespace win {
 class DialogWindow;
-// The screen side of a running dialog, or nullptr. Platform-internal.
-DialogWindow* DialogWindowOf(HWND dialog);
 }  // namespace win
 
 class TDialog : public TWindowsObject {
@@ -63,6 +61,10 @@ public:
     // The window of the template control `id`, or the null handle.
     HWND GetItemHandle(int id) const;
 
+    // Gives `control` the window of the free template control with its id. False when the dialog
+    // is not being created, or its template has no free control of this id.
+    bool AttachControl(TControl& control) override;
+
     // The template's name, or a numbered template's number in decimal.
     const std::string& TemplateName() const { return templateName_; }
 
@@ -81,9 +83,6 @@ protected:
     virtual int AskResponder(win::ModalResponder& responder);
 
 private:
-    friend class TControl;
-    friend win::DialogWindow* win::DialogWindowOf(HWND dialog);
-    bool AttachControl(TControl& control);
     void WMClose(TMessage& msg);
     void RunWithResponder(win::ModalResponder& responder);
     void RunLoop();

@@ -23,7 +23,7 @@ namespace win::test {
 namespace {
 
 WindowHost* ControlHost(HWND dialog, int id) {
-    DialogWindow* window = DialogWindowOf(dialog);
+    DialogWindow* window = DialogWindow::Of(dialog);
     return window ? FindWindowHost(window->ItemHandle(id)) : nullptr;
 }
 
@@ -39,7 +39,7 @@ Widget* ControlAs(HWND dialog, int id) {
 
 // What the dialog's message loop would do next: paint what waits to be painted.
 void Settle(HWND dialog) {
-    if (DialogWindow* window = DialogWindowOf(dialog)) window->DeliverPaints();
+    if (DialogWindow* window = DialogWindow::Of(dialog)) window->DeliverPaints();
 }
 
 bool ClickListLine(HWND dialog, int id, int index, bool twice) {
@@ -159,7 +159,7 @@ void DoubleClickControl(HWND dialog, int id) {
 }
 
 bool PressButton(HWND dialog, int id) {
-    DialogWindow* window = DialogWindowOf(dialog);
+    DialogWindow* window = DialogWindow::Of(dialog);
     const bool pressed = window && ClickButton(window->ItemHandle(id));
     Settle(dialog);
     return pressed;
@@ -177,7 +177,7 @@ void PostKey(HWND dialog, UINT virtualKey, bool shift) {
 }
 
 std::string ControlText(HWND dialog, int id) {
-    DialogWindow* window = DialogWindowOf(dialog);
+    DialogWindow* window = DialogWindow::Of(dialog);
     return window ? WindowText(window->ItemHandle(id)) : std::string();
 }
 
@@ -207,7 +207,7 @@ const gdi::Bitmap* ControlBitmap(HWND dialog, int id) {
 }
 
 std::string DialogCaption(HWND dialog) {
-    return DialogWindowOf(dialog) ? WindowText(dialog) : std::string();
+    return DialogWindow::Of(dialog) ? WindowText(dialog) : std::string();
 }
 
 RECT ControlRect(HWND dialog, int id) {
@@ -218,7 +218,7 @@ RECT ControlRect(HWND dialog, int id) {
 }
 
 TextFit MeasureItemText(HWND dialog, std::size_t index, std::string_view text) {
-    DialogWindow* window = DialogWindowOf(dialog);
+    DialogWindow* window = DialogWindow::Of(dialog);
     QWidget* widget = window ? window->ItemWidget(index) : nullptr;
     if (!widget) return {};
     // A button shows its mnemonic's ampersand as an underline.
@@ -230,7 +230,7 @@ TextFit MeasureItemText(HWND dialog, std::size_t index, std::string_view text) {
 }
 
 RECT ItemRect(HWND dialog, std::size_t index) {
-    DialogWindow* window = DialogWindowOf(dialog);
+    DialogWindow* window = DialogWindow::Of(dialog);
     QWidget* widget = window ? window->ItemWidget(index) : nullptr;
     if (!widget) return {};
     const QRect r = widget->geometry();
@@ -238,13 +238,13 @@ RECT ItemRect(HWND dialog, std::size_t index) {
 }
 
 RECT DialogClientRect(HWND dialog) {
-    DialogWindow* window = DialogWindowOf(dialog);
+    DialogWindow* window = DialogWindow::Of(dialog);
     if (!window || !window->frame()) return {};
     return RECT{0, 0, window->frame()->width(), window->frame()->height()};
 }
 
 int FocusedControl(HWND dialog) {
-    DialogWindow* window = DialogWindowOf(dialog);
+    DialogWindow* window = DialogWindow::Of(dialog);
     QWidget* focus = QApplication::focusWidget();
     if (!window || !focus || focus->window() != window->frame()) return 0;
     return window->IdOfWidget(focus);

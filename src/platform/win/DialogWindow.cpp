@@ -10,12 +10,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <map>
 #include <set>
 #include <string>
 
-#include "Dialog.h"
 #include "Messages.h"
 #include "WindowClasses.h"
+#include "WindowScreen.h"
 #include "gdi/internal/FontMapping.h"
 #include "win/internal/ControlWidgets.h"
 #include "win/internal/WindowHost.h"
@@ -42,7 +43,7 @@ QFont DialogFont(const DialogTemplate& source) {
 
 // Where the dialog's client area lies on the screen: its template position counts from the
 // owner's client origin.
-RECT ScreenPlacement(const TDialog& dialog, const DialogTemplate& source,
+RECT ScreenPlacement(const TWindowsObject& dialog, const DialogTemplate& source,
                      const DialogBaseUnits& units) {
     QPoint origin(0, 0);
     WindowHost* owner = dialog.Parent ? FindWindowHost(dialog.Parent->HWindow) : nullptr;
@@ -99,9 +100,26 @@ void Activate(QWidget* frame) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
 
+
+std::map<std::uint32_t, DialogWindow*>& Running() {
+    static std::map<std::uint32_t, DialogWindow*> windows;
+    return windows;
+}
+
+// Sends the dialog of the control whose window is `widget` the notification `code`.
+void NotifyDialog(QWidget* widget, WORD code) {
+    WindowHost* control = WindowHost::OfWidget(widget);
+    if (!control || !control->hwnd()) return;
+    WindowHost* dialog = FindWindowHost(control->parent());
+    if (!dialog || dialog->IsClosing()) return;
+    SendMessage(control->parent(), WM_COMMAND, static_cast<WPARAM>(control->controlId()),
+                MAKELPARAM(LOWORD(control->hwnd().value), code));
+}
+
 }  // namespace
 
-std::unique_ptr<DialogWindow> DialogWindow::Make(TDialog& dialog, const DialogTemplate& source) {
+std::unique_ptr<DialogWindow> DialogWindow::Make(TWindowsObject& dialog,
+                                                 const DialogTemplate& source) {
     for (const DialogItemTemplate& item : source.items) {
         if (item.controlClass == ControlClass::Registered && !FindWindowClass(item.className))
             return nullptr;
@@ -113,6 +131,8 @@ std::unique_ptr<DialogWindow> DialogWindow::Make(TDialog& dialog, const DialogTe
                                               ScreenPlacement(dialog, source, window->units_),
                                               dialog.Title, owner ? owner->frame() : nullptr);
     window->hwnd_ = host->hwnd();
+    host->titleSet = [&dialog](const std::string& title) { dialog.Title = title; };
+    Running()[window->hwnd_.value] = window.get();
     window->frame_ = host->widget();
     window->frame_->setFont(DialogFont(source));
     window->keys_ = new DialogKeys(*window, window->frame_);
@@ -121,7 +141,13 @@ std::unique_ptr<DialogWindow> DialogWindow::Make(TDialog& dialog, const DialogTe
     return window;
 }
 
+DialogWindow* DialogWindow::Of(HWND dialog) {
+    auto it = Running().find(dialog.value);
+    return it == Running().end() ? nullptr : it->second;
+}
+
 DialogWindow::~DialogWindow() {
+    Running().erase(hwnd_.value);
     // The objects go before the widgets they own are left to the frame.
     plainControls_.clear();
 }
@@ -137,7 +163,7 @@ void DialogWindow::MakeWidgets(const DialogTemplate& source) {
             if (height < made.placement.Height())
                 made.placement.bottom = made.placement.top + height;
         }
-        made.widget = MakeControlWidget(item, frame_);
+        made.widget = MakeControlWidget(item, frame_, NotifyDialog);
         if (!made.widget) continue;
         made.widget->installEventFilter(keys_);
         if (item.controlClass == ControlClass::ListBox && !(item.style & LBS_NOINTEGRALHEIGHT)) {
@@ -185,7 +211,7 @@ void DialogWindow::Take(Item& item, TControl& control) {
     control.HWindow = item.hwnd;
 }
 
-void DialogWindow::AttachRemaining(TDialog& dialog) {
+void DialogWindow::AttachRemaining(TWindowsObject& dialog) {
     for (Item& item : items_) {
         if (item.hwnd) continue;
         auto control = std::make_unique<TControl>(&dialog, item.source->id);
@@ -269,15 +295,6 @@ void DialogWindow::Silence() {
 void DialogWindow::ShutDownPlainControls() {
     for (const auto& control : plainControls_)
         control->ShutDownWindow();
-}
-
-void NotifyDialog(QWidget* widget, WORD code) {
-    WindowHost* control = WindowHost::OfWidget(widget);
-    if (!control || !control->hwnd()) return;
-    WindowHost* dialog = FindWindowHost(control->parent());
-    if (!dialog || dialog->IsClosing()) return;
-    SendMessage(control->parent(), WM_COMMAND, static_cast<WPARAM>(control->controlId()),
-                MAKELPARAM(LOWORD(control->hwnd().value), code));
 }
 
 }  // namespace win

@@ -4,10 +4,8 @@
 // exactly as at magnification 1. The frame's outer size follows; the menu bar, dialogs and
 // message boxes stay as they are.
 
+#include "MagnificationLimits.h"
 #include "WinTypes.h"
-
-constexpr int MinMagnification = 1;
-constexpr int MaxMagnification = 4;
 
 // The window's magnification; 1 for a window that has none (a child window, a dialog, a handle
 // naming nothing).

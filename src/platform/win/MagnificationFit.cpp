@@ -1,6 +1,6 @@
 #include "win/internal/MagnificationFit.h"
 
-#include "win/Magnification.h"
+#include "win/MagnificationLimits.h"
 
 namespace win {
 

@@ -59,10 +59,6 @@ int Menu::Check(UINT command, UINT flags) {
 
 }  // namespace win
 
-HMENU GetMenu(HWND window) {
-    return win::MenuHandleOf(window);
-}
-
 int EnableMenuItem(HMENU menu, UINT command, UINT flags) {
     win::Menu* target = win::FindMenu(menu);
     return target ? target->Enable(command, flags) : -1;

@@ -54,7 +54,5 @@ private:
 
 }  // namespace win
 
-// The menu of a window, or the null handle when it has none.
-HMENU GetMenu(HWND window);
 int EnableMenuItem(HMENU menu, UINT command, UINT flags);
 int CheckMenuItem(HMENU menu, UINT command, UINT flags);

@@ -18,7 +18,5 @@ void ShowPointerTip(HWND window, int x, int y, std::string_view text) {
 
 void HidePointerTip(HWND window) {
     win::WindowHost* host = win::FindWindowHost(window);
-    if (!host || host->PointerTipText().empty()) return;
-    host->SetPointerTipText({});
-    QToolTip::hideText();
+    if (host) host->HidePointerTip();
 }

@@ -11,6 +11,7 @@
 
 #include "Clock.h"
 #include "Messages.h"
+#include "PauseState.h"
 #include "win/internal/WindowRegistry.h"
 
 namespace win {
@@ -187,7 +188,7 @@ void Pause(DWORD milliseconds) {
 
 UINT SetTimer(HWND window, UINT id, UINT elapse, TIMERPROC callback) {
     assert(!callback && "ticks go to the window; callbacks are not supported");
-    if (callback || !win::FindWindowHost(window)) return 0;
+    if (callback || !win::FindMessageTarget(window)) return 0;
     if (win::failuresToCome > 0) {
         --win::failuresToCome;
         return 0;

@@ -4,11 +4,12 @@
 #include <cassert>
 #include <vector>
 
-#include "Application.h"
+#include "ApplicationObject.h"
 #include "Messages.h"
 #include "Resources.h"
 #include "Timers.h"
 #include "WindowClasses.h"
+#include "WindowScreen.h"
 #include "gdi/Surface.h"
 #include "win/internal/WindowHost.h"
 #include "win/internal/WindowRegistry.h"
@@ -27,7 +28,7 @@ TWindowsObject::~TWindowsObject() {
 }
 
 TModule* TWindowsObject::GetModule() const {
-    return module_ ? module_ : GetApplicationObject();
+    return module_ ? module_ : win::CurrentApplicationObject().module;
 }
 
 TApplication* TWindowsObject::GetApplication() const {
@@ -71,8 +72,8 @@ void TWindowsObject::ShutDownWindow() {
     SendMessage(HWindow, WM_DESTROY, 0, 0);
     host->Detach();
     HWindow = HWND{};
-    TApplication* app = GetApplication();
-    if (app && app->MainWindow.get() == this) app->MainWindowDestroyed();
+    if (const auto& application = win::CurrentApplicationObject(); application.windowDestroyed)
+        application.windowDestroyed(*this);
 }
 
 void TWindowsObject::SetCaption(const char* title) {
@@ -101,6 +102,10 @@ void TWindowsObject::TransferData(WORD direction) {
     for (const auto& child : children_) {
         if (child->IsTransferEnabled()) next += child->Transfer(next, direction);
     }
+}
+
+bool TWindowsObject::AttachControl(TControl&) {
+    return false;
 }
 
 LRESULT TWindowsObject::HandleMessage(TMessage& msg) {
@@ -200,6 +205,7 @@ bool TWindow::CreateScreenWindow() {
     win::WindowHost* host = win::WindowHost::Make(*this, windowClass, Attr, menu, Title,
                                                   ownerHost ? ownerHost->frame() : nullptr);
     host->SetIcon(windowClass.hIcon);
+    host->titleSet = [this](const std::string& title) { Title = title; };
     HWindow = host->hwnd();
     return true;
 }

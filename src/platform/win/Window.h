@@ -9,28 +9,20 @@
 #include <vector>
 
 #include "Message.h"
+#include "MessageTarget.h"
 #include "ResponseTable.h"
 #include "WinTypes.h"
+#include "WindowAttributes.h"
 #include "gdi/GdiTypes.h"
 #include "gdi/Handles.h"
 
 class TModule;
 class TApplication;
+class TControl;
 
 namespace win {
 class WindowHost;
 }
-
-constexpr int CW_USEDEFAULT = static_cast<int>(0x8000);
-
-// What a window class gives every window made from it.
-struct WNDCLASS {
-    UINT style = 0;                    // CS_ flags; CS_DBLCLKS makes double clicks arrive
-    HICON hIcon;                       // shown in the frame; null for the platform's own
-    HCURSOR hCursor;                   // null for the arrow
-    COLORREF background = 0x00FFFFFF;  // fills newly exposed client pixels
-    std::string className;
-};
 
 // The area a paint message asks to be drawn; the paint surface is clipped to it.
 struct PAINTSTRUCT {
@@ -39,18 +31,7 @@ struct PAINTSTRUCT {
     RECT rcPaint;
 };
 
-// Creation attributes: outer window position and size in screen pixels, style, menu name.
-struct TWindowAttr {
-    DWORD Style = 0;
-    int X = CW_USEDEFAULT;
-    int Y = CW_USEDEFAULT;
-    int W = CW_USEDEFAULT;
-    int H = CW_USEDEFAULT;
-    std::string Menu;  // resource name, empty for none
-    int Id = 0;
-};
-
-class TWindowsObject {
+class TWindowsObject : public win::MessageTarget {
 public:
     TWindowsObject(TWindowsObject* parent, TModule* module = nullptr);
     TWindowsObject(const TWindowsObject&) = delete;
@@ -105,8 +86,12 @@ public:
     void ReleaseClosedChildren();
     const std::vector<std::unique_ptr<TWindowsObject>>& Children() const { return children_; }
 
+    // Gives the child `control` the window of this window's template control with its id; false
+    // for a window made from no template, as this default is.
+    virtual bool AttachControl(TControl& control);
+
     // Runs the handler of `msg` from the response tables, or the default response.
-    LRESULT HandleMessage(TMessage& msg);
+    LRESULT HandleMessage(TMessage& msg) override;
 
 protected:
     // Overridden by every class with a response table: dispatch through its own table, then

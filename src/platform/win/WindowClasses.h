@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "Window.h"
+#include "WindowAttributes.h"
 
 // Registers `windowClass` under its className. False when the name is empty or a class of that
 // name is registered already (which then stays as it was).

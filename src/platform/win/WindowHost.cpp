@@ -15,15 +15,17 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
 
 #include "FrameMetrics.h"
 #include "KeyState.h"
-#include "Magnification.h"
+#include "MagnificationLimits.h"
+#include "win/internal/MessageDispatch.h"
 #include "Messages.h"
-#include "PointerTip.h"
+#include "PauseState.h"
 #include "gdi/internal/ProgramText.h"
 #include "gdi/internal/QtImage.h"
 #include "win/internal/IconTable.h"
@@ -239,10 +241,10 @@ void FrameWidget::resizeEvent(QResizeEvent*) {
     host_->LayoutFrame();
 }
 
-WindowHost* WindowHost::Make(TWindowsObject& owner, const WNDCLASS& windowClass,
+WindowHost* WindowHost::Make(MessageTarget& target, const WNDCLASS& windowClass,
                              const TWindowAttr& attr, const MenuTemplate* menu,
                              const std::string& title, QWidget* ownerFrame) {
-    auto* host = new WindowHost(owner, windowClass);
+    auto* host = new WindowHost(target, windowClass);
     if (menu) {
         host->menu_ = std::make_unique<Menu>(*menu);
         host->menuHandle_ = RegisterMenu(host->menu_.get());
@@ -252,9 +254,9 @@ WindowHost* WindowHost::Make(TWindowsObject& owner, const WNDCLASS& windowClass,
     return host;
 }
 
-WindowHost* WindowHost::MakeDialog(TWindowsObject& owner, DWORD style, const RECT& placement,
+WindowHost* WindowHost::MakeDialog(MessageTarget& target, DWORD style, const RECT& placement,
                                    const std::string& title, QWidget* ownerFrame) {
-    auto* host = new WindowHost(owner, WNDCLASS{});
+    auto* host = new WindowHost(target, WNDCLASS{});
     host->frame_ = new FrameWidget(host, ownerFrame);
     host->outer_ = host->frame_;
     host->frame_->setWindowFlags(FlagsFor(style, Qt::Dialog));
@@ -264,11 +266,11 @@ WindowHost* WindowHost::MakeDialog(TWindowsObject& owner, DWORD style, const REC
     return host;
 }
 
-WindowHost* WindowHost::MakeChild(TWindowsObject& owner, const WNDCLASS& windowClass, HWND parent,
+WindowHost* WindowHost::MakeChild(MessageTarget& target, const WNDCLASS& windowClass, HWND parent,
                                   const RECT& placement, QWidget* widget) {
     WindowHost* parentHost = FindWindowHost(parent);
     QWidget* parentWidget = parentHost ? parentHost->widget() : nullptr;
-    auto* host = new WindowHost(owner, windowClass);
+    auto* host = new WindowHost(target, windowClass);
     host->parent_ = parent;
     if (widget) {
         if (widget->parentWidget() != parentWidget) widget->setParent(parentWidget);
@@ -297,9 +299,8 @@ WindowHost* WindowHost::OfWidget(const QWidget* widget) {
     return nullptr;
 }
 
-WindowHost::WindowHost(TWindowsObject& owner, const WNDCLASS& windowClass)
-    : owner_(owner),
-      hwnd_(RegisterWindow(this)),
+WindowHost::WindowHost(MessageTarget& target, const WNDCLASS& windowClass)
+    : hwnd_(RegisterWindow(this, &target)),
       classStyle_(windowClass.style),
       background_(windowClass.background) {}
 
@@ -574,7 +575,13 @@ void WindowHost::PointerMoved(int x, int y, bool leftHeld, bool shift) {
 
 void WindowHost::PointerLeft() {
     if (!hwnd_) return;
-    HidePointerTip(hwnd_);
+    HidePointerTip();
+}
+
+void WindowHost::HidePointerTip() {
+    if (pointerTip_.empty()) return;
+    pointerTip_.clear();
+    QToolTip::hideText();
 }
 
 void WindowHost::KeyMessage(UINT virtualKey, bool control, bool shift) {

@@ -2,51 +2,59 @@
 
 #include <map>
 
-#include "win/internal/WindowHost.h"
-
 namespace win {
 
 namespace {
 
 // Handles count up from 1 and are never reused. None has 0 in its low word: a control's handle
 // travels there in its notifications, where 0 means "no control".
-template <class Object>
+template <class Entry>
 struct Table {
-    std::map<std::uint32_t, Object*> entries;
+    std::map<std::uint32_t, Entry> entries;
     std::uint32_t lastNumber = 0;
 
-    std::uint32_t Add(Object* object) {
+    std::uint32_t Add(Entry entry) {
         do {
             ++lastNumber;
         } while (LOWORD(lastNumber) == 0);
-        entries[lastNumber] = object;
+        entries[lastNumber] = entry;
         return lastNumber;
     }
-    Object* Find(std::uint32_t number) const {
+    const Entry* Find(std::uint32_t number) const {
         auto it = entries.find(number);
-        return it == entries.end() ? nullptr : it->second;
+        return it == entries.end() ? nullptr : &it->second;
     }
 };
 
-Table<WindowHost>& Windows() {
-    static Table<WindowHost> table;
+struct WindowEntry {
+    WindowHost* host;
+    MessageTarget* target;
+};
+
+Table<WindowEntry>& Windows() {
+    static Table<WindowEntry> table;
     return table;
 }
-Table<Menu>& Menus() {
-    static Table<Menu> table;
+Table<Menu*>& Menus() {
+    static Table<Menu*> table;
     return table;
 }
 
 }  // namespace
 
-HWND RegisterWindow(WindowHost* host) {
-    return HWND{Windows().Add(host)};
+HWND RegisterWindow(WindowHost* host, MessageTarget* target) {
+    return HWND{Windows().Add({host, target})};
 }
 void UnregisterWindow(HWND window) {
     Windows().entries.erase(window.value);
 }
 WindowHost* FindWindowHost(HWND window) {
-    return Windows().Find(window.value);
+    const WindowEntry* entry = Windows().Find(window.value);
+    return entry ? entry->host : nullptr;
+}
+MessageTarget* FindMessageTarget(HWND window) {
+    const WindowEntry* entry = Windows().Find(window.value);
+    return entry ? entry->target : nullptr;
 }
 
 HMENU RegisterMenu(Menu* menu) {
@@ -56,11 +64,8 @@ void UnregisterMenu(HMENU menu) {
     Menus().entries.erase(menu.value);
 }
 Menu* FindMenu(HMENU menu) {
-    return Menus().Find(menu.value);
-}
-HMENU MenuHandleOf(HWND window) {
-    WindowHost* host = FindWindowHost(window);
-    return host ? host->menuHandle() : HMENU{};
+    Menu* const* entry = Menus().Find(menu.value);
+    return entry ? *entry : nullptr;
 }
 
 }  // namespace win

@@ -39,7 +39,7 @@ bool SetWindowText(HWND window, const char* text) {
     if (!widget) return false;
     const QString shown = gdi::FromProgramText(text ? text : "");
     if (widget->isWindow()) {
-        host->owner().Title = text ? text : "";
+        if (host->titleSet) host->titleSet(text ? text : "");
         widget->setWindowTitle(shown);
     } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(shown);

@@ -20,6 +20,7 @@
 #include "mainwin/ProfileWindow.h"
 #include "win/DialogSeam.h"
 #include "win/Messages.h"
+#include "win/WindowScreen.h"
 
 #include <zlib.h>
 

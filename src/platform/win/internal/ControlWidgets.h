@@ -6,29 +6,38 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QStyle>
+#include <functional>
 
 #include "win/DialogTemplate.h"
 
 namespace win {
 
+// How a control's widget tells its dialog what the user did (`code`: BN_CLICKED, EN_CHANGE...);
+// the dialog window gives it.
+using ControlNotify = std::function<void(QWidget* widget, WORD code)>;
+
 // The widget of a template control of a built-in class, a child of `frame`, with its text, focus
 // policy and notifications; nullptr for a registered class, whose window is a client widget.
-QWidget* MakeControlWidget(const DialogItemTemplate& item, QWidget* frame);
+QWidget* MakeControlWidget(const DialogItemTemplate& item, QWidget* frame,
+                           const ControlNotify& notify);
 
 // Tells its dialog of every change of its text and of the focus it gains and loses.
 class EditWidget : public QLineEdit {
 public:
-    explicit EditWidget(QWidget* parent);
+    EditWidget(QWidget* parent, ControlNotify notify);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    ControlNotify notify_;
 };
 
 // Moves itself on every action and tells its dialog when an action ends.
 class ScrollBarWidget : public QScrollBar {
 public:
-    explicit ScrollBarWidget(QWidget* parent);
+    ScrollBarWidget(QWidget* parent, ControlNotify notify);
 
     // Where a part of the bar lies: an arrow, the track beside the thumb, the thumb.
     QRect PartRect(QStyle::SubControl part) const;
@@ -43,6 +52,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    ControlNotify notify_;
     bool mouseAction_ = false;
     bool keyAction_ = false;
 };
@@ -51,7 +61,8 @@ private:
 // changes and double clicks.
 class ListWidget : public QListWidget {
 public:
-    ListWidget(QWidget* parent, bool notify);
+    // Tells of selections and double clicks only when `selections`.
+    ListWidget(QWidget* parent, bool selections, ControlNotify notify);
 
     // Selects `row` (-1: none) without telling the dialog.
     void SelectRow(int row);
@@ -66,6 +77,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    ControlNotify notify_;
     bool selecting_ = false;
 };
 

@@ -13,7 +13,6 @@
 #include "win/DialogTemplate.h"
 
 class QEventLoop;
-class TDialog;
 
 namespace win {
 
@@ -23,7 +22,9 @@ class DialogWindow {
 public:
     // Makes the frame and the control widgets of `source` for `dialog`, hidden. nullptr when a
     // control names a class nobody registered.
-    static std::unique_ptr<DialogWindow> Make(TDialog& dialog, const DialogTemplate& source);
+    static std::unique_ptr<DialogWindow> Make(TWindowsObject& dialog, const DialogTemplate& source);
+    // The screen side of a running dialog, or nullptr.
+    static DialogWindow* Of(HWND dialog);
     ~DialogWindow();
     DialogWindow(const DialogWindow&) = delete;
     DialogWindow& operator=(const DialogWindow&) = delete;
@@ -35,7 +36,7 @@ public:
     // none.
     bool Attach(TControl& control);
     // Gives the controls no object took plain objects of their own.
-    void AttachRemaining(TDialog& dialog);
+    void AttachRemaining(TWindowsObject& dialog);
     HWND ItemHandle(int id) const;
     // The widget of the template's control at `index` (template order), or nullptr.
     QWidget* ItemWidget(std::size_t index) const;
@@ -79,8 +80,5 @@ private:
     std::vector<Item> items_;
     std::vector<std::unique_ptr<TControl>> plainControls_;
 };
-
-// Sends the dialog of the control whose window is `widget` the notification `code`.
-void NotifyDialog(QWidget* widget, WORD code);
 
 }  // namespace win

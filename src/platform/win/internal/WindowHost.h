@@ -9,6 +9,7 @@
 
 #include <QRegion>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,7 +17,8 @@
 
 #include "gdi/Bitmap.h"
 #include "win/Menu.h"
-#include "win/Window.h"
+#include "win/MessageTarget.h"
+#include "win/WindowAttributes.h"
 
 class QAction;
 class QMouseEvent;
@@ -71,19 +73,19 @@ struct PaintArea {
 
 class WindowHost {
 public:
-    // Makes the screen window of `owner`. The host belongs to its frame widget; `ownerFrame` is the
+    // Makes the screen window whose messages go to `target`. The host belongs to its frame widget; `ownerFrame` is the
     // frame of the owning window, if any (an owned window stays above its owner).
-    static WindowHost* Make(TWindowsObject& owner, const WNDCLASS& windowClass,
+    static WindowHost* Make(MessageTarget& target, const WNDCLASS& windowClass,
                             const TWindowAttr& attr, const MenuTemplate* menu,
                             const std::string& title, QWidget* ownerFrame);
     // Makes the frame of a dialog whose client area lies at `placement` (screen pixels), above
     // `ownerFrame` if given. Its controls are made with MakeChild.
-    static WindowHost* MakeDialog(TWindowsObject& owner, DWORD style, const RECT& placement,
+    static WindowHost* MakeDialog(MessageTarget& target, DWORD style, const RECT& placement,
                                   const std::string& title, QWidget* ownerFrame);
     // Makes a child window of `parent` at `placement` (pixels of the parent's client area):
     // `widget`, a control, or when it is null a client widget with a bitmap of its own. The host
     // belongs to the widget and goes with it.
-    static WindowHost* MakeChild(TWindowsObject& owner, const WNDCLASS& windowClass, HWND parent,
+    static WindowHost* MakeChild(MessageTarget& target, const WNDCLASS& windowClass, HWND parent,
                                  const RECT& placement, QWidget* widget);
     // The host of a window's own widget (a frame, a control), or nullptr.
     static WindowHost* OfWidget(const QWidget* widget);
@@ -94,7 +96,6 @@ public:
     HWND hwnd() const { return hwnd_; }
     HMENU menuHandle() const { return menuHandle_; }
     Menu* menu() { return menu_.get(); }
-    TWindowsObject& owner() { return owner_; }
     gdi::Bitmap& clientBitmap() { return *bitmap_; }
     // Shared with the DCs drawing on it, so that a DC kept past the window stays harmless.
     std::shared_ptr<gdi::Bitmap> sharedClientBitmap() { return bitmap_; }
@@ -167,13 +168,18 @@ public:
     // With `shift` when Shift is held, as the move message's MK_SHIFT says.
     void PointerMoved(int x, int y, bool leftHeld, bool shift);
     void PointerLeft();
+    // Takes the pointer's text away, if one is shown.
+    void HidePointerTip();
     void CloseRequested();
+
+    // Told of the title SetWindowText gives a top-level window, for its window object.
+    std::function<void(const std::string& title)> titleSet;
 
     // The Qt action that chooses `command` from the menu bar, or nullptr.
     QAction* ActionFor(UINT command) const;
 
 private:
-    WindowHost(TWindowsObject& owner, const WNDCLASS& windowClass);
+    WindowHost(MessageTarget& target, const WNDCLASS& windowClass);
     void Anchor(QWidget* widget);
     void BuildFrame(const TWindowAttr& attr, const std::string& title, QWidget* ownerFrame);
     void BuildMenuBar();
@@ -185,7 +191,6 @@ private:
     void FillBackground(const RECT& area);
     void KeepWithinScreen();
 
-    TWindowsObject& owner_;
     HWND hwnd_;
     UINT classStyle_ = 0;
     COLORREF background_ = 0x00FFFFFF;
