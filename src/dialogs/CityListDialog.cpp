@@ -5,7 +5,7 @@
 
 #include "DialogIds.h"
 #include "terrain/CityTable.h"
-#include "win/ListBox.h"
+#include "win/classlib/ListBox.h"
 
 using win::OnChild;
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "DialogIds.h"
-#include "win/ListBox.h"
+#include "win/classlib/ListBox.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "render/OverviewImage.h"
 #include "render/ReliefShading.h"
 #include "render/TopoView.h"
-#include "win/Cursor.h"
-#include "win/DeviceContext.h"
-#include "win/Menu.h"
+#include "win/widgets/Cursor.h"
+#include "win/widgets/DeviceContext.h"
+#include "win/messaging/Menu.h"
 
 void TMainWindow::ApplyPalette(PaletteKind kind, std::int16_t band) {
     FillCurrentPalette(kind);

@@ -17,7 +17,7 @@
 #include "terrain/ElevationGrid.h"
 #include "terrain/GroundSurface.h"
 #include "view/ViewHeading.h"
-#include "win/Cursor.h"
+#include "win/widgets/Cursor.h"
 
 namespace {
 

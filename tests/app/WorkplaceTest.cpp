@@ -19,7 +19,7 @@
 #include "app/ProgramStart.h"
 #include "app/Workplace.h"
 #include "fileio/AtomicFile.h"
-#include "win/TestSeam.h"
+#include "win/testseam/TestSeam.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "MainWindowFixture.h"
 #include "TestColors.h"
 #include "closeup/CloseUpWindow.h"
-#include "win/Messages.h"
-#include "win/WindowScreen.h"
+#include "win/messaging/Messages.h"
+#include "win/widgets/WindowScreen.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "MainWindowFixture.h"
 #include "TestColors.h"
 #include "palette/Palettes.h"
-#include "win/HelpViewer.h"
+#include "win/classlib/HelpViewer.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "TestColors.h"
 #include "closeup/CloseUpWindow.h"
 #include "palette/Palettes.h"
-#include "win/Timers.h"
+#include "win/messaging/Timers.h"
 
 namespace {
 

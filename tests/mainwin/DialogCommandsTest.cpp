@@ -16,7 +16,7 @@
 #include "dialogs/ScrollInputDialog.h"
 #include "palette/PaletteFile.h"
 #include "palette/Palettes.h"
-#include "win/DialogSeam.h"
+#include "win/testseam/DialogSeam.h"
 
 namespace {
 

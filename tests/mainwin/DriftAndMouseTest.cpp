@@ -7,7 +7,7 @@
 #include "MainWindowFixture.h"
 #include "TestColors.h"
 #include "view/SettingsFile.h"
-#include "win/Timers.h"
+#include "win/messaging/Timers.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "CommandIds.h"
 #include "DialogIds.h"
 #include "MainWindowFixture.h"
-#include "win/DialogSeam.h"
+#include "win/testseam/DialogSeam.h"
 
 namespace {
 

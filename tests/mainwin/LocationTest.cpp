@@ -13,7 +13,7 @@
 #include "MainWindowFixture.h"
 #include "TestColors.h"
 #include "view/GoToLocation.h"
-#include "win/DialogSeam.h"
+#include "win/testseam/DialogSeam.h"
 
 namespace {
 

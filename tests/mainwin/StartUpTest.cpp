@@ -11,8 +11,8 @@
 #include "TextPicture.h"
 #include "terrain/MapFileDecoder.h"
 #include "mainwin/MapLoading.h"
-#include "win/Messages.h"
-#include "win/WindowScreen.h"
+#include "win/messaging/Messages.h"
+#include "win/widgets/WindowScreen.h"
 
 namespace {
 

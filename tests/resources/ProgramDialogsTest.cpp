@@ -13,10 +13,10 @@
 
 #include "DialogIds.h"
 #include "ProgramResources.h"
-#include "win/Dialog.h"
-#include "win/DialogSeam.h"
-#include "win/TestSeam.h"
-#include "win/WindowClasses.h"
+#include "win/classlib/Dialog.h"
+#include "win/testseam/DialogSeam.h"
+#include "win/testseam/TestSeam.h"
+#include "win/messaging/WindowClasses.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "render/ElevationColors.h"
 #include "terrain/CityTable.h"
 #include "terrain/ElevationGrid.h"
-#include "win/TestSeam.h"
+#include "win/testseam/TestSeam.h"
 
 // The menu as shown: item text to (enabled, checked).
 inline std::map<std::string, std::pair<bool, bool>> MenuStates(HWND window) {

@@ -8,8 +8,8 @@
 #include "ScopedLocale.h"
 #include "TestColors.h"
 #include "TestDialogs.h"
-#include "win/WindowClasses.h"
-#include "win/WindowScreen.h"
+#include "win/messaging/WindowClasses.h"
+#include "win/widgets/WindowScreen.h"
 
 namespace {
 

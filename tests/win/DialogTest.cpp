@@ -9,10 +9,10 @@
 #include <cstring>
 
 #include "TestDialogs.h"
-#include "win/Application.h"
-#include "win/Timers.h"
-#include "win/internal/WindowHost.h"
-#include "win/internal/WindowRegistry.h"
+#include "win/classlib/Application.h"
+#include "win/messaging/Timers.h"
+#include "win/widgets/internal/WindowHost.h"
+#include "win/messaging/internal/WindowRegistry.h"
 
 namespace {
 

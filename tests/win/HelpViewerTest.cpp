@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "TempDirectory.h"
-#include "win/HelpDocument.h"
-#include "win/HelpViewer.h"
-#include "win/TestSeam.h"
+#include "win/widgets/HelpDocument.h"
+#include "win/classlib/HelpViewer.h"
+#include "win/testseam/TestSeam.h"
 
 namespace {
 

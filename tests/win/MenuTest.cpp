@@ -8,11 +8,11 @@
 #include <QMenuBar>
 
 #include "RecordingWindow.h"
-#include "win/Menu.h"
-#include "win/Resources.h"
-#include "win/WindowScreen.h"
-#include "win/internal/WindowHost.h"
-#include "win/internal/WindowRegistry.h"
+#include "win/messaging/Menu.h"
+#include "win/messaging/Resources.h"
+#include "win/widgets/WindowScreen.h"
+#include "win/widgets/internal/WindowHost.h"
+#include "win/messaging/internal/WindowRegistry.h"
 
 namespace {
 

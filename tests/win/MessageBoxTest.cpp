@@ -8,8 +8,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "win/MessageBox.h"
-#include "win/TestSeam.h"
+#include "win/classlib/MessageBox.h"
+#include "win/testseam/TestSeam.h"
 
 namespace {
 

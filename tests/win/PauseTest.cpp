@@ -7,10 +7,10 @@
 #include <QWidget>
 
 #include "RecordingWindow.h"
-#include "win/Timers.h"
-#include "win/WindowScreen.h"
-#include "win/internal/WindowHost.h"
-#include "win/internal/WindowRegistry.h"
+#include "win/messaging/Timers.h"
+#include "win/widgets/WindowScreen.h"
+#include "win/widgets/internal/WindowHost.h"
+#include "win/messaging/internal/WindowRegistry.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "TempDirectory.h"
 #include "TestDialogs.h"
-#include "win/FileDialog.h"
-#include "win/InputDialog.h"
+#include "win/classlib/FileDialog.h"
+#include "win/classlib/InputDialog.h"
 
 namespace {
 

@@ -1,0 +1,24 @@
+#include "Magnification.h"
+
+#include <algorithm>
+
+#include "win/widgets/internal/WindowHost.h"
+#include "win/messaging/internal/WindowRegistry.h"
+
+int GetMagnification(HWND window) {
+    const win::WindowHost* host = win::FindWindowHost(window);
+    return host ? host->magnification() : MinMagnification;
+}
+
+int LargestMagnification(HWND window) {
+    win::WindowHost* host = win::FindWindowHost(window);
+    if (!host || !host->frame() || !host->client() || host->parent()) return MinMagnification;
+    return host->LargestMagnification();
+}
+
+bool SetMagnification(HWND window, int factor) {
+    win::WindowHost* host = win::FindWindowHost(window);
+    if (!host || !host->frame() || !host->client() || host->parent()) return false;
+    host->SetMagnification(std::clamp(factor, MinMagnification, MaxMagnification));
+    return true;
+}

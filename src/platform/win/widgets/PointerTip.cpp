@@ -1,0 +1,22 @@
+#include "PointerTip.h"
+
+#include <QToolTip>
+
+#include "win/widgets/internal/WindowHost.h"
+#include "win/messaging/internal/WindowRegistry.h"
+#include "gdi/internal/ProgramText.h"
+
+void ShowPointerTip(HWND window, int x, int y, std::string_view text) {
+    win::WindowHost* host = win::FindWindowHost(window);
+    if (!host || !host->client()) return;
+    const int n = host->magnification();
+    // Just past the pointer's hot spot, where the pointer does not cover it.
+    const QPoint at = host->client()->mapToGlobal(QPoint(x * n + 12, y * n + 16));
+    host->SetPointerTipText(std::string(text));
+    QToolTip::showText(at, gdi::FromProgramText(text), host->client());
+}
+
+void HidePointerTip(HWND window) {
+    win::WindowHost* host = win::FindWindowHost(window);
+    if (host) host->HidePointerTip();
+}
