@@ -21,6 +21,7 @@
 #include "win/messaging/Timers.h"
 #include "gdi/internal/ProgramText.h"
 #include "gdi/internal/QtImage.h"
+#include "win/widgets/internal/KeyTable.h"
 #include "win/widgets/internal/MagnificationFit.h"
 #include "win/widgets/internal/WindowHost.h"
 #include "win/messaging/internal/WindowRegistry.h"
@@ -120,24 +121,6 @@ void SendMouse(HWND window, QEvent::Type type, int x, int y) {
     QCoreApplication::sendEvent(host->client(), MouseEvent(host->client(), type, x, y).get());
 }
 
-int QtKeyOf(UINT virtualKey) {
-    static const std::pair<UINT, int> keys[] = {{VK_LEFT, Qt::Key_Left},
-                                                {VK_UP, Qt::Key_Up},
-                                                {VK_RIGHT, Qt::Key_Right},
-                                                {VK_DOWN, Qt::Key_Down},
-                                                {VK_ESCAPE, Qt::Key_Escape},
-                                                {VK_RETURN, Qt::Key_Return},
-                                                {VK_OEM_4, Qt::Key_BracketLeft},
-                                                {VK_OEM_6, Qt::Key_BracketRight},
-                                                {VK_OEM_PLUS, Qt::Key_Plus},
-                                                {VK_OEM_MINUS, Qt::Key_Minus},
-                                                {'0', Qt::Key_0}};
-    for (const auto& [code, key] : keys) {
-        if (code == virtualKey) return key;
-    }
-    return 0;
-}
-
 }  // namespace
 
 void PressAt(HWND window, int x, int y) {
@@ -159,7 +142,7 @@ void PressClientKey(HWND window, UINT virtualKey) {
 
 void PressClientKey(HWND window, UINT virtualKey, bool control) {
     WindowHost* host = FindWindowHost(window);
-    const int key = QtKeyOf(virtualKey);
+    const int key = QtKeyOfWindowKey(virtualKey, false);
     if (!host || !host->client() || key == 0) return;
     const Qt::KeyboardModifiers modifiers = control ? Qt::ControlModifier : Qt::NoModifier;
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
@@ -210,20 +193,9 @@ void ReleaseAt(HWND window, int x, int y) {
     SendMouse(window, QEvent::MouseButtonRelease, x * n + n / 2, y * n + n / 2);
 }
 
-namespace {
-
-// The brace Shift makes of a bracket key.
-int BraceOf(UINT virtualKey) {
-    return virtualKey == VK_OEM_4   ? Qt::Key_BraceLeft
-           : virtualKey == VK_OEM_6 ? Qt::Key_BraceRight
-                                    : 0;
-}
-
-}  // namespace
-
 void PressShiftedBracket(HWND window, UINT virtualKey) {
     WindowHost* host = FindWindowHost(window);
-    const int key = BraceOf(virtualKey);
+    const int key = QtKeyOfWindowKey(virtualKey, true);
     if (!host || !host->client() || key == 0) return;
     QKeyEvent press(QEvent::KeyPress, key, Qt::ShiftModifier);
     QCoreApplication::sendEvent(host->client(), &press);
@@ -233,7 +205,7 @@ void PressShiftedBracket(HWND window, UINT virtualKey) {
 
 void PostShiftedBracket(HWND window, UINT virtualKey) {
     WindowHost* host = FindWindowHost(window);
-    const int key = BraceOf(virtualKey);
+    const int key = QtKeyOfWindowKey(virtualKey, true);
     if (!host || !host->client() || key == 0) return;
     QCoreApplication::postEvent(host->client(),
                                 new QKeyEvent(QEvent::KeyPress, key, Qt::ShiftModifier));
@@ -293,7 +265,7 @@ void PostPressAt(HWND window, int x, int y) {
 
 void PostClientKey(HWND window, UINT virtualKey) {
     WindowHost* host = FindWindowHost(window);
-    const int key = QtKeyOf(virtualKey);
+    const int key = QtKeyOfWindowKey(virtualKey, false);
     if (!host || !host->client() || key == 0) return;
     QCoreApplication::postEvent(host->client(),
                                 new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));

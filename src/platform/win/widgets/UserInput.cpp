@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "win/messaging/DialogConstants.h"
+#include "win/widgets/internal/KeyTable.h"
 #include "win/widgets/internal/WindowHost.h"
 #include "win/messaging/internal/WindowRegistry.h"
 
@@ -39,26 +40,8 @@ struct Key {
 };
 
 Key KeyFor(UINT virtualKey, bool shift) {
-    switch (virtualKey) {
-        case VK_BACK:
-            return {Qt::Key_Backspace, QString(QChar(0x08))};
-        case VK_TAB:
-            return {shift ? Qt::Key_Backtab : Qt::Key_Tab, QString(QChar(0x09))};
-        case VK_RETURN:
-            return {Qt::Key_Return, QString(QChar(0x0D))};
-        case VK_ESCAPE:
-            return {Qt::Key_Escape, QString(QChar(0x1B))};
-        case VK_LEFT:
-            return {Qt::Key_Left, {}};
-        case VK_UP:
-            return {Qt::Key_Up, {}};
-        case VK_RIGHT:
-            return {Qt::Key_Right, {}};
-        case VK_DOWN:
-            return {Qt::Key_Down, {}};
-        default:
-            break;
-    }
+    if (const KeyRow* row = DialogKeyOf(virtualKey, shift))
+        return {row->qtKey, row->typed != 0 ? QString(QChar(row->typed)) : QString()};
     // Letters and digits by their characters; a letter types in lower case unless shifted.
     const QChar c(static_cast<char16_t>(virtualKey & 0xFF));
     return {c.toUpper().unicode(), QString(shift ? c.toUpper() : c.toLower())};

@@ -29,6 +29,7 @@
 #include "gdi/internal/ProgramText.h"
 #include "gdi/internal/QtImage.h"
 #include "win/widgets/internal/IconTable.h"
+#include "win/widgets/internal/KeyTable.h"
 #include "win/widgets/internal/MagnificationFit.h"
 #include "win/messaging/internal/WindowRegistry.h"
 
@@ -154,49 +155,29 @@ void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 // The keys a window is told of; the rest (menu letters with Alt among them) go on as usual.
 void ClientWidget::keyPressEvent(QKeyEvent* event) {
-    static const std::pair<int, UINT> keys[] = {
-        {Qt::Key_Left, VK_LEFT},         {Qt::Key_Up, VK_UP},
-        {Qt::Key_Right, VK_RIGHT},       {Qt::Key_Down, VK_DOWN},
-        {Qt::Key_Escape, VK_ESCAPE},     {Qt::Key_BracketLeft, VK_OEM_4},
-        {Qt::Key_BracketRight, VK_OEM_6}, {Qt::Key_Return, VK_RETURN},
-        {Qt::Key_Enter, VK_RETURN}};
     // Brackets take Shift or AltGr on some keyboards; Ctrl and Alt keep their own meanings.
     const Qt::KeyboardModifiers commandKeys =
         Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const Qt::KeyboardModifiers held = event->modifiers();
     const bool bracket =
         event->key() == Qt::Key_BracketLeft || event->key() == Qt::Key_BracketRight;
-    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier ||
-        (bracket && !(event->modifiers() & commandKeys))) {
-        for (const auto& [key, virtualKey] : keys) {
-            if (event->key() == key) {
-                host_.KeyMessage(virtualKey, false);
-                return;
-            }
+    if (held == Qt::NoModifier || held == Qt::KeypadModifier || (bracket && !(held & commandKeys))) {
+        if (const UINT virtualKey = WindowKeyOf(event->key(), KeyHeld::Nothing)) {
+            host_.KeyMessage(virtualKey, false);
+            return;
         }
     }
-    // Shift with a bracket types a brace on most keyboards: the bracket key, with Shift held.
-    static const std::pair<int, UINT> braces[] = {{Qt::Key_BraceLeft, VK_OEM_4},
-                                                  {Qt::Key_BraceRight, VK_OEM_6}};
-    if (!(event->modifiers() & commandKeys)) {
-        for (const auto& [key, virtualKey] : braces) {
-            if (event->key() == key) {
-                host_.KeyMessage(virtualKey, false, true);
-                return;
-            }
+    // A brace is the bracket key, with Shift held.
+    if (!(held & commandKeys)) {
+        if (const UINT virtualKey = WindowKeyOf(event->key(), KeyHeld::Shift)) {
+            host_.KeyMessage(virtualKey, false, true);
+            return;
         }
     }
-    // Ctrl with +, - or 0, wherever the keyboard puts them (+ is often Shift with =).
-    static const std::pair<int, UINT> controlKeys[] = {{Qt::Key_Plus, VK_OEM_PLUS},
-                                                       {Qt::Key_Equal, VK_OEM_PLUS},
-                                                       {Qt::Key_Minus, VK_OEM_MINUS},
-                                                       {Qt::Key_0, '0'}};
-    if ((event->modifiers() & Qt::ControlModifier) &&
-        !(event->modifiers() & (Qt::AltModifier | Qt::MetaModifier))) {
-        for (const auto& [key, virtualKey] : controlKeys) {
-            if (event->key() == key) {
-                host_.KeyMessage(virtualKey, true);
-                return;
-            }
+    if ((held & Qt::ControlModifier) && !(held & (Qt::AltModifier | Qt::MetaModifier))) {
+        if (const UINT virtualKey = WindowKeyOf(event->key(), KeyHeld::Control)) {
+            host_.KeyMessage(virtualKey, true);
+            return;
         }
     }
     QWidget::keyPressEvent(event);
