@@ -55,18 +55,12 @@ public:
     virtual void Ok(TMessage& msg);
     virtual void Cancel(TMessage& msg);
 
-    // Tab, Enter and Escape always work in dialogs; a program that asks for them changes nothing.
-    void EnableKBHandler() {}
-
     // The window of the template control `id`, or the null handle.
     HWND GetItemHandle(int id) const;
 
     // Gives `control` the window of the free template control with its id. False when the dialog
     // is not being created, or its template has no free control of this id.
     bool AttachControl(TControl& control) override;
-
-    // The template's name, or a numbered template's number in decimal.
-    const std::string& TemplateName() const { return templateName_; }
 
 protected:
     // A dialog made from a template of its own rather than a resource (the ready-made dialogs).

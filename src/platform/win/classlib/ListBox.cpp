@@ -44,12 +44,6 @@ int TListBox::SetSelIndex(int index) {
     return index;
 }
 
-int TListBox::GetStringLen(int index) {
-    win::ListWidget* list = ListOf(HWindow);
-    if (!list || index < 0 || index >= list->count()) return -1;
-    return static_cast<int>(gdi::ToProgramText(list->item(index)->text()).size());
-}
-
 int TListBox::GetString(char* buffer, int index) {
     win::ListWidget* list = ListOf(HWindow);
     if (!buffer || !list || index < 0 || index >= list->count()) return -1;

@@ -20,7 +20,6 @@ public:
     // Copies line `index` with a terminator into `buffer`; returns its length, or -1 when there
     // is no such line.
     int GetString(char* buffer, int index);
-    int GetStringLen(int index);
     // Removes every line.
     void ClearList();
 };

@@ -59,7 +59,6 @@ public:
     virtual void ShutDownWindow();
 
     void SetCaption(const char* title);
-    void EnableAutoCreate() { autoCreate_ = true; }
     void DisableAutoCreate() { autoCreate_ = false; }
     bool IsAutoCreate() const { return autoCreate_; }
 

@@ -95,7 +95,6 @@ public:
 
     HWND hwnd() const { return hwnd_; }
     HMENU menuHandle() const { return menuHandle_; }
-    Menu* menu() { return menu_.get(); }
     gdi::Bitmap& clientBitmap() { return *bitmap_; }
     // Shared with the DCs drawing on it, so that a DC kept past the window stays harmless.
     std::shared_ptr<gdi::Bitmap> sharedClientBitmap() { return bitmap_; }
