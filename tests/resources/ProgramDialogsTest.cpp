@@ -72,7 +72,7 @@ TEST_P(ProgramDialog, OpensWithEveryControlInsideAndTheFocusWhereItsCodeExpects)
         return IDCANCEL;
     });
     EXPECT_EQ(dialog->Execute(), IDCANCEL);
-    EXPECT_EQ(answers.asked().size(), 1u);
+    EXPECT_EQ(answers.Asked().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

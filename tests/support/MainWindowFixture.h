@@ -54,7 +54,7 @@ protected:
         win::test::ProcessMessages();
         EXPECT_EQ(gdi::CountLiveObjects(), liveBefore) << "drawing objects left behind";
         EXPECT_EQ(gdi::MisuseCount(), misusesBefore) << "a drawing handle was misused";
-        EXPECT_EQ(answers.unanswered(), 0) << "a question came that no test expected";
+        EXPECT_EQ(answers.Unanswered(), 0) << "a question came that no test expected";
     }
 
     // Runs in the working directory before the program starts (to place files there).

@@ -30,7 +30,7 @@ TEST(Keys, ArrowsAndEscapeReachTheWindowWithTheirCodes) {
 
 TEST(Keys, OtherKeysAndModifiedOnesAreNotTheWindows) {
     auto window = ShowRecordingWindow();
-    QWidget* client = win::FindWindowHost(window->HWindow)->client();
+    QWidget* client = win::FindWindowHost(window->HWindow)->Client();
     for (const auto& [key, modifiers] :
          {std::pair{Qt::Key_A, Qt::KeyboardModifiers(Qt::NoModifier)},
           std::pair{Qt::Key_Up, Qt::KeyboardModifiers(Qt::AltModifier)},

@@ -193,7 +193,7 @@ TEST_P(FileDialogLength, PathTooLongIsRefusedWithAMessage) {
     }
     EXPECT_EQ(Run(), GetParam().accepted ? IDOK : IDCANCEL);
     EXPECT_STREQ(path, GetParam().accepted ? (typed + ".pal").c_str() : "*.pal");
-    EXPECT_EQ(answers.pending(), 0u);
+    EXPECT_EQ(answers.Pending(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, FileDialogLength,

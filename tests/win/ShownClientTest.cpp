@@ -55,7 +55,7 @@ protected:
         win::test::ProcessMessages();
     }
 
-    QWidget* Client() const { return win::FindWindowHost(hwnd)->client(); }
+    QWidget* Client() const { return win::FindWindowHost(hwnd)->Client(); }
 
     void Box(COLORREF color, int left, int top, int right, int bottom) {
         const HDC dc = GetDC(hwnd);

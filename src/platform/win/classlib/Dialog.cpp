@@ -44,7 +44,7 @@ bool TDialog::CreateScreenWindow() {
     Title = source->caption;
     window_ = win::DialogWindow::Make(*this, *source);
     if (!window_) return false;
-    HWindow = window_->hwnd();
+    HWindow = window_->Handle();
     return true;
 }
 

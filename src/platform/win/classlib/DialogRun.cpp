@@ -34,7 +34,7 @@ int TDialog::Execute() {
     TakeDown();
     if (win::WindowHost* host = win::FindWindowHost(owner)) {
         host->EnableInput(true);
-        if (QWidget* frame = host->frame()) frame->activateWindow();
+        if (QWidget* frame = host->Frame()) frame->activateWindow();
     }
     running_ = false;
     return result_;

@@ -48,7 +48,7 @@ RECT ScreenPlacement(const TWindowsObject& dialog, const DialogTemplate& source,
     QPoint origin(0, 0);
     WindowHost* owner = dialog.Parent ? FindWindowHost(dialog.Parent->HWindow) : nullptr;
     if (owner) {
-        QWidget* client = owner->client() ? owner->client() : owner->widget();
+        QWidget* client = owner->Client() ? owner->Client() : owner->Widget();
         if (client) origin = client->mapToGlobal(QPoint(0, 0));
     }
     const RECT local = units.ToPixels(source.x, source.y, source.cx, source.cy);
@@ -72,7 +72,7 @@ protected:
             QWidget* focus = QApplication::focusWidget();
             const bool onButton = qobject_cast<QPushButton*>(focus) != nullptr &&
                                   window_.IdOfWidget(focus) != 0 &&
-                                  focus->window() == window_.frame();
+                                  focus->window() == window_.Frame();
             id = onButton ? window_.IdOfWidget(focus) : window_.DefaultButtonId();
         } else if (key->key() == Qt::Key_Escape) {
             id = IDCANCEL;
@@ -81,8 +81,8 @@ protected:
         }
         const HWND button = window_.ItemHandle(id);
         WindowHost* host = FindWindowHost(button);
-        if (host && host->widget() && !host->widget()->isEnabled()) return true;
-        SendMessage(window_.hwnd(), WM_COMMAND, static_cast<WPARAM>(id),
+        if (host && host->Widget() && !host->Widget()->isEnabled()) return true;
+        SendMessage(window_.Handle(), WM_COMMAND, static_cast<WPARAM>(id),
                     MAKELPARAM(LOWORD(button.value), BN_CLICKED));
         return true;
     }
@@ -109,11 +109,11 @@ std::map<std::uint32_t, DialogWindow*>& Running() {
 // Sends the dialog of the control whose window is `widget` the notification `code`.
 void NotifyDialog(QWidget* widget, WORD code) {
     WindowHost* control = WindowHost::OfWidget(widget);
-    if (!control || !control->hwnd()) return;
-    WindowHost* dialog = FindWindowHost(control->parent());
+    if (!control || !control->Handle()) return;
+    WindowHost* dialog = FindWindowHost(control->Parent());
     if (!dialog || dialog->IsClosing()) return;
-    SendMessage(control->parent(), WM_COMMAND, static_cast<WPARAM>(control->controlId()),
-                MAKELPARAM(LOWORD(control->hwnd().value), code));
+    SendMessage(control->Parent(), WM_COMMAND, static_cast<WPARAM>(control->ControlId()),
+                MAKELPARAM(LOWORD(control->Handle().value), code));
 }
 
 }  // namespace
@@ -129,11 +129,11 @@ std::unique_ptr<DialogWindow> DialogWindow::Make(TWindowsObject& dialog,
     WindowHost* owner = dialog.Parent ? FindWindowHost(dialog.Parent->HWindow) : nullptr;
     WindowHost* host = WindowHost::MakeDialog(dialog, source.style,
                                               ScreenPlacement(dialog, source, window->units_),
-                                              dialog.Title, owner ? owner->frame() : nullptr);
-    window->hwnd_ = host->hwnd();
+                                              dialog.Title, owner ? owner->Frame() : nullptr);
+    window->hwnd_ = host->Handle();
     host->titleSet = [&dialog](const std::string& title) { dialog.Title = title; };
     Running()[window->hwnd_.value] = window.get();
-    window->frame_ = host->widget();
+    window->frame_ = host->Widget();
     window->frame_->setFont(DialogFont(source));
     window->keys_ = new DialogKeys(*window, window->frame_);
     window->frame_->installEventFilter(window->keys_);
@@ -197,9 +197,9 @@ void DialogWindow::Take(Item& item, TControl& control) {
     if (registered) windowClass = FindWindowClass(item.source->className).value_or(WNDCLASS{});
     WindowHost* host = WindowHost::MakeChild(control, windowClass, hwnd_, item.placement,
                                              registered ? nullptr : item.widget.data());
-    host->setControlId(item.source->id);
-    item.hwnd = host->hwnd();
-    item.widget = host->widget();
+    host->SetControlId(item.source->id);
+    item.hwnd = host->Handle();
+    item.widget = host->Widget();
     if (registered) {
         // The program's own controls are no keyboard stops: Tab passes them, and a click on
         // one leaves the focus (and with it Enter and Escape) where it was.

@@ -81,7 +81,7 @@ std::string ToFileName(const QString& name) {
 template <typename Widget>
 Widget* WidgetOf(HWND window) {
     win::WindowHost* host = win::FindWindowHost(window);
-    return host ? qobject_cast<Widget*>(host->widget()) : nullptr;
+    return host ? qobject_cast<Widget*>(host->Widget()) : nullptr;
 }
 
 std::string Trimmed(const std::string& text) {
@@ -180,7 +180,7 @@ int TFileDialog::AskResponder(win::ModalResponder& responder) {
     const int result = responder.Answer(question);
     if (result == IDOK && !HasEnded() && answer != proposed) {
         win::WindowHost* host = win::FindWindowHost(name_->HWindow);
-        if (host) win::TypeInto(host->widget(), QStringLiteral("\b") + FromFileName(answer));
+        if (host) win::TypeInto(host->Widget(), QStringLiteral("\b") + FromFileName(answer));
     }
     return result;
 }

@@ -67,7 +67,7 @@ int TInputDialog::AskResponder(win::ModalResponder& responder) {
     if (result == IDOK && !HasEnded() && answer != proposed) {
         win::WindowHost* host = win::FindWindowHost(input_->HWindow);
         // Select-all, erase, then the answer key by key: the text limit applies as to a user.
-        if (host) win::TypeInto(host->widget(), "\b" + answer);
+        if (host) win::TypeInto(host->Widget(), "\b" + answer);
     }
     return result;
 }

@@ -12,7 +12,7 @@ namespace {
 
 win::ListWidget* ListOf(HWND window) {
     win::WindowHost* host = win::FindWindowHost(window);
-    return host ? dynamic_cast<win::ListWidget*>(host->widget()) : nullptr;
+    return host ? dynamic_cast<win::ListWidget*>(host->Widget()) : nullptr;
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ int AskOnScreen(HWND owner, const char* text, const char* caption, UINT style) {
     WindowHost* ownerHost = FindWindowHost(owner);
     QMessageBox box(IconFor(style), gdi::FromProgramText(caption ? caption : ""),
                     gdi::FromProgramOrFileText(text ? text : ""), QMessageBox::NoButton,
-                    ownerHost ? ownerHost->frame() : nullptr);
+                    ownerHost ? ownerHost->Frame() : nullptr);
     const ButtonSet set = ButtonsFor(style);
     QMessageBox::StandardButtons buttons;
     for (const auto& [button, answer] : set.buttons)

@@ -10,7 +10,7 @@ namespace {
 
 QScrollBar* BarOf(HWND window) {
     win::WindowHost* host = win::FindWindowHost(window);
-    return host ? qobject_cast<QScrollBar*>(host->widget()) : nullptr;
+    return host ? qobject_cast<QScrollBar*>(host->Widget()) : nullptr;
 }
 
 }  // namespace

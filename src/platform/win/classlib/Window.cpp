@@ -173,7 +173,7 @@ void TWindow::WMPaint(TMessage&) {
     win::PaintArea area;
     std::vector<RECT> painted;
     for (win::WindowHost* host = Host(); host && host->TakePaintArea(area); host = Host()) {
-        HDC dc = gdi::CreateSurfaceDC(&host->clientBitmap());
+        HDC dc = gdi::CreateSurfaceDC(&host->ClientBitmap());
         gdi::SetClipRect(dc, area.rect);
         PAINTSTRUCT ps{dc, area.erase, area.rect};
         Paint(dc, ps);
@@ -203,9 +203,9 @@ bool TWindow::CreateScreenWindow() {
     const win::MenuTemplate* menu = Attr.Menu.empty() ? nullptr : win::FindMenuTemplate(Attr.Menu);
     win::WindowHost* ownerHost = Parent ? win::FindWindowHost(Parent->HWindow) : nullptr;
     win::WindowHost* host = win::WindowHost::Make(*this, windowClass, Attr, menu, Title,
-                                                  ownerHost ? ownerHost->frame() : nullptr);
+                                                  ownerHost ? ownerHost->Frame() : nullptr);
     host->SetIcon(windowClass.hIcon);
     host->titleSet = [this](const std::string& title) { Title = title; };
-    HWindow = host->hwnd();
+    HWindow = host->Handle();
     return true;
 }

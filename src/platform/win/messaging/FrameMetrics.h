@@ -13,21 +13,21 @@ struct ClientSize {
     bool operator==(const ClientSize&) const = default;
 };
 
-constexpr int kSizingFrame = 4;
-constexpr int kBorder = 1;
-constexpr int kCaptionHeight = 19;
-constexpr int kMenuBarHeight = 19;
+constexpr int SizingFrame = 4;
+constexpr int Border = 1;
+constexpr int CaptionHeight = 19;
+constexpr int MenuBarHeight = 19;
 
 // What the frame, caption and menu bar take from the outer size, across and down.
 constexpr ClientSize FrameExtent(DWORD style, bool hasMenu) {
     int edge = 0;
     if (style & WS_THICKFRAME)
-        edge = kSizingFrame;
+        edge = SizingFrame;
     else if (style & (WS_BORDER | WS_DLGFRAME))
-        edge = kBorder;
+        edge = Border;
     int height = 2 * edge;
-    if ((style & WS_CAPTION) == WS_CAPTION) height += kCaptionHeight;
-    if (hasMenu) height += kMenuBarHeight;
+    if ((style & WS_CAPTION) == WS_CAPTION) height += CaptionHeight;
+    if (hasMenu) height += MenuBarHeight;
     return {2 * edge, height};
 }
 

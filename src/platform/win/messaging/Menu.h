@@ -19,8 +19,8 @@ struct MenuItem {
     bool checked = false;
     std::string shortcut;  // empty for none
 
-    bool isSeparator() const { return command == 0; }
-    bool isChoosable() const { return !isSeparator() && enableFlags == MF_ENABLED; }
+    bool IsSeparator() const { return command == 0; }
+    bool IsChoosable() const { return !IsSeparator() && enableFlags == MF_ENABLED; }
 };
 
 struct Popup {

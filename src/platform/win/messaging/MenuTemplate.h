@@ -16,7 +16,7 @@ struct MenuItemTemplate {
     bool checked = false;  // a check mark from the start
     std::string shortcut;  // a key that chooses the item from anywhere in its window ("Ctrl+F")
 
-    bool isSeparator() const { return command == 0; }
+    bool IsSeparator() const { return command == 0; }
 };
 
 struct PopupTemplate {

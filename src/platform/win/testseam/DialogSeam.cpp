@@ -29,7 +29,7 @@ WindowHost* ControlHost(HWND dialog, int id) {
 
 QWidget* ControlWidget(HWND dialog, int id) {
     WindowHost* host = ControlHost(dialog, id);
-    return host ? host->widget() : nullptr;
+    return host ? host->Widget() : nullptr;
 }
 
 template <class Widget>
@@ -167,7 +167,7 @@ bool PressButton(HWND dialog, int id) {
 
 void PressKey(HWND dialog, UINT virtualKey, bool shift) {
     WindowHost* host = FindWindowHost(dialog);
-    if (host && host->widget()) win::PressKey(host->widget(), virtualKey, shift);
+    if (host && host->Widget()) win::PressKey(host->Widget(), virtualKey, shift);
     Settle(dialog);
 }
 
@@ -203,7 +203,7 @@ ListView ListViewOf(HWND dialog, int id) {
 
 const gdi::Bitmap* ControlBitmap(HWND dialog, int id) {
     WindowHost* host = ControlHost(dialog, id);
-    return host && host->client() ? &host->clientBitmap() : nullptr;
+    return host && host->Client() ? &host->ClientBitmap() : nullptr;
 }
 
 std::string DialogCaption(HWND dialog) {
@@ -239,14 +239,14 @@ RECT ItemRect(HWND dialog, std::size_t index) {
 
 RECT DialogClientRect(HWND dialog) {
     DialogWindow* window = DialogWindow::Of(dialog);
-    if (!window || !window->frame()) return {};
-    return RECT{0, 0, window->frame()->width(), window->frame()->height()};
+    if (!window || !window->Frame()) return {};
+    return RECT{0, 0, window->Frame()->width(), window->Frame()->height()};
 }
 
 int FocusedControl(HWND dialog) {
     DialogWindow* window = DialogWindow::Of(dialog);
     QWidget* focus = QApplication::focusWidget();
-    if (!window || !focus || focus->window() != window->frame()) return 0;
+    if (!window || !focus || focus->window() != window->Frame()) return 0;
     return window->IdOfWidget(focus);
 }
 

@@ -117,8 +117,8 @@ std::unique_ptr<QMouseEvent> MouseEvent(QWidget* client, QEvent::Type type, int 
 
 void SendMouse(HWND window, QEvent::Type type, int x, int y) {
     WindowHost* host = FindWindowHost(window);
-    if (!host || !host->client()) return;
-    QCoreApplication::sendEvent(host->client(), MouseEvent(host->client(), type, x, y).get());
+    if (!host || !host->Client()) return;
+    QCoreApplication::sendEvent(host->Client(), MouseEvent(host->Client(), type, x, y).get());
 }
 
 }  // namespace
@@ -143,12 +143,12 @@ void PressClientKey(HWND window, UINT virtualKey) {
 void PressClientKey(HWND window, UINT virtualKey, bool control) {
     WindowHost* host = FindWindowHost(window);
     const int key = QtKeyOfWindowKey(virtualKey, false);
-    if (!host || !host->client() || key == 0) return;
+    if (!host || !host->Client() || key == 0) return;
     const Qt::KeyboardModifiers modifiers = control ? Qt::ControlModifier : Qt::NoModifier;
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QCoreApplication::sendEvent(host->client(), &press);
+    QCoreApplication::sendEvent(host->Client(), &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-    QCoreApplication::sendEvent(host->client(), &release);
+    QCoreApplication::sendEvent(host->Client(), &release);
 }
 
 void PressShownAt(HWND window, int x, int y) {
@@ -160,12 +160,12 @@ namespace {
 
 void MovePointer(HWND window, int x, int y, Qt::KeyboardModifiers modifiers) {
     WindowHost* host = FindWindowHost(window);
-    if (!host || !host->client()) return;
+    if (!host || !host->Client()) return;
     const int n = GetMagnification(window);
     const QPointF local(x * n + n / 2, y * n + n / 2);
-    QMouseEvent move(QEvent::MouseMove, local, host->client()->mapToGlobal(local), Qt::NoButton,
+    QMouseEvent move(QEvent::MouseMove, local, host->Client()->mapToGlobal(local), Qt::NoButton,
                      Qt::NoButton, modifiers);
-    QCoreApplication::sendEvent(host->client(), &move);
+    QCoreApplication::sendEvent(host->Client(), &move);
 }
 
 }  // namespace
@@ -196,28 +196,28 @@ void ReleaseAt(HWND window, int x, int y) {
 void PressShiftedBracket(HWND window, UINT virtualKey) {
     WindowHost* host = FindWindowHost(window);
     const int key = QtKeyOfWindowKey(virtualKey, true);
-    if (!host || !host->client() || key == 0) return;
+    if (!host || !host->Client() || key == 0) return;
     QKeyEvent press(QEvent::KeyPress, key, Qt::ShiftModifier);
-    QCoreApplication::sendEvent(host->client(), &press);
+    QCoreApplication::sendEvent(host->Client(), &press);
     QKeyEvent release(QEvent::KeyRelease, key, Qt::ShiftModifier);
-    QCoreApplication::sendEvent(host->client(), &release);
+    QCoreApplication::sendEvent(host->Client(), &release);
 }
 
 void PostShiftedBracket(HWND window, UINT virtualKey) {
     WindowHost* host = FindWindowHost(window);
     const int key = QtKeyOfWindowKey(virtualKey, true);
-    if (!host || !host->client() || key == 0) return;
-    QCoreApplication::postEvent(host->client(),
+    if (!host || !host->Client() || key == 0) return;
+    QCoreApplication::postEvent(host->Client(),
                                 new QKeyEvent(QEvent::KeyPress, key, Qt::ShiftModifier));
-    QCoreApplication::postEvent(host->client(),
+    QCoreApplication::postEvent(host->Client(),
                                 new QKeyEvent(QEvent::KeyRelease, key, Qt::ShiftModifier));
 }
 
 void MovePointerAway(HWND window) {
     WindowHost* host = FindWindowHost(window);
-    if (!host || !host->client()) return;
+    if (!host || !host->Client()) return;
     QEvent leave(QEvent::Leave);
-    QCoreApplication::sendEvent(host->client(), &leave);
+    QCoreApplication::sendEvent(host->Client(), &leave);
 }
 
 void ShowClientNow(HWND window) {
@@ -226,13 +226,13 @@ void ShowClientNow(HWND window) {
 
 void ExposeClientNow(HWND window) {
     WindowHost* host = FindWindowHost(window);
-    if (host && host->client()) host->client()->repaint();
+    if (host && host->Client()) host->Client()->repaint();
 }
 
 std::vector<RECT> AreasWaitingToShow(HWND window) {
     std::vector<RECT> areas;
     if (WindowHost* host = FindWindowHost(window)) {
-        for (const QRect& r : host->waitingToShow())
+        for (const QRect& r : host->WaitingToShow())
             areas.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     }
     return areas;
@@ -240,12 +240,12 @@ std::vector<RECT> AreasWaitingToShow(HWND window) {
 
 gdi::Bitmap ShownClient(HWND window) {
     WindowHost* host = FindWindowHost(window);
-    if (!host || !host->client() || !host->frame()) return gdi::Bitmap();
-    QWidget* client = host->client();
+    if (!host || !host->Client() || !host->Frame()) return gdi::Bitmap();
+    QWidget* client = host->Client();
     QScreen* screen = client->screen();
     if (!screen) return gdi::Bitmap();
-    const QPoint corner = client->mapTo(host->frame(), QPoint(0, 0));
-    const QPixmap picture = screen->grabWindow(host->frame()->winId(), corner.x(), corner.y(),
+    const QPoint corner = client->mapTo(host->Frame(), QPoint(0, 0));
+    const QPixmap picture = screen->grabWindow(host->Frame()->winId(), corner.x(), corner.y(),
                                                client->width(), client->height());
     return gdi::FromQImage(picture.toImage());
 }
@@ -257,64 +257,64 @@ std::string PointerTipText(HWND window) {
 
 void PostPressAt(HWND window, int x, int y) {
     WindowHost* host = FindWindowHost(window);
-    if (!host || !host->client()) return;
+    if (!host || !host->Client()) return;
     for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(host->client(),
-                                    MouseEvent(host->client(), type, x, y).release());
+        QCoreApplication::postEvent(host->Client(),
+                                    MouseEvent(host->Client(), type, x, y).release());
 }
 
 void PostClientKey(HWND window, UINT virtualKey) {
     WindowHost* host = FindWindowHost(window);
     const int key = QtKeyOfWindowKey(virtualKey, false);
-    if (!host || !host->client() || key == 0) return;
-    QCoreApplication::postEvent(host->client(),
+    if (!host || !host->Client() || key == 0) return;
+    QCoreApplication::postEvent(host->Client(),
                                 new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-    QCoreApplication::postEvent(host->client(),
+    QCoreApplication::postEvent(host->Client(),
                                 new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
 }
 
 void ResizeClient(HWND window, int width, int height) {
     WindowHost* host = FindWindowHost(window);
-    if (!host || !host->frame() || !host->client()) return;
-    const int menuHeight = host->frame()->height() - host->client()->height();
-    host->frame()->resize(width, height + menuHeight);
+    if (!host || !host->Frame() || !host->Client()) return;
+    const int menuHeight = host->Frame()->height() - host->Client()->height();
+    host->Frame()->resize(width, height + menuHeight);
 }
 
 void MaximizeWindow(HWND window) {
     WindowHost* host = FindWindowHost(window);
-    if (host && host->frame()) host->frame()->showMaximized();
+    if (host && host->Frame()) host->Frame()->showMaximized();
 }
 
 void CloseThroughFrame(HWND window) {
     WindowHost* host = FindWindowHost(window);
-    if (host && host->frame()) host->frame()->close();
+    if (host && host->Frame()) host->Frame()->close();
 }
 
 const gdi::Bitmap* ClientBitmap(HWND window) {
     WindowHost* host = FindWindowHost(window);
-    return host ? &host->clientBitmap() : nullptr;
+    return host ? &host->ClientBitmap() : nullptr;
 }
 
 std::string FrameTitle(HWND window) {
     WindowHost* host = FindWindowHost(window);
-    return host && host->frame() ? gdi::ToProgramText(host->frame()->windowTitle()) : std::string();
+    return host && host->Frame() ? gdi::ToProgramText(host->Frame()->windowTitle()) : std::string();
 }
 
 bool FrameHasIcon(HWND window) {
     WindowHost* host = FindWindowHost(window);
-    return host && host->frame() && !host->frame()->windowIcon().isNull();
+    return host && host->Frame() && !host->Frame()->windowIcon().isNull();
 }
 
 ShownSize ClientAreaShown(HWND window) {
     WindowHost* host = FindWindowHost(window);
-    if (!host || !host->client()) return {};
-    return {host->client()->width(), host->client()->height()};
+    if (!host || !host->Client()) return {};
+    return {host->Client()->width(), host->Client()->height()};
 }
 
 std::vector<ShownMenuItem> ShownMenu(HWND window) {
     std::vector<ShownMenuItem> shown;
     WindowHost* host = FindWindowHost(window);
-    QMenuBar* bar = host && host->frame() ? host->frame()->findChild<QMenuBar*>() : nullptr;
+    QMenuBar* bar = host && host->Frame() ? host->Frame()->findChild<QMenuBar*>() : nullptr;
     if (!bar) return shown;
     for (QAction* title : bar->actions()) {
         std::string popup = gdi::ToProgramText(title->text());
@@ -348,8 +348,8 @@ gdi::Bitmap ClipboardPicture() {
 
 bool SaveScreenshot(HWND window, const std::string& path) {
     WindowHost* host = FindWindowHost(window);
-    if (!host || !host->frame()) return false;
-    QWidget* frame = host->frame();
+    if (!host || !host->Frame()) return false;
+    QWidget* frame = host->Frame();
     QScreen* screen = frame->screen();
     if (!screen) return false;
     const QRect area = frame->frameGeometry();

@@ -65,9 +65,9 @@ public:
 
     int Answer(ModalQuestion& question) override;
 
-    const std::vector<ModalQuestion>& asked() const { return asked_; }
-    int unanswered() const { return unanswered_; }
-    std::size_t pending() const { return script_.size(); }
+    const std::vector<ModalQuestion>& Asked() const { return asked_; }
+    int Unanswered() const { return unanswered_; }
+    std::size_t Pending() const { return script_.size(); }
 
 private:
     std::deque<Script> script_;

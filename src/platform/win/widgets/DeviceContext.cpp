@@ -45,7 +45,7 @@ HDC GetDC(HWND window) {
     if (!window) {
         target = &win::ScreenStandIn();
     } else if (win::WindowHost* host = win::FindWindowHost(window)) {
-        shared = host->sharedClientBitmap();
+        shared = host->SharedClientBitmap();
         target = shared.get();
     }
     if (!target) return HDC{};

@@ -119,7 +119,7 @@ void TypeInto(QWidget* edit, const QString& text) {
 
 bool ClickButton(HWND button) {
     WindowHost* host = FindWindowHost(button);
-    QWidget* widget = host ? host->widget() : nullptr;
+    QWidget* widget = host ? host->Widget() : nullptr;
     if (!widget || !widget->isEnabled() || !widget->isVisible()) return false;
     Click(widget, widget->rect().center());
     return true;

@@ -54,7 +54,7 @@ public:
     HostAnchor(const HostAnchor&) = delete;
     HostAnchor& operator=(const HostAnchor&) = delete;
 
-    WindowHost* host() const { return host_; }
+    WindowHost* Host() const { return host_; }
 
 private:
     WindowHost* host_;
@@ -104,8 +104,8 @@ ClientWidget::ClientWidget(WindowHost& host, QWidget* parent) : QWidget(parent),
 }
 
 void ClientWidget::paintEvent(QPaintEvent* event) {
-    const int n = host_.magnification();
-    const gdi::Bitmap& bitmap = host_.clientBitmap();
+    const int n = host_.Magnification();
+    const gdi::Bitmap& bitmap = host_.ClientBitmap();
     const QRect blocks(0, 0, bitmap.width() * n, bitmap.height() * n);
     QPainter painter(this);
     // Past the last whole block the widget shows no client pixel.
@@ -131,13 +131,13 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
 }
 
 void ClientWidget::resizeEvent(QResizeEvent*) {
-    const int n = host_.magnification();
+    const int n = host_.Magnification();
     host_.ClientResized(width() / n, height() / n);
 }
 
 QPoint ClientWidget::ClientPoint(const QMouseEvent* event) const {
     const QPoint p = event->position().toPoint();
-    const int n = host_.magnification();
+    const int n = host_.Magnification();
     return {p.x() / n, p.y() / n};
 }
 
@@ -197,7 +197,7 @@ void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint p = ClientPoint(event);
     // Without CS_DBLCLKS in its class a window sees the second click as a plain press.
-    const bool doubleClicks = (host_.classStyle() & CS_DBLCLKS) != 0;
+    const bool doubleClicks = (host_.ClassStyle() & CS_DBLCLKS) != 0;
     host_.MouseMessage(doubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN, p.x(), p.y());
 }
 
@@ -208,8 +208,8 @@ FrameWidget::~FrameWidget() {
     delete host_;
 }
 
-HWND FrameWidget::hostHandle() const {
-    return host_->hwnd();
+HWND FrameWidget::HostHandle() const {
+    return host_->Handle();
 }
 
 void FrameWidget::closeEvent(QCloseEvent* event) {
@@ -250,7 +250,7 @@ WindowHost* WindowHost::MakeDialog(MessageTarget& target, DWORD style, const REC
 WindowHost* WindowHost::MakeChild(MessageTarget& target, const WNDCLASS& windowClass, HWND parent,
                                   const RECT& placement, QWidget* widget) {
     WindowHost* parentHost = FindWindowHost(parent);
-    QWidget* parentWidget = parentHost ? parentHost->widget() : nullptr;
+    QWidget* parentWidget = parentHost ? parentHost->Widget() : nullptr;
     auto* host = new WindowHost(target, windowClass);
     host->parent_ = parent;
     if (widget) {
@@ -273,9 +273,9 @@ void WindowHost::Anchor(QWidget* widget) {
 
 WindowHost* WindowHost::OfWidget(const QWidget* widget) {
     if (!widget) return nullptr;
-    if (auto* frame = dynamic_cast<const FrameWidget*>(widget)) return frame->host();
+    if (auto* frame = dynamic_cast<const FrameWidget*>(widget)) return frame->Host();
     for (QObject* child : widget->children()) {
-        if (auto* anchor = dynamic_cast<HostAnchor*>(child)) return anchor->host();
+        if (auto* anchor = dynamic_cast<HostAnchor*>(child)) return anchor->Host();
     }
     return nullptr;
 }
@@ -335,7 +335,7 @@ void WindowHost::BuildMenuBar() {
     for (const Popup& popup : menu_->Popups()) {
         QMenu* qmenu = menuBar_->addMenu(gdi::FromProgramText(popup.text));
         for (const MenuItem& item : popup.items) {
-            if (item.isSeparator()) {
+            if (item.IsSeparator()) {
                 qmenu->addSeparator();
                 continue;
             }
@@ -361,7 +361,7 @@ void WindowHost::SyncAction(UINT command) {
     auto [first, last] = actions_.equal_range(command);
     for (auto it = first; it != last; ++it) {
         QAction* action = it->second;
-        action->setEnabled(item->isChoosable());
+        action->setEnabled(item->IsChoosable());
         // Only a checked item shows a mark, as on the original menus; an unchecked one shows
         // no empty box either.
         action->setCheckable(item->checked);

@@ -22,10 +22,10 @@ void UpdateWindow(HWND window) {
 HWND GetFocus() {
     // The innermost window holding the focus widget: a control, or a frame.
     for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
-        if (win::WindowHost* host = win::WindowHost::OfWidget(w)) return host->hwnd();
+        if (win::WindowHost* host = win::WindowHost::OfWidget(w)) return host->Handle();
     }
     QWidget* active = QApplication::activeWindow();
-    if (auto* frame = dynamic_cast<win::FrameWidget*>(active)) return frame->hostHandle();
+    if (auto* frame = dynamic_cast<win::FrameWidget*>(active)) return frame->HostHandle();
     return HWND{};
 }
 
@@ -38,5 +38,5 @@ bool ShowWindow(HWND window, int showMode) {
 
 HMENU GetMenu(HWND window) {
     win::WindowHost* host = win::FindWindowHost(window);
-    return host ? host->menuHandle() : HMENU{};
+    return host ? host->MenuHandle() : HMENU{};
 }

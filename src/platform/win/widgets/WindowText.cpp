@@ -15,7 +15,7 @@ namespace win {
 
 std::string WindowText(HWND window) {
     WindowHost* host = FindWindowHost(window);
-    QWidget* widget = host ? host->widget() : nullptr;
+    QWidget* widget = host ? host->Widget() : nullptr;
     if (!widget) return {};
     QString text;
     if (widget->isWindow())
@@ -35,7 +35,7 @@ std::string WindowText(HWND window) {
 
 bool SetWindowText(HWND window, const char* text) {
     win::WindowHost* host = win::FindWindowHost(window);
-    QWidget* widget = host ? host->widget() : nullptr;
+    QWidget* widget = host ? host->Widget() : nullptr;
     if (!widget) return false;
     const QString shown = gdi::FromProgramText(text ? text : "");
     if (widget->isWindow()) {

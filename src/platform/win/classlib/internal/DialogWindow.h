@@ -29,8 +29,8 @@ public:
     DialogWindow(const DialogWindow&) = delete;
     DialogWindow& operator=(const DialogWindow&) = delete;
 
-    HWND hwnd() const { return hwnd_; }
-    QWidget* frame() const { return frame_; }
+    HWND Handle() const { return hwnd_; }
+    QWidget* Frame() const { return frame_; }
 
     // Gives `control` the window of the free template control with its id. False when there is
     // none.

@@ -55,8 +55,8 @@ public:
     FrameWidget(WindowHost* host, QWidget* owner);
     ~FrameWidget() override;
 
-    HWND hostHandle() const;
-    WindowHost* host() const { return host_; }
+    HWND HostHandle() const;
+    WindowHost* Host() const { return host_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,21 +93,21 @@ public:
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
 
-    HWND hwnd() const { return hwnd_; }
-    HMENU menuHandle() const { return menuHandle_; }
-    gdi::Bitmap& clientBitmap() { return *bitmap_; }
+    HWND Handle() const { return hwnd_; }
+    HMENU MenuHandle() const { return menuHandle_; }
+    gdi::Bitmap& ClientBitmap() { return *bitmap_; }
     // Shared with the DCs drawing on it, so that a DC kept past the window stays harmless.
-    std::shared_ptr<gdi::Bitmap> sharedClientBitmap() { return bitmap_; }
-    UINT classStyle() const { return classStyle_; }
+    std::shared_ptr<gdi::Bitmap> SharedClientBitmap() { return bitmap_; }
+    UINT ClassStyle() const { return classStyle_; }
     // The top-level widget the window lies in (a child window's is its dialog's).
-    QWidget* frame() { return frame_ ? frame_ : (outer_ ? outer_->window() : nullptr); }
+    QWidget* Frame() { return frame_ ? frame_ : (outer_ ? outer_->window() : nullptr); }
     // The window's own outermost widget: the frame, or a child window's widget.
-    QWidget* widget() { return outer_; }
-    ClientWidget* client() { return client_; }
+    QWidget* Widget() { return outer_; }
+    ClientWidget* Client() { return client_; }
     // The parent of a child window; the null handle for a top-level window.
-    HWND parent() const { return parent_; }
-    int controlId() const { return controlId_; }
-    void setControlId(int id) { controlId_ = id; }
+    HWND Parent() const { return parent_; }
+    int ControlId() const { return controlId_; }
+    void SetControlId(int id) { controlId_ = id; }
 
     // While an owned dialog runs modally its owner takes no input: presses, menu choices and
     // close requests are ignored. Calls nest.
@@ -129,7 +129,7 @@ public:
     // Paints now the areas drawn and not yet shown; nothing when none wait.
     void ShowWaiting();
     // The client areas drawn and not yet shown, in client pixels.
-    const QRegion& waitingToShow() const { return unshown_; }
+    const QRegion& WaitingToShow() const { return unshown_; }
     // The widget painted `widgetArea` (widget pixels): the client pixels whose blocks lie wholly
     // in it are shown.
     void Shown(const QRegion& widgetArea);
@@ -155,7 +155,7 @@ public:
     void KeyMessage(UINT virtualKey, bool control, bool shift = false);
 
     // Each client pixel shown as a block of magnification x magnification; the frame follows.
-    int magnification() const { return magnification_; }
+    int Magnification() const { return magnification_; }
     // Brought down to what fits the screen's free area.
     void SetMagnification(int factor);
     int LargestMagnification() const;
