@@ -9,8 +9,8 @@
 #include "CommandIds.h"
 #include "gdi/Gdi.h"
 #include "render/ClipboardCopy.h"
-#include "win/widgets/DeviceContext.h"
 #include "win/messaging/Menu.h"
+#include "win/widgets/DeviceContext.h"
 #include "win/widgets/WindowScreen.h"
 
 using win::OnCommand;

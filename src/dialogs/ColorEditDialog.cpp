@@ -6,9 +6,9 @@
 
 #include "ColorControl.h"
 #include "DialogIds.h"
-#include "win/messaging/DialogConstants.h"
 #include "win/classlib/ScrollBar.h"
 #include "win/classlib/Static.h"
+#include "win/messaging/DialogConstants.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
 #include "win/classlib/Application.h"
-#include "win/widgets/DeviceContext.h"
-#include "win/messaging/Menu.h"
 #include "win/classlib/MessageBox.h"
+#include "win/messaging/Menu.h"
 #include "win/messaging/Messages.h"
 #include "win/messaging/Timers.h"
+#include "win/widgets/DeviceContext.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "ScreenComposition.h"
 #include "render/Readouts.h"
 #include "view/FocusArea.h"
-#include "win/widgets/DeviceContext.h"
 #include "win/classlib/MessageBox.h"
 #include "win/messaging/Messages.h"
 #include "win/messaging/Timers.h"
+#include "win/widgets/DeviceContext.h"
 #include "win/widgets/WindowScreen.h"
 
 namespace {

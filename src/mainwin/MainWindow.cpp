@@ -7,10 +7,10 @@
 #include "gdi/Gdi.h"
 #include "mainwin/MapLoading.h"
 #include "win/classlib/Application.h"
-#include "win/widgets/DeviceContext.h"
-#include "win/widgets/Magnification.h"
 #include "win/messaging/Menu.h"
 #include "win/messaging/Messages.h"
+#include "win/widgets/DeviceContext.h"
+#include "win/widgets/Magnification.h"
 #include "win/widgets/ResourceLoader.h"
 #include "win/widgets/WindowScreen.h"
 

@@ -14,9 +14,9 @@
 #include "terrain/GridArithmetic.h"
 #include "terrain/SheetChoice.h"
 #include "win/classlib/Application.h"
-#include "win/widgets/DeviceContext.h"
 #include "win/classlib/MessageBox.h"
 #include "win/messaging/Messages.h"
+#include "win/widgets/DeviceContext.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "palette/Palettes.h"
 #include "win/classlib/Application.h"
 #include "win/classlib/FileDialog.h"
-#include "win/messaging/Menu.h"
 #include "win/classlib/MessageBox.h"
+#include "win/messaging/Menu.h"
 
 void TMainWindow::ChoosePalette(std::int16_t& choice, PaletteKind kind, UINT command) {
     if (choice) return;

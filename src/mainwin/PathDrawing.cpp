@@ -14,9 +14,9 @@
 #include "terrain/SheetChoice.h"
 #include "view/GoToLocation.h"
 #include "win/classlib/Application.h"
-#include "win/widgets/Cursor.h"
 #include "win/classlib/FileDialog.h"
 #include "win/classlib/MessageBox.h"
+#include "win/widgets/Cursor.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include "render/ClipboardCopy.h"
 #include "render/ProfileChart.h"
 #include "win/classlib/Application.h"
-#include "win/widgets/DeviceContext.h"
 #include "win/classlib/FileDialog.h"
-#include "win/messaging/FrameMetrics.h"
 #include "win/classlib/MessageBox.h"
+#include "win/messaging/FrameMetrics.h"
 #include "win/messaging/Messages.h"
+#include "win/widgets/DeviceContext.h"
 
 using win::OnCommand;
 using win::OnMessage;

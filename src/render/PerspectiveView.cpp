@@ -7,10 +7,10 @@
 
 #include "CityLabels.h"
 #include "ElevationColors.h"
-#include "ReliefShading.h"
 #include "PerspectiveGeometry.h"
 #include "PerspectiveWalk.h"
 #include "Readouts.h"
+#include "ReliefShading.h"
 #include "TurnedWalk.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"

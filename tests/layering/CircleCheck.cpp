@@ -25,9 +25,9 @@ namespace {
 const std::vector<std::string> IncludeRoots = {"src", "src/platform"};
 
 struct SourceFile {
-    std::vector<std::string> includes;  // quoted names, as written
-    std::set<std::string> classes;      // defined at namespace scope (headers)
-    std::set<std::string> functions;    // declared at namespace scope (headers), as Signature
+    std::vector<std::string> includes;       // quoted names, as written
+    std::set<std::string> classes;           // defined at namespace scope (headers)
+    std::set<std::string> functions;         // declared at namespace scope (headers), as Signature
     std::set<std::string> definedClasses;    // whose members are defined here (sources)
     std::set<std::string> definedFunctions;  // defined at namespace scope, not in an anonymous one
 };
@@ -43,8 +43,10 @@ std::string CodeOf(const std::string& line) {
     for (std::size_t i = 0; i < line.size(); ++i) {
         const char c = line[i];
         if (quote != 0) {
-            if (c == '\\') ++i;
-            else if (c == quote) quote = 0;
+            if (c == '\\')
+                ++i;
+            else if (c == quote)
+                quote = 0;
             continue;
         }
         if (c == '/' && i + 1 < line.size() && line[i + 1] == '/') break;
@@ -79,11 +81,13 @@ bool StartsWithWord(const std::string& code, const std::vector<std::string>& wor
 SourceFile Read(const fs::path& path, bool header) {
     static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
     static const std::regex namespaceOpen(R"(^\s*namespace\s*(\w*(::\w+)*)\s*\{)");
-    static const std::regex classOpen(R"(^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*(?::[^;]*)?$)");
+    static const std::regex classOpen(
+        R"(^\s*(?:class|struct)\s+(\w+)(?:\s+final)?\s*(?::[^;]*)?$)");
     static const std::regex function(R"(^[A-Za-z_][\w:<>,\s\*&]*?[\s\*&]((?:\w+::)*)(~?\w+)\s*\()");
     static const std::vector<std::string> notFunctions = {
-        "return", "using", "typedef", "template", "static_assert", "enum", "namespace", "class",
-        "struct", "friend", "if", "for", "while", "switch", "case", "else", "do", "delete"};
+        "return", "using",  "typedef", "template", "static_assert", "enum",  "namespace",
+        "class",  "struct", "friend",  "if",       "for",           "while", "switch",
+        "case",   "else",   "do",      "delete"};
     SourceFile file;
     std::ifstream in(path);
     std::string line;
@@ -175,7 +179,8 @@ void Graph::Scan(const std::string& folder) {
 
 std::optional<std::string> Graph::Resolve(const std::string& from, const std::string& name) const {
     std::vector<fs::path> candidates = {fs::path(from).parent_path() / name};
-    for (const std::string& root : IncludeRoots) candidates.push_back(fs::path(root) / name);
+    for (const std::string& root : IncludeRoots)
+        candidates.push_back(fs::path(root) / name);
     for (const fs::path& candidate : candidates) {
         const std::string path = candidate.lexically_normal().generic_string();
         if (files_.count(path) > 0) return path;
@@ -188,7 +193,8 @@ std::set<std::string> Graph::DefinersOf(const std::string& header) const {
     std::set<std::string> definers;
     for (const auto& [path, file] : files_) {
         if (IsHeader(path)) continue;
-        const auto defines = [&](const std::set<std::string>& names, const std::set<std::string>& of) {
+        const auto defines = [&](const std::set<std::string>& names,
+                                 const std::set<std::string>& of) {
             return std::any_of(names.begin(), names.end(),
                                [&](const std::string& name) { return of.count(name) > 0; });
         };
@@ -220,7 +226,8 @@ void Graph::Link() {
     for (const auto& [path, file] : files_) {
         std::set<std::string>& out = edges_[path];
         if (IsHeader(path))
-            for (const std::string& definer : DefinersOf(path)) out.insert(definer);
+            for (const std::string& definer : DefinersOf(path))
+                out.insert(definer);
         for (const std::string& header : included[path]) {
             if (!Implements(path, header)) {
                 out.insert(header);
@@ -228,7 +235,8 @@ void Graph::Link() {
             }
             // What a source defines for its header is no use of it; the rest of the header is,
             // but for the other sources of the same class: together they are its one module.
-            for (const std::string& next : included[header]) out.insert(next);
+            for (const std::string& next : included[header])
+                out.insert(next);
             for (const std::string& definer : DefinersOf(header))
                 if (!SameClass(path, definer, header)) out.insert(definer);
         }
@@ -257,13 +265,16 @@ void Graph::Circle(const std::vector<std::string>& component) const {
         }
     }
     std::vector<std::string> path;
-    for (std::string at = last; at != start; at = cameFrom.at(at)) path.push_back(at);
+    for (std::string at = last; at != start; at = cameFrom.at(at))
+        path.push_back(at);
     path.push_back(start);
     std::reverse(path.begin(), path.end());
     std::printf("circle of %zu files:", component.size());
-    for (const std::string& file : path) std::printf(" %s ->", file.c_str());
+    for (const std::string& file : path)
+        std::printf(" %s ->", file.c_str());
     std::printf(" %s\n  all of them:", start.c_str());
-    for (const std::string& file : component) std::printf(" %s", file.c_str());
+    for (const std::string& file : component)
+        std::printf(" %s", file.c_str());
     std::printf("\n");
 }
 
@@ -324,7 +335,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     Graph graph(argv[1]);
-    for (int i = 2; i < argc; ++i) graph.Scan(argv[i]);
+    for (int i = 2; i < argc; ++i)
+        graph.Scan(argv[i]);
     graph.Link();
     return graph.ReportCircles();
 }

@@ -9,8 +9,8 @@
 #include "MainWindowFixture.h"
 #include "TestColors.h"
 #include "TextPicture.h"
-#include "terrain/MapFileDecoder.h"
 #include "mainwin/MapLoading.h"
+#include "terrain/MapFileDecoder.h"
 #include "win/messaging/Messages.h"
 #include "win/widgets/WindowScreen.h"
 

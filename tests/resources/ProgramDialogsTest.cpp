@@ -14,9 +14,9 @@
 #include "DialogIds.h"
 #include "ProgramResources.h"
 #include "win/classlib/Dialog.h"
+#include "win/messaging/WindowClasses.h"
 #include "win/testseam/DialogSeam.h"
 #include "win/testseam/TestSeam.h"
-#include "win/messaging/WindowClasses.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "TestDialogs.h"
 #include "win/classlib/Application.h"
 #include "win/messaging/Timers.h"
-#include "win/widgets/internal/WindowHost.h"
 #include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/internal/WindowHost.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "TempDirectory.h"
-#include "win/widgets/HelpDocument.h"
 #include "win/classlib/HelpViewer.h"
 #include "win/testseam/TestSeam.h"
+#include "win/widgets/HelpDocument.h"
 
 namespace {
 

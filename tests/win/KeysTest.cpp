@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 
 #include "RecordingWindow.h"
-#include "win/widgets/internal/WindowHost.h"
 #include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/internal/WindowHost.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "RecordingWindow.h"
 #include "win/messaging/Menu.h"
 #include "win/messaging/Resources.h"
+#include "win/messaging/internal/WindowRegistry.h"
 #include "win/widgets/WindowScreen.h"
 #include "win/widgets/internal/WindowHost.h"
-#include "win/messaging/internal/WindowRegistry.h"
 
 namespace {
 

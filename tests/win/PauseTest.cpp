@@ -8,9 +8,9 @@
 
 #include "RecordingWindow.h"
 #include "win/messaging/Timers.h"
+#include "win/messaging/internal/WindowRegistry.h"
 #include "win/widgets/WindowScreen.h"
 #include "win/widgets/internal/WindowHost.h"
-#include "win/messaging/internal/WindowRegistry.h"
 
 namespace {
 

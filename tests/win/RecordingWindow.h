@@ -6,9 +6,9 @@
 
 #include "gdi/Gdi.h"
 #include "win/classlib/Application.h"
+#include "win/classlib/Window.h"
 #include "win/messaging/Messages.h"
 #include "win/testseam/TestSeam.h"
-#include "win/classlib/Window.h"
 #include "win/widgets/WindowScreen.h"
 
 class RecordingWindow : public TWindow {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "win/messaging/ResponseTable.h"
 #include "win/classlib/Window.h"
+#include "win/messaging/ResponseTable.h"
 
 namespace {
 

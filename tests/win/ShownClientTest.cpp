@@ -11,10 +11,10 @@
 
 #include "RecordingWindow.h"
 #include "TestColors.h"
+#include "win/messaging/internal/WindowRegistry.h"
 #include "win/widgets/DeviceContext.h"
 #include "win/widgets/Magnification.h"
 #include "win/widgets/internal/WindowHost.h"
-#include "win/messaging/internal/WindowRegistry.h"
 
 namespace {
 

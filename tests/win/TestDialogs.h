@@ -14,12 +14,12 @@
 #include "gdi/Gdi.h"
 #include "win/classlib/Control.h"
 #include "win/classlib/Dialog.h"
-#include "win/testseam/DialogSeam.h"
 #include "win/classlib/Edit.h"
 #include "win/classlib/ListBox.h"
-#include "win/messaging/Resources.h"
 #include "win/classlib/ScrollBar.h"
+#include "win/messaging/Resources.h"
 #include "win/messaging/WindowClasses.h"
+#include "win/testseam/DialogSeam.h"
 #include "win/widgets/WindowScreen.h"
 
 namespace testdlg {

@@ -13,13 +13,13 @@
 #include <QWindow>
 
 #include "RecordingWindow.h"
-#include "win/widgets/Cursor.h"
 #include "win/messaging/FrameMetrics.h"
-#include "win/widgets/ResourceLoader.h"
 #include "win/messaging/Timers.h"
+#include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/Cursor.h"
+#include "win/widgets/ResourceLoader.h"
 #include "win/widgets/WindowScreen.h"
 #include "win/widgets/internal/WindowHost.h"
-#include "win/messaging/internal/WindowRegistry.h"
 
 namespace {
 

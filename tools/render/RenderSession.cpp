@@ -24,10 +24,10 @@
 #include "view/FocusArea.h"
 #include "view/GoToLocation.h"
 #include "view/ViewHeading.h"
-#include "win/widgets/DeviceContext.h"
+#include "win/classlib/Modal.h"
 #include "win/messaging/FrameMetrics.h"
 #include "win/messaging/Messages.h"
-#include "win/classlib/Modal.h"
+#include "win/widgets/DeviceContext.h"
 #include "win/widgets/WindowScreen.h"
 
 namespace {

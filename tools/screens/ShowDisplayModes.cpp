@@ -16,8 +16,8 @@
 #include "mainwin/ReliefApp.h"
 #include "palette/Palettes.h"
 #include "render/OverviewImage.h"
-#include "win/messaging/Messages.h"
 #include "win/classlib/Platform.h"
+#include "win/messaging/Messages.h"
 #include "win/testseam/TestSeam.h"
 #include "win/widgets/WindowScreen.h"
 

@@ -18,8 +18,8 @@
 #include "closeup/CloseUpWindow.h"
 #include "gdi/PngEncoding.h"
 #include "mainwin/ProfileWindow.h"
-#include "win/testseam/DialogSeam.h"
 #include "win/messaging/Messages.h"
+#include "win/testseam/DialogSeam.h"
 #include "win/widgets/WindowScreen.h"
 
 #include <zlib.h>

@@ -9,8 +9,8 @@
 
 #include "ApplicationObject.h"
 #include "Dialog.h"
-#include "win/messaging/WinTypes.h"
 #include "Window.h"
+#include "win/messaging/WinTypes.h"
 
 class TModule {
 public:

@@ -3,10 +3,10 @@
 #include <QEventLoop>
 
 #include "Control.h"
-#include "win/messaging/Resources.h"
 #include "win/classlib/internal/DialogWindow.h"
-#include "win/widgets/internal/WindowHost.h"
+#include "win/messaging/Resources.h"
 #include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/internal/WindowHost.h"
 
 const win::ResponseTable<TDialog> TDialog::Responses{
     win::OnChild(IDOK, &TDialog::Ok),

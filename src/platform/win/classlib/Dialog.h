@@ -14,10 +14,10 @@
 #include <memory>
 #include <string>
 
-#include "win/messaging/DialogConstants.h"
-#include "win/messaging/DialogTemplate.h"
 #include "Modal.h"
 #include "Window.h"
+#include "win/messaging/DialogConstants.h"
+#include "win/messaging/DialogTemplate.h"
 
 class TControl;
 

@@ -5,11 +5,11 @@
 #include <QWidget>
 
 #include "Dialog.h"
-#include "win/messaging/Messages.h"
 #include "win/classlib/internal/DialogWindow.h"
+#include "win/messaging/Messages.h"
+#include "win/messaging/internal/WindowRegistry.h"
 #include "win/widgets/internal/UserInput.h"
 #include "win/widgets/internal/WindowHost.h"
-#include "win/messaging/internal/WindowRegistry.h"
 
 int TDialog::Execute() {
     if (running_) return -1;

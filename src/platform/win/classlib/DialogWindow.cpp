@@ -14,13 +14,13 @@
 #include <set>
 #include <string>
 
+#include "gdi/internal/FontMapping.h"
 #include "win/messaging/Messages.h"
 #include "win/messaging/WindowClasses.h"
+#include "win/messaging/internal/WindowRegistry.h"
 #include "win/widgets/WindowScreen.h"
-#include "gdi/internal/FontMapping.h"
 #include "win/widgets/internal/ControlWidgets.h"
 #include "win/widgets/internal/WindowHost.h"
-#include "win/messaging/internal/WindowRegistry.h"
 
 namespace win {
 
@@ -99,7 +99,6 @@ void Activate(QWidget* frame) {
     while (!frame->isActiveWindow() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
 }
-
 
 std::map<std::uint32_t, DialogWindow*>& Running() {
     static std::map<std::uint32_t, DialogWindow*> windows;

@@ -2,8 +2,8 @@
 
 #include <QLineEdit>
 
-#include "win/widgets/internal/WindowHost.h"
 #include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/internal/WindowHost.h"
 
 TEdit::TEdit(TWindowsObject* parent, int resourceId, UINT textLen, TModule* module)
     : TStatic(parent, resourceId, textLen, module) {}

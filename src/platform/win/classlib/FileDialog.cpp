@@ -8,9 +8,9 @@
 #include <cstring>
 
 #include "MessageBox.h"
+#include "win/messaging/internal/WindowRegistry.h"
 #include "win/widgets/internal/UserInput.h"
 #include "win/widgets/internal/WindowHost.h"
-#include "win/messaging/internal/WindowRegistry.h"
 
 namespace {
 

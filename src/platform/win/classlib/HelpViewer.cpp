@@ -5,11 +5,11 @@
 #include <QWidget>
 #include <string>
 
-#include "win/widgets/HelpDocument.h"
 #include "MessageBox.h"
 #include "gdi/internal/ProgramText.h"
-#include "win/widgets/internal/WindowHost.h"
 #include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/HelpDocument.h"
+#include "win/widgets/internal/WindowHost.h"
 
 namespace win {
 

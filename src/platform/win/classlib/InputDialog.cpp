@@ -2,9 +2,9 @@
 
 #include <QWidget>
 
+#include "win/messaging/internal/WindowRegistry.h"
 #include "win/widgets/internal/UserInput.h"
 #include "win/widgets/internal/WindowHost.h"
-#include "win/messaging/internal/WindowRegistry.h"
 #include "win/widgets/internal/WindowText.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "gdi/internal/ProgramText.h"
+#include "win/messaging/internal/WindowRegistry.h"
 #include "win/widgets/internal/ControlWidgets.h"
 #include "win/widgets/internal/WindowHost.h"
-#include "win/messaging/internal/WindowRegistry.h"
 
 namespace {
 

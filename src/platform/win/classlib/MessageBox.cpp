@@ -6,8 +6,8 @@
 
 #include "Modal.h"
 #include "gdi/internal/ProgramText.h"
-#include "win/widgets/internal/WindowHost.h"
 #include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/internal/WindowHost.h"
 
 namespace win {
 

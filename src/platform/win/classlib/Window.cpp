@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "ApplicationObject.h"
+#include "gdi/Surface.h"
 #include "win/messaging/Messages.h"
 #include "win/messaging/Resources.h"
 #include "win/messaging/Timers.h"
 #include "win/messaging/WindowClasses.h"
-#include "win/widgets/WindowScreen.h"
-#include "gdi/Surface.h"
-#include "win/widgets/internal/WindowHost.h"
 #include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/WindowScreen.h"
+#include "win/widgets/internal/WindowHost.h"
 
 // TWindowsObject
 

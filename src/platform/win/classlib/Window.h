@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "gdi/GdiTypes.h"
+#include "gdi/Handles.h"
 #include "win/messaging/Message.h"
 #include "win/messaging/MessageTarget.h"
 #include "win/messaging/ResponseTable.h"
 #include "win/messaging/WinTypes.h"
 #include "win/messaging/WindowAttributes.h"
-#include "gdi/GdiTypes.h"
-#include "gdi/Handles.h"
 
 class TModule;
 class TApplication;

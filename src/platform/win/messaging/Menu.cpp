@@ -9,7 +9,8 @@ Menu::Menu(const MenuTemplate& source) {
         Popup& built = popups_.emplace_back();
         built.text = popup.text;
         for (const MenuItemTemplate& item : popup.items) {
-            built.items.push_back({item.text, item.command, MF_ENABLED, item.checked, item.shortcut});
+            built.items.push_back(
+                {item.text, item.command, MF_ENABLED, item.checked, item.shortcut});
         }
     }
 }

@@ -9,13 +9,13 @@
 #include <QStyleOptionFrame>
 #include <algorithm>
 
-#include "win/classlib/Dialog.h"
 #include "gdi/internal/ProgramText.h"
-#include "win/widgets/internal/ControlWidgets.h"
+#include "win/classlib/Dialog.h"
 #include "win/classlib/internal/DialogWindow.h"
+#include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/internal/ControlWidgets.h"
 #include "win/widgets/internal/UserInput.h"
 #include "win/widgets/internal/WindowHost.h"
-#include "win/messaging/internal/WindowRegistry.h"
 #include "win/widgets/internal/WindowText.h"
 
 namespace win::test {

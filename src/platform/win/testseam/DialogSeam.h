@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "win/messaging/DialogConstants.h"
-#include "win/messaging/WinTypes.h"
 #include "gdi/Bitmap.h"
 #include "gdi/GdiTypes.h"
+#include "win/messaging/DialogConstants.h"
+#include "win/messaging/WinTypes.h"
 
 namespace win::test {
 

@@ -16,15 +16,15 @@
 #include <memory>
 #include <utility>
 
-#include "win/widgets/Magnification.h"
-#include "win/messaging/Messages.h"
-#include "win/messaging/Timers.h"
 #include "gdi/internal/ProgramText.h"
 #include "gdi/internal/QtImage.h"
+#include "win/messaging/Messages.h"
+#include "win/messaging/Timers.h"
+#include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/Magnification.h"
 #include "win/widgets/internal/KeyTable.h"
 #include "win/widgets/internal/MagnificationFit.h"
 #include "win/widgets/internal/WindowHost.h"
-#include "win/messaging/internal/WindowRegistry.h"
 
 namespace win::test {
 

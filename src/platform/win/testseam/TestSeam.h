@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "win/classlib/Application.h"
-#include "win/messaging/Clock.h"
 #include "DialogSeam.h"
-#include "win/classlib/Modal.h"
-#include "win/messaging/WinTypes.h"
 #include "gdi/Bitmap.h"
+#include "win/classlib/Application.h"
+#include "win/classlib/Modal.h"
+#include "win/messaging/Clock.h"
+#include "win/messaging/WinTypes.h"
 
 namespace win::test {
 

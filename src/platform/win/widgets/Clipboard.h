@@ -1,8 +1,8 @@
 #pragma once
 // The clipboard: a bitmap handed over with CF_BITMAP goes to the desktop clipboard as an image.
 
-#include "win/messaging/WinTypes.h"
 #include "gdi/Handles.h"
+#include "win/messaging/WinTypes.h"
 
 // Opens the clipboard for `owner`. False when it is open already.
 bool OpenClipboard(HWND owner);

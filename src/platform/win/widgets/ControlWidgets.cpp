@@ -43,8 +43,7 @@ Qt::Alignment StaticAlignment(DWORD style) {
     }
 }
 
-QWidget* MakeButton(const DialogItemTemplate& item, QWidget* frame,
-                 const ControlNotify& notify) {
+QWidget* MakeButton(const DialogItemTemplate& item, QWidget* frame, const ControlNotify& notify) {
     if ((item.style & BS_TYPEMASK) == BS_GROUPBOX) {
         auto* group = new QGroupBox(gdi::FromProgramText(item.text), frame);
         group->setFocusPolicy(Qt::NoFocus);
@@ -69,8 +68,7 @@ QWidget* MakeStatic(const DialogItemTemplate& item, QWidget* frame) {
     return label;
 }
 
-QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* frame,
-                 const ControlNotify& notify) {
+QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* frame, const ControlNotify& notify) {
     auto* edit = new EditWidget(frame, notify);
     edit->setFrame((item.style & WS_BORDER) != 0);
     edit->setText(gdi::FromProgramText(item.text));
@@ -82,14 +80,13 @@ QWidget* MakeEdit(const DialogItemTemplate& item, QWidget* frame,
 }
 
 QWidget* MakeScrollBar(const DialogItemTemplate& item, QWidget* frame,
-                 const ControlNotify& notify) {
+                       const ControlNotify& notify) {
     auto* bar = new ScrollBarWidget(frame, notify);
     bar->setFocusPolicy(HasTabStop(item) ? Qt::StrongFocus : Qt::NoFocus);
     return bar;
 }
 
-QWidget* MakeListBox(const DialogItemTemplate& item, QWidget* frame,
-                 const ControlNotify& notify) {
+QWidget* MakeListBox(const DialogItemTemplate& item, QWidget* frame, const ControlNotify& notify) {
     auto* list = new ListWidget(frame, (item.style & LBS_NOTIFY) != 0, notify);
     list->setFocusPolicy(HasTabStop(item) ? Qt::StrongFocus : Qt::ClickFocus);
     list->setVerticalScrollBarPolicy((item.style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
@@ -237,8 +234,7 @@ ListWidget::ListWidget(QWidget* parent, bool selections, ControlNotify notify)
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (!selecting_) notify_(this, LBN_SELCHANGE);
     });
-    connect(this, &QListWidget::itemDoubleClicked, this,
-            [this] { notify_(this, LBN_DBLCLK); });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { notify_(this, LBN_DBLCLK); });
 }
 
 void ListWidget::SelectRow(int row) {

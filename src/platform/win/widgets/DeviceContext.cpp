@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "gdi/Surface.h"
-#include "win/widgets/internal/WindowHost.h"
 #include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/internal/WindowHost.h"
 
 namespace win {
 

@@ -43,9 +43,8 @@ const KeyRow* FirstRow(Matches matches) {
 }  // namespace
 
 UINT WindowKeyOf(int qtKey, KeyHeld held) {
-    const KeyRow* row = FirstRow([&](const KeyRow& key) {
-        return key.toWindow && key.qtKey == qtKey && key.held == held;
-    });
+    const KeyRow* row = FirstRow(
+        [&](const KeyRow& key) { return key.toWindow && key.qtKey == qtKey && key.held == held; });
     return row ? row->virtualKey : 0;
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "win/widgets/internal/WindowHost.h"
 #include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/internal/WindowHost.h"
 
 int GetMagnification(HWND window) {
     const win::WindowHost* host = win::FindWindowHost(window);

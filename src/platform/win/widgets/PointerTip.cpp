@@ -2,9 +2,9 @@
 
 #include <QToolTip>
 
-#include "win/widgets/internal/WindowHost.h"
-#include "win/messaging/internal/WindowRegistry.h"
 #include "gdi/internal/ProgramText.h"
+#include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/internal/WindowHost.h"
 
 void ShowPointerTip(HWND window, int x, int y, std::string_view text) {
     win::WindowHost* host = win::FindWindowHost(window);

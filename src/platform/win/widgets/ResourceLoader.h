@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "win/messaging/WinTypes.h"
 #include "gdi/Handles.h"
+#include "win/messaging/WinTypes.h"
 
 // A new bitmap holding resource bitmap `id` (a number such as 101); the caller deletes it with
 // DeleteObject.

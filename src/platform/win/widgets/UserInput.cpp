@@ -6,9 +6,9 @@
 #include <QWidget>
 
 #include "win/messaging/DialogConstants.h"
+#include "win/messaging/internal/WindowRegistry.h"
 #include "win/widgets/internal/KeyTable.h"
 #include "win/widgets/internal/WindowHost.h"
-#include "win/messaging/internal/WindowRegistry.h"
 
 namespace win {
 

@@ -20,18 +20,18 @@
 #include <algorithm>
 #include <utility>
 
+#include "gdi/internal/ProgramText.h"
+#include "gdi/internal/QtImage.h"
 #include "win/messaging/FrameMetrics.h"
 #include "win/messaging/KeyState.h"
 #include "win/messaging/MagnificationLimits.h"
-#include "win/messaging/internal/MessageDispatch.h"
 #include "win/messaging/Messages.h"
 #include "win/messaging/PauseState.h"
-#include "gdi/internal/ProgramText.h"
-#include "gdi/internal/QtImage.h"
+#include "win/messaging/internal/MessageDispatch.h"
+#include "win/messaging/internal/WindowRegistry.h"
 #include "win/widgets/internal/IconTable.h"
 #include "win/widgets/internal/KeyTable.h"
 #include "win/widgets/internal/MagnificationFit.h"
-#include "win/messaging/internal/WindowRegistry.h"
 
 namespace win {
 
@@ -161,7 +161,8 @@ void ClientWidget::keyPressEvent(QKeyEvent* event) {
     const Qt::KeyboardModifiers held = event->modifiers();
     const bool bracket =
         event->key() == Qt::Key_BracketLeft || event->key() == Qt::Key_BracketRight;
-    if (held == Qt::NoModifier || held == Qt::KeypadModifier || (bracket && !(held & commandKeys))) {
+    if (held == Qt::NoModifier || held == Qt::KeypadModifier ||
+        (bracket && !(held & commandKeys))) {
         if (const UINT virtualKey = WindowKeyOf(event->key(), KeyHeld::Nothing)) {
             host_.KeyMessage(virtualKey, false);
             return;

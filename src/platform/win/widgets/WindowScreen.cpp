@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "win/widgets/internal/WindowHost.h"
 #include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/internal/WindowHost.h"
 
 void InvalidateRect(HWND window, const RECT* area, bool erase) {
     win::WindowHost* host = win::FindWindowHost(window);

@@ -2,8 +2,8 @@
 // What a window shows on the screen: the areas its next paint message draws, whether it is shown,
 // the keyboard focus, its menu.
 
-#include "win/messaging/WinTypes.h"
 #include "gdi/GdiTypes.h"
+#include "win/messaging/WinTypes.h"
 
 // Adds `area` (the whole client area when null) to what the window's next paint message draws;
 // with `erase` the area is first filled with the class background.

@@ -8,8 +8,8 @@
 #include <cstring>
 
 #include "gdi/internal/ProgramText.h"
-#include "win/widgets/internal/WindowHost.h"
 #include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/internal/WindowHost.h"
 
 namespace win {
 

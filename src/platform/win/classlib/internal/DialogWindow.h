@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "win/widgets/internal/DialogUnits.h"
 #include "win/classlib/Control.h"
 #include "win/messaging/DialogTemplate.h"
+#include "win/widgets/internal/DialogUnits.h"
 
 class QEventLoop;
 

@@ -73,8 +73,9 @@ struct PaintArea {
 
 class WindowHost {
 public:
-    // Makes the screen window whose messages go to `target`. The host belongs to its frame widget; `ownerFrame` is the
-    // frame of the owning window, if any (an owned window stays above its owner).
+    // Makes the screen window whose messages go to `target`. The host belongs to its frame widget;
+    // `ownerFrame` is the frame of the owning window, if any (an owned window stays above its
+    // owner).
     static WindowHost* Make(MessageTarget& target, const WNDCLASS& windowClass,
                             const TWindowAttr& attr, const MenuTemplate* menu,
                             const std::string& title, QWidget* ownerFrame);
