@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "FuzzFile.h"
-#include "win/HelpDocument.h"
+#include "win/widgets/HelpDocument.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

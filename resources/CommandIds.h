@@ -2,7 +2,7 @@
 // Numbers of the menu commands: the menu resources carry them and the windows' response tables
 // dispatch on them, so both take them from here.
 
-#include "win/WinTypes.h"
+#include "win/messaging/WinTypes.h"
 
 namespace cmd {
 

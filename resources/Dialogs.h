@@ -1,7 +1,7 @@
 #pragma once
 // The dialog resources of the program.
 
-#include "win/DialogTemplate.h"
+#include "win/messaging/DialogTemplate.h"
 
 // "ABOUT": the About box.
 const win::DialogTemplate& AboutDialog();

@@ -1,7 +1,7 @@
 #pragma once
 // The menu resources of the program.
 
-#include "win/MenuTemplate.h"
+#include "win/messaging/MenuTemplate.h"
 
 // "ZELK": the main window's menu bar.
 const win::MenuTemplate& ZelkMenu();

@@ -1,6 +1,6 @@
 #pragma once
 // Every resource of the program, as the window stand-in looks them up.
 
-#include "win/Resources.h"
+#include "win/messaging/Resources.h"
 
 const win::ResourceSet& ProgramResources();

@@ -5,8 +5,8 @@
 #include <benchmark/benchmark.h>
 
 #include "RunningProgram.h"
-#include "win/Magnification.h"
-#include "win/TestSeam.h"
+#include "win/testseam/TestSeam.h"
+#include "win/widgets/Magnification.h"
 
 namespace {
 

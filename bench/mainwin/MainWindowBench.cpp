@@ -14,8 +14,9 @@
 #include "mainwin/MapLoading.h"
 #include "render/OverviewImage.h"
 #include "terrain/SheetChoice.h"
-#include "win/Messages.h"
-#include "win/TestSeam.h"
+#include "win/messaging/Messages.h"
+#include "win/testseam/TestSeam.h"
+#include "win/widgets/WindowScreen.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "TempDirectory.h"
 #include "mainwin/MainWindow.h"
 #include "mainwin/ReliefApp.h"
-#include "win/TestSeam.h"
+#include "win/testseam/TestSeam.h"
 
 class RunningProgram {
 public:

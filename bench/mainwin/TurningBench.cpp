@@ -8,7 +8,7 @@
 
 #include "CommandIds.h"
 #include "RunningProgram.h"
-#include "win/TestSeam.h"
+#include "win/testseam/TestSeam.h"
 
 namespace {
 

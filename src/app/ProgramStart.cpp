@@ -4,8 +4,8 @@
 
 #include "app/Workplace.h"
 #include "fileio/AtomicFile.h"
-#include "win/HelpViewer.h"
-#include "win/MessageBox.h"
+#include "win/classlib/HelpViewer.h"
+#include "win/classlib/MessageBox.h"
 
 namespace app {
 

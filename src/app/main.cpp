@@ -9,8 +9,8 @@
 #include "ProgramResources.h"
 #include "app/CommandLine.h"
 #include "mainwin/ReliefApp.h"
-#include "win/Platform.h"
-#include "win/PlatformOptions.h"
+#include "win/classlib/Platform.h"
+#include "win/messaging/PlatformOptions.h"
 
 namespace {
 

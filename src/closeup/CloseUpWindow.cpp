@@ -9,8 +9,9 @@
 #include "CommandIds.h"
 #include "gdi/Gdi.h"
 #include "render/ClipboardCopy.h"
-#include "win/DeviceContext.h"
-#include "win/Menu.h"
+#include "win/messaging/Menu.h"
+#include "win/widgets/DeviceContext.h"
+#include "win/widgets/WindowScreen.h"
 
 using win::OnCommand;
 

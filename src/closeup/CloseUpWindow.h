@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "CloseUpState.h"
-#include "win/Window.h"
+#include "win/classlib/Window.h"
 
 // Program-wide: the left edge given to the last close-up window made, in screen pixels. Each new
 // window moves it 50 to the right, back to 100 past 300.

@@ -7,9 +7,9 @@
 
 #include "CloseUpWindow.h"
 #include "ElevationText.h"
-#include "win/Application.h"
-#include "win/InputDialog.h"
-#include "win/MessageBox.h"
+#include "win/classlib/Application.h"
+#include "win/classlib/InputDialog.h"
+#include "win/classlib/MessageBox.h"
 
 namespace {
 

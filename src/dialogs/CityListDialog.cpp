@@ -5,7 +5,7 @@
 
 #include "DialogIds.h"
 #include "terrain/CityTable.h"
-#include "win/ListBox.h"
+#include "win/classlib/ListBox.h"
 
 using win::OnChild;
 
@@ -16,7 +16,6 @@ const win::ResponseTable<TCityListDialog> TCityListDialog::Responses{
 TCityListDialog::TCityListDialog(TWindowsObject* parent, int resourceId)
     : TDialog(parent, resourceId) {
     list_ = AdoptChild(std::make_unique<TListBox>(this, dlg::citylist::List));
-    EnableKBHandler();
 }
 
 bool TCityListDialog::Respond(TMessage& msg) {

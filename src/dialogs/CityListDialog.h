@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "win/Dialog.h"
+#include "win/classlib/Dialog.h"
 
 class TListBox;
 

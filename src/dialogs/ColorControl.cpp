@@ -3,8 +3,9 @@
 #include <cstring>
 
 #include "gdi/Gdi.h"
-#include "win/DialogConstants.h"
-#include "win/Messages.h"
+#include "win/messaging/DialogConstants.h"
+#include "win/messaging/Messages.h"
+#include "win/widgets/WindowScreen.h"
 
 using win::OnMessage;
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gdi/GdiTypes.h"
-#include "win/Control.h"
+#include "win/classlib/Control.h"
 
 class TColorControl : public TControl {
 public:

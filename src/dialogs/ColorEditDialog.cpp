@@ -6,9 +6,9 @@
 
 #include "ColorControl.h"
 #include "DialogIds.h"
-#include "win/DialogConstants.h"
-#include "win/ScrollBar.h"
-#include "win/Static.h"
+#include "win/classlib/ScrollBar.h"
+#include "win/classlib/Static.h"
+#include "win/messaging/DialogConstants.h"
 
 namespace {
 

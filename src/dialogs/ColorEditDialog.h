@@ -4,7 +4,7 @@
 // colour to the caller's variable; Cancel leaves it.
 
 #include "gdi/GdiTypes.h"
-#include "win/Dialog.h"
+#include "win/classlib/Dialog.h"
 
 class TColorControl;
 class TScrollBar;

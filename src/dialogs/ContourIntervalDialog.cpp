@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "DialogIds.h"
-#include "win/ListBox.h"
+#include "win/classlib/ListBox.h"
 
 namespace {
 
@@ -16,7 +16,6 @@ static_assert(std::size(LineTexts) == std::size(ContourIntervalLines));
 TContourIntervalDialog::TContourIntervalDialog(TWindowsObject* parent, int* feet)
     : TDialog(parent, dlg::contours::Resource), feet_(feet) {
     list_ = AdoptChild(std::make_unique<TListBox>(this, dlg::contours::List));
-    EnableKBHandler();
 }
 
 void TContourIntervalDialog::SetupWindow() {

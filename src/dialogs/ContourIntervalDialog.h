@@ -3,7 +3,7 @@
 // it opens. OK leaves the interval of the line chosen (0 for "Off") in the caller's variable;
 // Cancel leaves the variable as it was.
 
-#include "win/Dialog.h"
+#include "win/classlib/Dialog.h"
 
 class TListBox;
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "DialogIds.h"
-#include "win/Edit.h"
-#include "win/ListBox.h"
+#include "win/classlib/Edit.h"
+#include "win/classlib/ListBox.h"
 
 using win::OnChild;
 

@@ -10,7 +10,7 @@
 
 #include "terrain/PlaceSearch.h"
 #include "view/CoordinateText.h"
-#include "win/Dialog.h"
+#include "win/classlib/Dialog.h"
 
 class TEdit;
 class TListBox;

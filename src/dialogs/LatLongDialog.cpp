@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "DialogIds.h"
-#include "win/Edit.h"
+#include "win/classlib/Edit.h"
 
 namespace {
 constexpr int TextLength = 7;  // six characters and the terminator

@@ -2,7 +2,7 @@
 // Specify Latitude / Longitude: two edit boxes of at most 6 characters each, filled from and, on
 // OK, copied back into two 7-character texts that lie one after the other (the transfer buffer).
 
-#include "win/Dialog.h"
+#include "win/classlib/Dialog.h"
 
 class TLatLongDialog : public TDialog {
 public:

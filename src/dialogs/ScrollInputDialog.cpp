@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "DialogIds.h"
-#include "win/Edit.h"
-#include "win/ScrollBar.h"
-#include "win/Static.h"
+#include "win/classlib/Edit.h"
+#include "win/classlib/ScrollBar.h"
+#include "win/classlib/Static.h"
 
 using win::OnChild;
 

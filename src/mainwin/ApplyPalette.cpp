@@ -5,15 +5,15 @@
 #include "MainWindow.h"
 #include "palette/ColorLegend.h"
 #include "palette/Palettes.h"
+#include "render/OverviewImage.h"
 #include "render/PathOverlay.h"
 #include "render/PerspectiveView.h"
 #include "render/Readouts.h"
-#include "render/OverviewImage.h"
 #include "render/ReliefShading.h"
 #include "render/TopoView.h"
-#include "win/Cursor.h"
-#include "win/DeviceContext.h"
-#include "win/Menu.h"
+#include "win/messaging/Menu.h"
+#include "win/widgets/Cursor.h"
+#include "win/widgets/DeviceContext.h"
 
 void TMainWindow::ApplyPalette(PaletteKind kind, std::int16_t band) {
     FillCurrentPalette(kind);

@@ -10,12 +10,12 @@
 #include "closeup/CloseUpWindow.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
-#include "win/Application.h"
-#include "win/DeviceContext.h"
-#include "win/Menu.h"
-#include "win/MessageBox.h"
-#include "win/Messages.h"
-#include "win/Timers.h"
+#include "win/classlib/Application.h"
+#include "win/classlib/MessageBox.h"
+#include "win/messaging/Menu.h"
+#include "win/messaging/Messages.h"
+#include "win/messaging/Timers.h"
+#include "win/widgets/DeviceContext.h"
 
 namespace {
 

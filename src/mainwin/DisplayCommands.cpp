@@ -3,8 +3,8 @@
 #include "CommandIds.h"
 #include "MainWindow.h"
 #include "ScreenComposition.h"
-#include "win/DeviceContext.h"
-#include "win/Menu.h"
+#include "win/messaging/Menu.h"
+#include "win/widgets/DeviceContext.h"
 
 void TMainWindow::SetDisplayItems(UINT current) {
     for (const UINT item :

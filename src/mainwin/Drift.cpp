@@ -4,10 +4,11 @@
 #include "ScreenComposition.h"
 #include "render/Readouts.h"
 #include "view/FocusArea.h"
-#include "win/DeviceContext.h"
-#include "win/MessageBox.h"
-#include "win/Messages.h"
-#include "win/Timers.h"
+#include "win/classlib/MessageBox.h"
+#include "win/messaging/Messages.h"
+#include "win/messaging/Timers.h"
+#include "win/widgets/DeviceContext.h"
+#include "win/widgets/WindowScreen.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "MainWindow.h"
 #include "render/ClipboardCopy.h"
 #include "view/SettingsFile.h"
-#include "win/HelpViewer.h"
+#include "win/classlib/HelpViewer.h"
 
 // The display area, from x = 90 to the client area's right edge, full height; nothing when the
 // window is too small to show any of it.

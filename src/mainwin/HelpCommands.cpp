@@ -5,8 +5,8 @@
 #include "DialogIds.h"
 #include "HelpFile.h"
 #include "MainWindow.h"
-#include "win/Application.h"
-#include "win/HelpViewer.h"
+#include "win/classlib/Application.h"
+#include "win/classlib/HelpViewer.h"
 
 void TMainWindow::CmHelpIndex(TMessage&) {
     HelpOpened = 1;

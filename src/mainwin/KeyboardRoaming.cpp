@@ -5,7 +5,7 @@
 
 #include "MainWindow.h"
 #include "view/ViewHeading.h"
-#include "win/KeyState.h"
+#include "win/messaging/KeyState.h"
 
 namespace {
 

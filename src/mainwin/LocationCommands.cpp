@@ -10,8 +10,8 @@
 #include "terrain/CityTable.h"
 #include "view/DecimalText.h"
 #include "view/GoToLocation.h"
-#include "win/Application.h"
-#include "win/MessageBox.h"
+#include "win/classlib/Application.h"
+#include "win/classlib/MessageBox.h"
 
 void TMainWindow::CmSelectCity(TMessage&) {
     selectedCity = -1;

@@ -1,8 +1,8 @@
 #include "ScreenComposition.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
-#include "win/Application.h"
-#include "win/ResourceLoader.h"
+#include "win/classlib/Application.h"
+#include "win/widgets/ResourceLoader.h"
 
 namespace {
 

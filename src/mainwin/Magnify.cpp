@@ -9,8 +9,8 @@
 #include "MainWindow.h"
 #include "ReliefApp.h"
 #include "view/ViewPreferences.h"
-#include "win/Application.h"
-#include "win/Magnification.h"
+#include "win/classlib/Application.h"
+#include "win/widgets/Magnification.h"
 
 int TMainWindow::StartMagnification() const {
     const auto* app = dynamic_cast<const TReliefApp*>(GetApplication());

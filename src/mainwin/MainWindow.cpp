@@ -6,12 +6,13 @@
 #include "closeup/CloseUpWindow.h"
 #include "gdi/Gdi.h"
 #include "mainwin/MapLoading.h"
-#include "win/Application.h"
-#include "win/DeviceContext.h"
-#include "win/Magnification.h"
-#include "win/Menu.h"
-#include "win/Messages.h"
-#include "win/ResourceLoader.h"
+#include "win/classlib/Application.h"
+#include "win/messaging/Menu.h"
+#include "win/messaging/Messages.h"
+#include "win/widgets/DeviceContext.h"
+#include "win/widgets/Magnification.h"
+#include "win/widgets/ResourceLoader.h"
+#include "win/widgets/WindowScreen.h"
 
 using win::OnCommand;
 using win::OnMessage;

@@ -11,7 +11,7 @@
 #include "render/MainWindowState.h"
 #include "render/OverviewImage.h"
 #include "render/ShownPath.h"
-#include "win/Window.h"
+#include "win/classlib/Window.h"
 
 struct CityRecord;
 

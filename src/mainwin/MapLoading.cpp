@@ -7,9 +7,9 @@
 #include "render/ReliefShading.h"
 #include "terrain/CityTable.h"
 #include "terrain/MapFileDecoder.h"
-#include "win/Cursor.h"
-#include "win/DeviceContext.h"
-#include "win/MessageBox.h"
+#include "win/classlib/MessageBox.h"
+#include "win/widgets/Cursor.h"
+#include "win/widgets/DeviceContext.h"
 
 namespace {
 

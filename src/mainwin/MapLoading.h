@@ -5,7 +5,7 @@
 
 #include "gdi/Handles.h"
 #include "render/MainWindowState.h"
-#include "win/WinTypes.h"
+#include "win/messaging/WinTypes.h"
 
 // At start-up the notice is the start-up picture; later it is a "reading in new map..." box in
 // the expanded topographic view, or boxed panels and status lines in the other modes. `window`

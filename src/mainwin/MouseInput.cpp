@@ -13,10 +13,10 @@
 #include "palette/Palettes.h"
 #include "terrain/GridArithmetic.h"
 #include "terrain/SheetChoice.h"
-#include "win/Application.h"
-#include "win/DeviceContext.h"
-#include "win/MessageBox.h"
-#include "win/Messages.h"
+#include "win/classlib/Application.h"
+#include "win/classlib/MessageBox.h"
+#include "win/messaging/Messages.h"
+#include "win/widgets/DeviceContext.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "DialogIds.h"
 #include "MainWindow.h"
 #include "dialogs/ScrollInputDialog.h"
-#include "win/Application.h"
-#include "win/Menu.h"
+#include "win/classlib/Application.h"
+#include "win/messaging/Menu.h"
 
 namespace {
 

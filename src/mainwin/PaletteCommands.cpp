@@ -7,10 +7,10 @@
 #include "mainwin/MainWindow.h"
 #include "palette/PaletteFile.h"
 #include "palette/Palettes.h"
-#include "win/Application.h"
-#include "win/FileDialog.h"
-#include "win/Menu.h"
-#include "win/MessageBox.h"
+#include "win/classlib/Application.h"
+#include "win/classlib/FileDialog.h"
+#include "win/classlib/MessageBox.h"
+#include "win/messaging/Menu.h"
 
 void TMainWindow::ChoosePalette(std::int16_t& choice, PaletteKind kind, UINT command) {
     if (choice) return;

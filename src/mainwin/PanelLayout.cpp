@@ -1,7 +1,8 @@
 // The display area's panels in the three display modes, and the change of size.
 
 #include "MainWindow.h"
-#include "win/Messages.h"
+#include "win/messaging/Messages.h"
+#include "win/widgets/WindowScreen.h"
 
 void TMainWindow::LayoutPanels() {
     if (ExpandedTopo) {

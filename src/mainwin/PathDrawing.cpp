@@ -13,10 +13,10 @@
 #include "terrain/GroundSurface.h"
 #include "terrain/SheetChoice.h"
 #include "view/GoToLocation.h"
-#include "win/Application.h"
-#include "win/Cursor.h"
-#include "win/FileDialog.h"
-#include "win/MessageBox.h"
+#include "win/classlib/Application.h"
+#include "win/classlib/FileDialog.h"
+#include "win/classlib/MessageBox.h"
+#include "win/widgets/Cursor.h"
 
 namespace {
 

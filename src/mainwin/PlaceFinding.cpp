@@ -11,8 +11,8 @@
 #include "terrain/CityTable.h"
 #include "terrain/Gazetteer.h"
 #include "terrain/PlaceSearch.h"
-#include "win/Application.h"
-#include "win/MessageBox.h"
+#include "win/classlib/Application.h"
+#include "win/classlib/MessageBox.h"
 
 void TMainWindow::FindPlace() {
     // Read at each run, as the city table is at each map load, so a changed file counts at once.

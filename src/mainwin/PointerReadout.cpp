@@ -10,7 +10,7 @@
 #include "terrain/ElevationGrid.h"
 #include "terrain/GridArithmetic.h"
 #include "view/GroundText.h"
-#include "win/PointerTip.h"
+#include "win/widgets/PointerTip.h"
 
 namespace {
 

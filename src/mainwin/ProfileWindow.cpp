@@ -10,12 +10,12 @@
 #include "paths/ProfileCsv.h"
 #include "render/ClipboardCopy.h"
 #include "render/ProfileChart.h"
-#include "win/Application.h"
-#include "win/DeviceContext.h"
-#include "win/FileDialog.h"
-#include "win/FrameMetrics.h"
-#include "win/MessageBox.h"
-#include "win/Messages.h"
+#include "win/classlib/Application.h"
+#include "win/classlib/FileDialog.h"
+#include "win/classlib/MessageBox.h"
+#include "win/messaging/FrameMetrics.h"
+#include "win/messaging/Messages.h"
+#include "win/widgets/DeviceContext.h"
 
 using win::OnCommand;
 using win::OnMessage;

@@ -3,7 +3,7 @@
 // window: the chart of the path's profile, the place under the pointer marked on the chart and on
 // the map, and a menu that copies the picture and saves the profile as CSV.
 
-#include "win/Window.h"
+#include "win/classlib/Window.h"
 
 class TMainWindow;
 

@@ -9,7 +9,7 @@
 #include "render/PerspectiveView.h"
 #include "render/Readouts.h"
 #include "render/TopoView.h"
-#include "win/DeviceContext.h"
+#include "win/widgets/DeviceContext.h"
 
 void TMainWindow::Paint(HDC dc, PAINTSTRUCT&) {
     KeepViewshedCurrent();

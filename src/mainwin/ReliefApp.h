@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "win/Application.h"
+#include "win/classlib/Application.h"
 
 class TReliefApp : public TApplication {
 public:

@@ -7,8 +7,8 @@
 #include "render/PerspectiveView.h"
 #include "render/ReliefShading.h"
 #include "view/ViewPreferences.h"
-#include "win/Cursor.h"
-#include "win/Menu.h"
+#include "win/messaging/Menu.h"
+#include "win/widgets/Cursor.h"
 
 void TMainWindow::SetHillshade(bool on) {
     ShowHillshade = on ? 1 : 0;

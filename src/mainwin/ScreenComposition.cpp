@@ -3,8 +3,8 @@
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
 #include "render/Readouts.h"
-#include "win/Application.h"
-#include "win/ResourceLoader.h"
+#include "win/classlib/Application.h"
+#include "win/widgets/ResourceLoader.h"
 
 void CopyResourcePicture(HDC dc, int bitmapId, int x, int y, int width, int height) {
     const HBITMAP picture = LoadBitmap(ProgramInstance(), bitmapId);

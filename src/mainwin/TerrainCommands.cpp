@@ -4,7 +4,7 @@
 
 #include "MainWindow.h"
 #include "dialogs/ContourIntervalDialog.h"
-#include "win/Application.h"
+#include "win/classlib/Application.h"
 
 void TMainWindow::CmFindPlace(TMessage&) {
     FindPlace();

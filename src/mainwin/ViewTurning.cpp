@@ -6,7 +6,7 @@
 #include "MainWindow.h"
 #include "view/ViewHeading.h"
 #include "view/ViewPreferences.h"
-#include "win/Messages.h"
+#include "win/messaging/Messages.h"
 
 namespace {
 

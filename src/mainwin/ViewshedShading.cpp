@@ -15,10 +15,10 @@
 #include "terrain/GridArithmetic.h"
 #include "terrain/GroundSurface.h"
 #include "view/ViewPreferences.h"
-#include "win/Application.h"
-#include "win/InputDialog.h"
-#include "win/MessageBox.h"
-#include "win/Messages.h"
+#include "win/classlib/Application.h"
+#include "win/classlib/InputDialog.h"
+#include "win/classlib/MessageBox.h"
+#include "win/messaging/Messages.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "terrain/Viewshed.h"
-#include "win/WinTypes.h"
+#include "win/messaging/WinTypes.h"
 
 // Posted to the main window when a pointer move with Shift is waiting to carry the observer;
 // the number after the main window's ShowTurnMessage.

@@ -4,8 +4,8 @@
 
 #include "Palettes.h"
 #include "gdi/Gdi.h"
-#include "win/Application.h"
-#include "win/ResourceLoader.h"
+#include "win/classlib/Application.h"
+#include "win/widgets/ResourceLoader.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "ClipboardCopy.h"
 
 #include "gdi/Gdi.h"
-#include "win/Clipboard.h"
-#include "win/DeviceContext.h"
+#include "win/widgets/Clipboard.h"
+#include "win/widgets/DeviceContext.h"
 
 void CopyClientBlockToClipboard(HWND window, int left, int width, int height) {
     OpenClipboard(window);

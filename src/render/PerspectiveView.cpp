@@ -7,17 +7,17 @@
 
 #include "CityLabels.h"
 #include "ElevationColors.h"
-#include "ReliefShading.h"
 #include "PerspectiveGeometry.h"
 #include "PerspectiveWalk.h"
 #include "Readouts.h"
+#include "ReliefShading.h"
 #include "TurnedWalk.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
 #include "terrain/ElevationGrid.h"
 #include "terrain/GroundSurface.h"
 #include "view/ViewHeading.h"
-#include "win/Cursor.h"
+#include "win/widgets/Cursor.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"
 #include "terrain/GridArithmetic.h"
-#include "win/DeviceContext.h"
+#include "win/widgets/DeviceContext.h"
 
 namespace {
 

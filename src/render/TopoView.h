@@ -7,7 +7,7 @@
 
 #include "MainWindowState.h"
 #include "gdi/Handles.h"
-#include "win/WinTypes.h"
+#include "win/messaging/WinTypes.h"
 
 // `overview`: the overview image's surface. `window`: the main window, on whose own surface the
 // expanded view draws its cell marker.

@@ -17,7 +17,7 @@
 
 #include "TempDirectory.h"
 #include "app/CommandLine.h"
-#include "win/PlatformOptions.h"
+#include "win/messaging/PlatformOptions.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "app/ProgramStart.h"
 #include "app/Workplace.h"
 #include "fileio/AtomicFile.h"
-#include "win/TestSeam.h"
+#include "win/testseam/TestSeam.h"
 
 namespace {
 
@@ -51,10 +51,10 @@ protected:
 
     // The one message box shown, or fails.
     std::string OnlyMessage() {
-        EXPECT_EQ(answers.asked().size(), 1u);
-        if (answers.asked().empty()) return {};
-        EXPECT_EQ(answers.asked()[0].caption, "Error");
-        return answers.asked()[0].text;
+        EXPECT_EQ(answers.Asked().size(), 1u);
+        if (answers.Asked().empty()) return {};
+        EXPECT_EQ(answers.Asked()[0].caption, "Error");
+        return answers.Asked()[0].text;
     }
 
     // Every bundled map file in the working directory is whole or absent, never a part.
@@ -80,7 +80,7 @@ TEST_F(Workplace, IsMadeEnteredAndSeededKeepingWhatTheUserHas) {
     std::ofstream(Work() / "50125.dat") << "the user's own";
     std::ofstream(Work() / ".zelk.ini.Q7wX2p") << "left by a killed save";
     ASSERT_TRUE(Start());
-    EXPECT_TRUE(answers.asked().empty());
+    EXPECT_TRUE(answers.Asked().empty());
     EXPECT_EQ(fs::current_path(), fs::canonical(Work()));
     EXPECT_EQ(Contents("50125.dat"), "the user's own");
     EXPECT_EQ(Contents("35115.dat"), Contents(Bundled / "35115.dat"));
@@ -102,7 +102,7 @@ TEST_F(Workplace, FullDiskLeavesNoPartialFileSaysSoAndStarts) {
     ExpectNoPartialFile();
 
     ASSERT_TRUE(Start());
-    EXPECT_EQ(answers.asked().size(), 1u) << "nothing more to report";
+    EXPECT_EQ(answers.Asked().size(), 1u) << "nothing more to report";
     EXPECT_EQ(Contents(Work() / "35115.dat"), Contents(Bundled / "35115.dat"))
         << "the next start seeds what the full disk kept out";
 }

@@ -17,7 +17,8 @@
 #include "MainWindowFixture.h"
 #include "TestColors.h"
 #include "closeup/CloseUpWindow.h"
-#include "win/Messages.h"
+#include "win/messaging/Messages.h"
+#include "win/widgets/WindowScreen.h"
 
 namespace {
 
@@ -330,7 +331,7 @@ TEST_F(CloseUpWindows, CancelWritesNothing) {
     const std::vector<std::string> before = DirectoryNames();
     answers.Push(IDCANCEL);
     win::test::SendCommand(closeUp->HWindow, cmd::WriteDataToFile);
-    EXPECT_EQ(answers.asked().size(), 1u);
+    EXPECT_EQ(answers.Asked().size(), 1u);
     EXPECT_EQ(DirectoryNames(), before);
 }
 
@@ -345,8 +346,8 @@ TEST_F(CloseUpWindows, FileThatCannotBeWrittenIsReportedAndLeavesNothing) {
         });
         answers.Push(IDOK);
         win::test::SendCommand(closeUp->HWindow, cmd::WriteDataToFile);
-        ASSERT_EQ(answers.pending(), 0u);
-        const ModalQuestion& box = answers.asked().back();
+        ASSERT_EQ(answers.Pending(), 0u);
+        const ModalQuestion& box = answers.Asked().back();
         EXPECT_EQ(box.kind, win::ModalKind::MessageBox);
         EXPECT_EQ(box.caption, "Error");
         EXPECT_EQ(box.style, static_cast<UINT>(MB_OK));

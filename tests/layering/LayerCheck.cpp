@@ -18,19 +18,39 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Layer {
-    std::string folder;  // relative to the source directory
-    int rank;            // bottom is 0; equal ranks may not include each other
+    std::string folder;      // relative to the source directory
+    int rank;                // bottom is 0; equal ranks may not include each other
+    bool forTests = false;   // only tests (and the layer itself) may include it
 };
 
-// Bottom to top. The tools rank above the program; among them the shared command line lies
-// lowest and the importer's library sits below the exporter that reads through it.
+// Bottom to top. The window stand-in is four layers: its messages, handles and timers; the Qt
+// widgets that show windows; the class library built on them; and the seam the tests drive it
+// through, which no program folder may reach. The tools rank above the program; among them the
+// shared command line lies lowest and the importer's library sits below the exporter that reads
+// through it.
 const std::vector<Layer> Layers = {
-    {"src/fileio", 0},     {"src/platform/gdi", 1}, {"src/platform/win", 2},
-    {"resources", 3},      {"src/terrain", 4},      {"src/view", 5},        {"src/paths", 5},
-    {"src/palette", 6},    {"src/render", 7},       {"src/dialogs", 7},
-    {"src/closeup", 8},    {"src/mainwin", 9},      {"src/app", 10},
-    {"tools/common", 11},  {"tools/import", 12},    {"tools/export", 13},
-    {"tools/palette", 13}, {"tools/render", 13},    {"tools/resources", 13},
+    {"src/fileio", 0},
+    {"src/platform/gdi", 1},
+    {"src/platform/win/messaging", 2},
+    {"src/platform/win/widgets", 3},
+    {"src/platform/win/classlib", 4},
+    {"src/platform/win/testseam", 5, true},
+    {"resources", 6},
+    {"src/terrain", 7},
+    {"src/view", 8},
+    {"src/paths", 8},
+    {"src/palette", 9},
+    {"src/render", 10},
+    {"src/dialogs", 10},
+    {"src/closeup", 11},
+    {"src/mainwin", 12},
+    {"src/app", 13},
+    {"tools/common", 14},
+    {"tools/import", 15},
+    {"tools/export", 16},
+    {"tools/palette", 16},
+    {"tools/render", 16},
+    {"tools/resources", 16},
 };
 
 // Folders of tests, benchmarks and fuzzers, and the screenshot tool that drives the program as
@@ -123,6 +143,11 @@ void Checker::CheckRank(const std::string& where, const std::string& file,
     if (from == nullptr) return;  // a test: any layer will do
     if (to == nullptr) {
         Fail(where, "includes " + header + ", which is in no layer");
+        return;
+    }
+    if (to->forTests && to != from) {
+        Fail(where, "includes " + header + " (" + to->folder +
+                        "), which only tests, benchmarks and fuzzers may include");
         return;
     }
     if (to == from || to->rank < from->rank) return;

@@ -14,7 +14,7 @@
 #include "MainWindowFixture.h"
 #include "TestColors.h"
 #include "palette/Palettes.h"
-#include "win/HelpViewer.h"
+#include "win/classlib/HelpViewer.h"
 
 namespace {
 
@@ -277,8 +277,8 @@ TEST_F(Commands, HelpIndexShowsTheDocumentAndExitClosesIt) {
 TEST_F(Commands, MissingHelpDocumentIsReported) {
     answers.Push(IDOK);
     win::test::SendCommand(window->HWindow, cmd::HelpIndex);
-    ASSERT_EQ(answers.asked().size(), 1u);
-    EXPECT_EQ(answers.asked()[0].text,
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].text,
               "Cannot open the help file zelk.hlp.\ncannot open zelk.hlp: No such file or "
               "directory.");
     EXPECT_FALSE(win::HelpWindowIsOpen());

@@ -10,7 +10,7 @@
 #include "TestColors.h"
 #include "closeup/CloseUpWindow.h"
 #include "palette/Palettes.h"
-#include "win/Timers.h"
+#include "win/messaging/Timers.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ protected:
 TEST_F(Demo, AsksFirstAndCancelChangesNothing) {
     win::test::SendCommand(window->HWindow, cmd::ShowCities);
     EXPECT_EQ(Run(IDCANCEL), 0u);
-    ASSERT_EQ(answers.asked().size(), 1u);
-    const auto& question = answers.asked()[0];
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    const auto& question = answers.Asked()[0];
     EXPECT_EQ(question.text,
               "This demo shows several ways of viewing eastern California with the Orovia.  "
               "Press OK to begin.");

@@ -16,7 +16,7 @@
 #include "dialogs/ScrollInputDialog.h"
 #include "palette/PaletteFile.h"
 #include "palette/Palettes.h"
-#include "win/DialogSeam.h"
+#include "win/testseam/DialogSeam.h"
 
 namespace {
 
@@ -192,7 +192,7 @@ TEST_F(LegendEdit, OpensOnTheSwatchColour) {
         return IDCANCEL;
     });
     PressSwatch11();
-    EXPECT_EQ(answers.asked().size(), 1u);
+    EXPECT_EQ(answers.Asked().size(), 1u);
     EXPECT_EQ(window->UseCustom, 0) << "Cancel changes nothing";
 }
 
@@ -266,7 +266,7 @@ TEST_F(LegendEdit, NoEditorInShadingOnlyOrOnTheEdges) {
     win::test::PressAt(window->HWindow, 65, 370);
     win::test::SendCommand(window->HWindow, cmd::ShadingOnly);
     PressSwatch11();
-    EXPECT_TRUE(answers.asked().empty());
+    EXPECT_TRUE(answers.Asked().empty());
     EXPECT_NE(window->CloseUpRow, 0);
 }
 
@@ -304,10 +304,10 @@ TEST_F(DialogCommands, PaletteFileErrorsSaySo) {
     });
     answers.Push(IDOK);
     win::test::SendCommand(window->HWindow, cmd::LoadCustomPalette);
-    ASSERT_EQ(answers.asked().size(), 2u);
-    EXPECT_NE(answers.asked()[1].text.find("Unable to open palette file "), std::string::npos);
-    EXPECT_NE(answers.asked()[1].text.find("absent.pal"), std::string::npos);
-    EXPECT_EQ(answers.asked()[1].caption, "Error");
+    ASSERT_EQ(answers.Asked().size(), 2u);
+    EXPECT_NE(answers.Asked()[1].text.find("Unable to open palette file "), std::string::npos);
+    EXPECT_NE(answers.Asked()[1].text.find("absent.pal"), std::string::npos);
+    EXPECT_EQ(answers.Asked()[1].caption, "Error");
 
     std::filesystem::create_directory("taken.pal");
     answers.Push([](ModalQuestion& q) {
@@ -316,8 +316,8 @@ TEST_F(DialogCommands, PaletteFileErrorsSaySo) {
     });
     answers.Push(IDOK);
     win::test::SendCommand(window->HWindow, cmd::SaveCustomPalette);
-    ASSERT_EQ(answers.asked().size(), 4u);
-    const std::string text = answers.asked()[3].text;
+    ASSERT_EQ(answers.Asked().size(), 4u);
+    const std::string text = answers.Asked()[3].text;
     EXPECT_EQ(text.rfind("Unable to create palette file ", 0), 0u) << text;
     EXPECT_EQ(text.back(), '.');
 }
@@ -345,8 +345,8 @@ TEST_P(ShortPaletteFile, IsRefusedAndThePaletteStays) {
     });
     answers.Push(IDOK);
     win::test::SendCommand(window->HWindow, cmd::LoadCustomPalette);
-    ASSERT_EQ(answers.asked().size(), 2u);
-    const ModalQuestion& box = answers.asked()[1];
+    ASSERT_EQ(answers.Asked().size(), 2u);
+    const ModalQuestion& box = answers.Asked()[1];
     EXPECT_EQ(box.caption, "Error");
     EXPECT_NE(box.text.find("notes.pal"), std::string::npos) << box.text;
     EXPECT_NE(box.text.find("A palette file holds the 24 colors of the custom palette, 4 bytes "
@@ -378,7 +378,7 @@ TEST_F(DialogCommands, LongerPaletteFileGivesItsFirstNinetySixBytes) {
         return IDOK;
     });
     win::test::SendCommand(window->HWindow, cmd::LoadCustomPalette);
-    EXPECT_EQ(answers.asked().size(), 1u) << "no message";
+    EXPECT_EQ(answers.Asked().size(), 1u) << "no message";
     EXPECT_EQ(window->UseCustom, 1);
     EXPECT_EQ(CustomPalette[0], 0x40404040u);
     EXPECT_EQ(CustomPalette[23], 0x40404040u);
@@ -388,7 +388,7 @@ TEST_F(DialogCommands, CancelledFileDialogChangesNothing) {
     answers.Push(IDCANCEL);
     win::test::SendCommand(window->HWindow, cmd::LoadCustomPalette);
     EXPECT_EQ(window->UseHighContrast, 1);
-    EXPECT_EQ(answers.asked().size(), 1u);
+    EXPECT_EQ(answers.Asked().size(), 1u);
 }
 
 TEST_F(DialogCommands, AboutShowsNameAndVersion) {
@@ -399,7 +399,7 @@ TEST_F(DialogCommands, AboutShowsNameAndVersion) {
         return IDCANCEL;
     });
     win::test::SendCommand(window->HWindow, cmd::About);
-    EXPECT_EQ(answers.asked().size(), 1u);
+    EXPECT_EQ(answers.Asked().size(), 1u);
 }
 
 }  // namespace

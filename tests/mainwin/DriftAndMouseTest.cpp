@@ -7,7 +7,7 @@
 #include "MainWindowFixture.h"
 #include "TestColors.h"
 #include "view/SettingsFile.h"
-#include "win/Timers.h"
+#include "win/messaging/Timers.h"
 
 namespace {
 
@@ -69,10 +69,10 @@ TEST_F(Drift, TimerThatCannotBeMadeIsAskedAbout) {
     answers.Push(IDRETRY);
     answers.Push(IDCANCEL);
     Press(45, 312);
-    ASSERT_EQ(answers.asked().size(), 2u);
-    EXPECT_EQ(answers.asked()[0].text, "Could not Create Timer");
-    EXPECT_EQ(answers.asked()[0].caption, "Drift Activation");
-    EXPECT_EQ(answers.asked()[0].style, static_cast<UINT>(MB_RETRYCANCEL));
+    ASSERT_EQ(answers.Asked().size(), 2u);
+    EXPECT_EQ(answers.Asked()[0].text, "Could not Create Timer");
+    EXPECT_EQ(answers.Asked()[0].caption, "Drift Activation");
+    EXPECT_EQ(answers.Asked()[0].style, static_cast<UINT>(MB_RETRYCANCEL));
     Tick();
     EXPECT_EQ(window->FocusRow, 142) << "the last attempt after Cancel made the timer";
 }
@@ -137,10 +137,10 @@ TEST_F(Mouse, LocatorPressAnsweredNoChangesNothing) {
     const gdi::Bitmap before = Client();
     // 40 N 115 W on the locator map: (125 - 115) x 3.75 = 37.5 right, (50 - 40) x 5 = 50 down.
     win::test::PressAt(window->HWindow, 366 + 40, 52);
-    ASSERT_EQ(answers.asked().size(), 1u);
-    EXPECT_EQ(answers.asked()[0].text, "Load new map?");
-    EXPECT_EQ(answers.asked()[0].caption, "Change Map");
-    EXPECT_EQ(answers.asked()[0].style, static_cast<UINT>(MB_ICONQUESTION | MB_YESNO));
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    EXPECT_EQ(answers.Asked()[0].text, "Load new map?");
+    EXPECT_EQ(answers.Asked()[0].caption, "Change Map");
+    EXPECT_EQ(answers.Asked()[0].style, static_cast<UINT>(MB_ICONQUESTION | MB_YESNO));
     EXPECT_EQ(window->SheetLatitude, 50);
     EXPECT_EQ(window->CandidateLatitude, 50);
     EXPECT_EQ(Client(), before) << "the dotted frame is gone again";
@@ -162,7 +162,7 @@ TEST_F(Mouse, LocatorPressAnsweredYesLoadsTheSheet) {
 
 TEST_F(Mouse, LocatorPressOnTheLoadedSheetAsksNothing) {
     win::test::PressAt(window->HWindow, 366 + 10, 10);
-    EXPECT_TRUE(answers.asked().empty());
+    EXPECT_TRUE(answers.Asked().empty());
 }
 
 TEST_F(Mouse, PressesWhereHiddenPanelsLayDoNothing) {
@@ -170,7 +170,7 @@ TEST_F(Mouse, PressesWhereHiddenPanelsLayDoNothing) {
     win::test::PressAt(window->HWindow, 150, 50);  // where the map lay
     win::test::PressAt(window->HWindow, 400, 50);  // where the locator lay
     EXPECT_EQ(window->FocusColumn, 300);
-    EXPECT_TRUE(answers.asked().empty());
+    EXPECT_TRUE(answers.Asked().empty());
 }
 
 TEST_F(Mouse, ExpandedMapPressSelectsTheCellAndCentresTheFocus) {

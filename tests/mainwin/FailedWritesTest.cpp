@@ -105,11 +105,11 @@ TEST_P(FailedWrite, KeepsThePreviousFileAndSaysSoWhereItMay) {
     EXPECT_EQ(Contents(file), previous);
     EXPECT_EQ(TemporaryFiles(), 0);
     if (c.written == Written::Settings) {
-        EXPECT_TRUE(answers.asked().empty()) << "Exit reports nothing";
+        EXPECT_TRUE(answers.Asked().empty()) << "Exit reports nothing";
         return;
     }
-    ASSERT_EQ(answers.asked().size(), 2u) << "the name, then the error";
-    const win::ModalQuestion& error = answers.asked()[1];
+    ASSERT_EQ(answers.Asked().size(), 2u) << "the name, then the error";
+    const win::ModalQuestion& error = answers.Asked()[1];
     EXPECT_EQ(error.caption, "Error");
     EXPECT_NE(error.text.find(file), std::string::npos) << error.text;
 }

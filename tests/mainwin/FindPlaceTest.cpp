@@ -10,7 +10,7 @@
 #include "CommandIds.h"
 #include "DialogIds.h"
 #include "MainWindowFixture.h"
-#include "win/DialogSeam.h"
+#include "win/testseam/DialogSeam.h"
 
 namespace {
 
@@ -127,9 +127,9 @@ TEST_F(FindPlace, PositionOffTheMapIsRefusedAndMovesNothing) {
     });
     answers.Push(IDOK);
     win::test::SendCommand(window->HWindow, cmd::FindPlace);
-    ASSERT_EQ(answers.asked().size(), 2u);
-    EXPECT_EQ(answers.asked()[1].text, "Specified lat/long coordinates are out of map range.");
-    EXPECT_EQ(answers.asked()[1].caption, "Error");
+    ASSERT_EQ(answers.Asked().size(), 2u);
+    EXPECT_EQ(answers.Asked()[1].text, "Specified lat/long coordinates are out of map range.");
+    EXPECT_EQ(answers.Asked()[1].caption, "Error");
     EXPECT_EQ(window->SheetLatitude, 50);
     EXPECT_EQ(window->FocusRow, 150);
     EXPECT_EQ(window->FocusColumn, 300);
@@ -149,8 +149,8 @@ TEST_F(FindPlace, NoMatchSaysSoAndCancelMovesNothing) {
     const gdi::Bitmap before = Client();
     win::test::SendCommand(window->HWindow, cmd::FindPlace);
     win::test::SendCommand(window->HWindow, cmd::FindPlace);
-    ASSERT_EQ(answers.asked().size(), 3u);
-    EXPECT_EQ(answers.asked()[1].text, "No place matches \"xyzzy\".");
+    ASSERT_EQ(answers.Asked().size(), 3u);
+    EXPECT_EQ(answers.Asked()[1].text, "No place matches \"xyzzy\".");
     EXPECT_EQ(window->SheetLatitude, 50);
     EXPECT_EQ(window->FocusRow, 150);
     EXPECT_EQ(Client(), before);

@@ -13,7 +13,7 @@
 #include "MainWindowFixture.h"
 #include "TestColors.h"
 #include "view/GoToLocation.h"
-#include "win/DialogSeam.h"
+#include "win/testseam/DialogSeam.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ TEST_F(Location, DialogOpensOnTheFocusCentre) {
         return IDCANCEL;
     });
     win::test::SendCommand(window->HWindow, cmd::SpecifyLatLong);
-    EXPECT_EQ(answers.asked().size(), 1u);
+    EXPECT_EQ(answers.Asked().size(), 1u);
     EXPECT_EQ(window->FocusColumn, 300);
 }
 
@@ -168,10 +168,10 @@ TEST_P(OutOfRange, SaysSoAndMovesNothing) {
     answers.Push(IDOK);
     const gdi::Bitmap before = Client();
     win::test::SendCommand(window->HWindow, cmd::SpecifyLatLong);
-    ASSERT_EQ(answers.asked().size(), 2u);
-    EXPECT_EQ(answers.asked()[1].text, "Specified lat/long coordinates are out of map range.");
-    EXPECT_EQ(answers.asked()[1].caption, "Error");
-    EXPECT_EQ(answers.asked()[1].style, static_cast<UINT>(MB_OK));
+    ASSERT_EQ(answers.Asked().size(), 2u);
+    EXPECT_EQ(answers.Asked()[1].text, "Specified lat/long coordinates are out of map range.");
+    EXPECT_EQ(answers.Asked()[1].caption, "Error");
+    EXPECT_EQ(answers.Asked()[1].style, static_cast<UINT>(MB_OK));
     EXPECT_EQ(window->FocusColumn, 300);
     EXPECT_EQ(Client(), before);
 }

@@ -11,7 +11,7 @@
 
 #include "MainWindowFixture.h"
 #include "view/ViewPreferences.h"
-#include "win/Magnification.h"
+#include "win/widgets/Magnification.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 #include "TestColors.h"
 #include "TextPicture.h"
 #include "palette/Palettes.h"
-#include "win/Messages.h"
+#include "win/messaging/Messages.h"
+#include "win/widgets/WindowScreen.h"
 
 namespace {
 

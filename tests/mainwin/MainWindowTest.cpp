@@ -9,7 +9,8 @@
 #include "MainWindowFixture.h"
 #include "TestColors.h"
 #include "gdi/Surface.h"
-#include "win/Menu.h"
+#include "win/messaging/Menu.h"
+#include "win/widgets/WindowScreen.h"
 
 namespace {
 

@@ -25,7 +25,7 @@ std::vector<MenuRow> Flatten(const win::MenuTemplate& menu) {
     std::vector<MenuRow> rows;
     for (const win::PopupTemplate& popup : menu.popups)
         for (const win::MenuItemTemplate& item : popup.items)
-            rows.push_back({popup.text, item.isSeparator() ? "-" : item.text, item.command});
+            rows.push_back({popup.text, item.IsSeparator() ? "-" : item.text, item.command});
     return rows;
 }
 
@@ -117,7 +117,7 @@ TEST(ZelkMenu, TheTerrainMenuHoldsItsGroupsInOrder) {
     ASSERT_EQ(terrain->items.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const win::MenuItemTemplate& item = terrain->items[i];
-        EXPECT_EQ(item.isSeparator() ? "-" : item.text, expected[i].text) << "row " << i;
+        EXPECT_EQ(item.IsSeparator() ? "-" : item.text, expected[i].text) << "row " << i;
         EXPECT_EQ(item.shortcut, expected[i].shortcut) << "row " << i;
     }
 }

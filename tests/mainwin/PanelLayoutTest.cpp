@@ -4,7 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
-#include "win/Messages.h"
+#include "win/messaging/Messages.h"
+#include "win/widgets/WindowScreen.h"
 
 namespace {
 

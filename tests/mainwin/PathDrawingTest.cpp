@@ -156,7 +156,7 @@ TEST_F(PathDrawingTest, OnePointIsNoPath) {
     win::test::PressAt(Main(), 150, 60);
     win::test::PressClientKey(Main(), VK_RETURN);
     EXPECT_TRUE(window->Path.IsEmpty());
-    EXPECT_EQ(answers.asked().size(), 1u);
+    EXPECT_EQ(answers.Asked().size(), 1u);
 }
 
 TEST_F(PathDrawingTest, ThePointerOnTheProfileMarksThePlaceOnTheMap) {
@@ -268,7 +268,7 @@ TEST_P(BadTrackTest, IsReportedAndNothingChanges) {
         EXPECT_NE(q.text.find(GetParam().says), std::string::npos) << q.text;
         return IDOK;
     });
-    EXPECT_EQ(answers.pending(), 0u);
+    EXPECT_EQ(answers.Pending(), 0u);
     EXPECT_TRUE(window->Path.IsEmpty());
     EXPECT_EQ(window->SheetLatitude, before.SheetLatitude);
     EXPECT_EQ(window->SheetLongitude, before.SheetLongitude);

@@ -8,7 +8,7 @@
 
 #include "CommandIds.h"
 #include "MainWindowFixture.h"
-#include "win/Magnification.h"
+#include "win/widgets/Magnification.h"
 
 namespace {
 

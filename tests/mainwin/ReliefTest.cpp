@@ -15,7 +15,7 @@
 #include "MainWindowFixture.h"
 #include "TestColors.h"
 #include "view/ViewPreferences.h"
-#include "win/DialogSeam.h"
+#include "win/testseam/DialogSeam.h"
 
 namespace {
 

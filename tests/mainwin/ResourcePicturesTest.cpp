@@ -4,7 +4,7 @@
 
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
-#include "win/ResourceLoader.h"
+#include "win/widgets/ResourceLoader.h"
 
 namespace {
 

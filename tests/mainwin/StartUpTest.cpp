@@ -9,9 +9,10 @@
 #include "MainWindowFixture.h"
 #include "TestColors.h"
 #include "TextPicture.h"
-#include "terrain/MapFileDecoder.h"
 #include "mainwin/MapLoading.h"
-#include "win/Messages.h"
+#include "terrain/MapFileDecoder.h"
+#include "win/messaging/Messages.h"
+#include "win/widgets/WindowScreen.h"
 
 namespace {
 
@@ -109,8 +110,8 @@ protected:
 };
 
 TEST_F(StartWithoutCities, SaysSoAndGoesOn) {
-    ASSERT_EQ(answers.asked().size(), 1u);
-    const win::ModalQuestion& box = answers.asked()[0];
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    const win::ModalQuestion& box = answers.Asked()[0];
     EXPECT_EQ(box.kind, win::ModalKind::MessageBox);
     EXPECT_EQ(box.text, "Unable to locate city data file.");
     EXPECT_EQ(box.caption, "Error");

@@ -14,7 +14,7 @@
 #include "CommandIds.h"
 #include "MainWindowFixture.h"
 #include "view/ViewPreferences.h"
-#include "win/Messages.h"
+#include "win/messaging/Messages.h"
 
 namespace {
 

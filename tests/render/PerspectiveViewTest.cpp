@@ -12,7 +12,7 @@
 #include "TestColors.h"
 #include "render/PerspectiveGeometry.h"
 #include "render/PerspectiveView.h"
-#include "win/Cursor.h"
+#include "win/widgets/Cursor.h"
 
 namespace render::testing {
 namespace {

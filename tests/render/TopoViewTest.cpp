@@ -16,7 +16,7 @@
 #include "gdi/Surface.h"
 #include "render/OverviewImage.h"
 #include "render/TopoView.h"
-#include "win/DeviceContext.h"
+#include "win/widgets/DeviceContext.h"
 
 namespace render::testing {
 namespace {

@@ -13,10 +13,10 @@
 
 #include "DialogIds.h"
 #include "ProgramResources.h"
-#include "win/Dialog.h"
-#include "win/DialogSeam.h"
-#include "win/TestSeam.h"
-#include "win/WindowClasses.h"
+#include "win/classlib/Dialog.h"
+#include "win/messaging/WindowClasses.h"
+#include "win/testseam/DialogSeam.h"
+#include "win/testseam/TestSeam.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ TEST_P(ProgramDialog, OpensWithEveryControlInsideAndTheFocusWhereItsCodeExpects)
         return IDCANCEL;
     });
     EXPECT_EQ(dialog->Execute(), IDCANCEL);
-    EXPECT_EQ(answers.asked().size(), 1u);
+    EXPECT_EQ(answers.Asked().size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,7 +20,7 @@
 #include "render/ElevationColors.h"
 #include "terrain/CityTable.h"
 #include "terrain/ElevationGrid.h"
-#include "win/TestSeam.h"
+#include "win/testseam/TestSeam.h"
 
 // The menu as shown: item text to (enabled, checked).
 inline std::map<std::string, std::pair<bool, bool>> MenuStates(HWND window) {
@@ -54,7 +54,7 @@ protected:
         win::test::ProcessMessages();
         EXPECT_EQ(gdi::CountLiveObjects(), liveBefore) << "drawing objects left behind";
         EXPECT_EQ(gdi::MisuseCount(), misusesBefore) << "a drawing handle was misused";
-        EXPECT_EQ(answers.unanswered(), 0) << "a question came that no test expected";
+        EXPECT_EQ(answers.Unanswered(), 0) << "a question came that no test expected";
     }
 
     // Runs in the working directory before the program starts (to place files there).

@@ -5,9 +5,10 @@
 
 #include "RecordingWindow.h"
 #include "TestColors.h"
-#include "win/DeviceContext.h"
-#include "win/internal/WindowHost.h"
-#include "win/internal/WindowRegistry.h"
+#include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/DeviceContext.h"
+#include "win/widgets/WindowScreen.h"
+#include "win/widgets/internal/WindowHost.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(ClientBitmapTest, DrawingThroughGetDCLandsAtOnce) {
 
 TEST_F(ClientBitmapTest, WidgetShowsTheBitmap) {
     FillClient(colors::Blue);
-    const QImage shown = win::FindWindowHost(window->HWindow)->client()->grab().toImage();
+    const QImage shown = win::FindWindowHost(window->HWindow)->Client()->grab().toImage();
     ASSERT_EQ(shown.width(), 200);
     EXPECT_EQ(shown.pixelColor(10, 10), QColor(0, 0, 255));
 }
@@ -94,10 +95,10 @@ TEST_F(ClientBitmapTest, GrowingKeepsPixelsAndPaintsOnlyTheExposedStrips) {
 
 TEST_F(ClientBitmapTest, ExposureIsNoRepaint) {
     FillClient(colors::Blue);
-    QWidget* frame = win::FindWindowHost(window->HWindow)->frame();
+    QWidget* frame = win::FindWindowHost(window->HWindow)->Frame();
     frame->hide();
     ShowWindow(window->HWindow, SW_SHOWNORMAL);
-    win::FindWindowHost(window->HWindow)->client()->repaint();
+    win::FindWindowHost(window->HWindow)->Client()->repaint();
     win::test::ProcessMessages();
     EXPECT_EQ(window->painted.size(), 1u) << "only the first show painted";
     EXPECT_EQ(Bitmap().pixel(50, 50), colors::Blue);

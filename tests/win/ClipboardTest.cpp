@@ -10,7 +10,7 @@
 #include "gdi/Diagnostics.h"
 #include "gdi/Gdi.h"
 #include "gdi/Surface.h"
-#include "win/Clipboard.h"
+#include "win/widgets/Clipboard.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include "ScopedLocale.h"
 #include "TestColors.h"
 #include "TestDialogs.h"
-#include "win/WindowClasses.h"
+#include "win/messaging/WindowClasses.h"
+#include "win/widgets/WindowScreen.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ TEST_F(CustomControlTest, ClassIsRegisteredOnceAndNeededBeforeTheDialog) {
     EXPECT_TRUE(UnregisterClass(PlainSwatchClass));
     SwatchDialog dialog;
     EXPECT_EQ(dialog.Execute(), -1);
-    EXPECT_TRUE(answers.asked().empty());
+    EXPECT_TRUE(answers.Asked().empty());
 }
 
 TEST_F(CustomControlTest, EachControlPaintsItsOwnBitmapWhenTheDialogShows) {

@@ -9,10 +9,10 @@
 #include <cstring>
 
 #include "TestDialogs.h"
-#include "win/Application.h"
-#include "win/Timers.h"
-#include "win/internal/WindowHost.h"
-#include "win/internal/WindowRegistry.h"
+#include "win/classlib/Application.h"
+#include "win/messaging/Timers.h"
+#include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/internal/WindowHost.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ TEST_F(DialogTest, ControlsLieWhereTheirDialogUnitsSay) {
         return IDCANCEL;
     });
     EXPECT_EQ(dialog.Execute(), IDCANCEL);
-    EXPECT_EQ(answers.asked().size(), 1u);
+    EXPECT_EQ(answers.Asked().size(), 1u);
 }
 
 TEST_F(DialogTest, StaticTextsKeepTheirTemplateAlignment) {
@@ -50,7 +50,7 @@ TEST_F(DialogTest, StaticTextsKeepTheirTemplateAlignment) {
     Script([&](HWND) {
         for (const auto& [id, alignment] : cases) {
             auto* label =
-                qobject_cast<QLabel*>(win::FindWindowHost(dialog.GetItemHandle(id))->widget());
+                qobject_cast<QLabel*>(win::FindWindowHost(dialog.GetItemHandle(id))->Widget());
             EXPECT_NE(label, nullptr) << id;
             if (label) {
                 EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, alignment) << id;
@@ -75,7 +75,7 @@ TEST_F(DialogTest, DialogThatCannotBeMadeReturnsMinusOneUnasked) {
     EXPECT_EQ(noName.Execute(), -1);
     EXPECT_EQ(noNumber.Execute(), -1);
     EXPECT_EQ(badClass.Execute(), -1);
-    EXPECT_TRUE(answers.asked().empty());
+    EXPECT_TRUE(answers.Asked().empty());
     EXPECT_FALSE(badClass.HWindow);
 }
 
@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
                    IDCANCEL, false},
         EndingCase{"FrameClosed",
                    [](HWND d) {
-                       win::FindWindowHost(d)->frame()->close();
+                       win::FindWindowHost(d)->Frame()->close();
                        return 0;
                    },
                    IDCANCEL, false}),
@@ -194,7 +194,7 @@ TEST_F(DialogTest, CancelAnswerEndsEvenADialogThatIgnoresCancel) {
         void Cancel(TMessage&) override {}
     } dialog;
     EXPECT_EQ(dialog.Execute(), IDCANCEL);
-    EXPECT_EQ(answers.unanswered(), 1);
+    EXPECT_EQ(answers.Unanswered(), 1);
 }
 
 TEST_F(DialogTest, TabStopsTakeTheFocusInTemplateOrderAndEnterPressesTheFocusedButton) {
@@ -247,7 +247,7 @@ TEST_F(DialogTest, OwnerTakesNoInputWhileOtherMessagesGoOn) {
         EXPECT_EQ(q.caption, "Controls");
         owner->messages.clear();
         seam::PressAt(owner->HWindow, 10, 10);
-        win::FindWindowHost(owner->HWindow)->frame()->close();
+        win::FindWindowHost(owner->HWindow)->Frame()->close();
         clock.Advance(100);
         EXPECT_EQ(owner->MessagesOf({WM_LBUTTONDOWN, WM_CLOSE, WM_TIMER}),
                   (std::vector<UINT>{WM_TIMER}));

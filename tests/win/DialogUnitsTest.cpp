@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "win/internal/DialogUnits.h"
+#include "win/widgets/internal/DialogUnits.h"
 
 namespace {
 

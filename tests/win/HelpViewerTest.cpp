@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "TempDirectory.h"
-#include "win/HelpDocument.h"
-#include "win/HelpViewer.h"
-#include "win/TestSeam.h"
+#include "win/classlib/HelpViewer.h"
+#include "win/testseam/TestSeam.h"
+#include "win/widgets/HelpDocument.h"
 
 namespace {
 
@@ -40,8 +40,8 @@ TEST_P(HostileHelp, IsRefusedAtOnceWithAMessage) {
     GetParam().make();
     answers.Push(IDOK);
     EXPECT_FALSE(WinHelp(HWND{}, "zelk.hlp", HELP_INDEX, 0));
-    ASSERT_EQ(answers.asked().size(), 1u);
-    const std::string& text = answers.asked()[0].text;
+    ASSERT_EQ(answers.Asked().size(), 1u);
+    const std::string& text = answers.Asked()[0].text;
     EXPECT_EQ(text.rfind("Cannot open the help file zelk.hlp.", 0), 0u) << text;
     EXPECT_NE(text.find(GetParam().reasonPart), std::string::npos) << text;
     EXPECT_FALSE(win::HelpWindowIsOpen());
@@ -72,7 +72,7 @@ TEST_F(HelpViewer, ReadsTheDocumentFromTheHelpDirectory) {
     win::SetHelpDirectory((dir.path() / "installed").string());
     ASSERT_TRUE(WinHelp(HWND{}, "zelk.hlp", HELP_INDEX, 0));
     EXPECT_EQ(win::HelpWindowText(), "Installed help");
-    EXPECT_TRUE(answers.asked().empty());
+    EXPECT_TRUE(answers.Asked().empty());
 }
 
 TEST_F(HelpViewer, DocumentAtTheLimitIsShown) {

@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 
 #include "RecordingWindow.h"
-#include "win/internal/WindowHost.h"
-#include "win/internal/WindowRegistry.h"
+#include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/internal/WindowHost.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(Keys, ArrowsAndEscapeReachTheWindowWithTheirCodes) {
 
 TEST(Keys, OtherKeysAndModifiedOnesAreNotTheWindows) {
     auto window = ShowRecordingWindow();
-    QWidget* client = win::FindWindowHost(window->HWindow)->client();
+    QWidget* client = win::FindWindowHost(window->HWindow)->Client();
     for (const auto& [key, modifiers] :
          {std::pair{Qt::Key_A, Qt::KeyboardModifiers(Qt::NoModifier)},
           std::pair{Qt::Key_Up, Qt::KeyboardModifiers(Qt::AltModifier)},

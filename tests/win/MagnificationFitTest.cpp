@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "win/internal/MagnificationFit.h"
+#include "win/widgets/internal/MagnificationFit.h"
 
 namespace {
 

@@ -8,10 +8,11 @@
 #include <QMenuBar>
 
 #include "RecordingWindow.h"
-#include "win/Menu.h"
-#include "win/Resources.h"
-#include "win/internal/WindowHost.h"
-#include "win/internal/WindowRegistry.h"
+#include "win/messaging/Menu.h"
+#include "win/messaging/Resources.h"
+#include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/WindowScreen.h"
+#include "win/widgets/internal/WindowHost.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST(MenuState, FollowsTemplateAndReportsPreviousState) {
     ASSERT_EQ(menu.Popups().size(), 2u);
     EXPECT_EQ(menu.Popups()[1].text, "&Second  ");
     ASSERT_EQ(menu.Popups()[0].items.size(), 3u);
-    EXPECT_TRUE(menu.Popups()[0].items[1].isSeparator());
+    EXPECT_TRUE(menu.Popups()[0].items[1].IsSeparator());
     EXPECT_TRUE(menu.Find(203)->checked);
 
     EXPECT_EQ(menu.Enable(201, MF_DISABLED | MF_GRAYED), static_cast<int>(MF_ENABLED));
@@ -77,7 +78,7 @@ TEST(MenuState, FollowsTemplateAndReportsPreviousState) {
 }
 
 TEST_F(MenuWindowTest, BarShowsTitlesAndItemsInOrder) {
-    auto* bar = win::FindWindowHost(window->HWindow)->frame()->findChild<QMenuBar*>();
+    auto* bar = win::FindWindowHost(window->HWindow)->Frame()->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     const auto titles = bar->actions();
     ASSERT_EQ(titles.size(), 2);

@@ -8,8 +8,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "win/MessageBox.h"
-#include "win/TestSeam.h"
+#include "win/classlib/MessageBox.h"
+#include "win/testseam/TestSeam.h"
 
 namespace {
 
@@ -23,18 +23,18 @@ TEST(MessageBoxSeam, ScriptAnswersInOrderAndRecordsQuestions) {
     EXPECT_EQ(MessageBox(HWND{}, "Could not Create Timer", "Drift Activation", MB_RETRYCANCEL),
               IDRETRY);
 
-    ASSERT_EQ(answers.asked().size(), 2u);
-    EXPECT_EQ(answers.asked()[0].kind, win::ModalKind::MessageBox);
-    EXPECT_EQ(answers.asked()[0].text, "Load new map?");
-    EXPECT_EQ(answers.asked()[0].caption, "Change Map");
-    EXPECT_EQ(answers.asked()[0].style, 0x24u);
-    EXPECT_EQ(answers.unanswered(), 0);
+    ASSERT_EQ(answers.Asked().size(), 2u);
+    EXPECT_EQ(answers.Asked()[0].kind, win::ModalKind::MessageBox);
+    EXPECT_EQ(answers.Asked()[0].text, "Load new map?");
+    EXPECT_EQ(answers.Asked()[0].caption, "Change Map");
+    EXPECT_EQ(answers.Asked()[0].style, 0x24u);
+    EXPECT_EQ(answers.Unanswered(), 0);
 }
 
 TEST(MessageBoxSeam, QuestionBeyondTheScriptIsCancelledAndCounted) {
     win::test::ScriptedAnswers answers;
     EXPECT_EQ(MessageBox(HWND{}, "Unable to locate city data file.", "Error", MB_OK), IDCANCEL);
-    EXPECT_EQ(answers.unanswered(), 1);
+    EXPECT_EQ(answers.Unanswered(), 1);
 }
 
 // The real box, answered by pressing one of its buttons once it is up.

@@ -7,9 +7,10 @@
 #include <QWidget>
 
 #include "RecordingWindow.h"
-#include "win/Timers.h"
-#include "win/internal/WindowHost.h"
-#include "win/internal/WindowRegistry.h"
+#include "win/messaging/Timers.h"
+#include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/WindowScreen.h"
+#include "win/widgets/internal/WindowHost.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ TEST_F(PauseTest, PostedMessagesPaintsAndClosesWaitForTheEndOfThePause) {
     window->allowClose = false;  // so that the close is seen and the window stays
     PostMessage(window->HWindow, Posted, 7, 0);
     InvalidateRect(window->HWindow, nullptr, false);
-    QWidget* frame = win::FindWindowHost(window->HWindow)->frame();
+    QWidget* frame = win::FindWindowHost(window->HWindow)->Frame();
     QTimer::singleShot(10, frame, [frame] { frame->close(); });
     const DWORD before = GetTickCount();
     win::Pause(60);
@@ -62,7 +63,7 @@ TEST_F(PauseTest, InputQueuedBeforeOrGivenDuringThePauseIsDropped) {
     win::test::ProcessMessages();
     window->messages.clear();
     win::test::PostPressAt(window->HWindow, 10, 10);
-    QWidget* frame = win::FindWindowHost(window->HWindow)->frame();
+    QWidget* frame = win::FindWindowHost(window->HWindow)->Frame();
     QTimer::singleShot(10, frame, [this] {
         win::test::PostPressAt(window->HWindow, 20, 20);
         win::test::PostClientKey(window->HWindow, VK_ESCAPE);

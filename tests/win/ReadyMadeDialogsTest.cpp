@@ -7,8 +7,8 @@
 
 #include "TempDirectory.h"
 #include "TestDialogs.h"
-#include "win/FileDialog.h"
-#include "win/InputDialog.h"
+#include "win/classlib/FileDialog.h"
+#include "win/classlib/InputDialog.h"
 
 namespace {
 
@@ -193,7 +193,7 @@ TEST_P(FileDialogLength, PathTooLongIsRefusedWithAMessage) {
     }
     EXPECT_EQ(Run(), GetParam().accepted ? IDOK : IDCANCEL);
     EXPECT_STREQ(path, GetParam().accepted ? (typed + ".pal").c_str() : "*.pal");
-    EXPECT_EQ(answers.pending(), 0u);
+    EXPECT_EQ(answers.Pending(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, FileDialogLength,

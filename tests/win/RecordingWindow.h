@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "gdi/Gdi.h"
-#include "win/Application.h"
-#include "win/Messages.h"
-#include "win/TestSeam.h"
-#include "win/Window.h"
+#include "win/classlib/Application.h"
+#include "win/classlib/Window.h"
+#include "win/messaging/Messages.h"
+#include "win/testseam/TestSeam.h"
+#include "win/widgets/WindowScreen.h"
 
 class RecordingWindow : public TWindow {
 public:

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "win/ResponseTable.h"
-#include "win/Window.h"
+#include "win/classlib/Window.h"
+#include "win/messaging/ResponseTable.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "RecordingWindow.h"
 #include "TestColors.h"
-#include "win/DeviceContext.h"
-#include "win/Magnification.h"
-#include "win/internal/WindowHost.h"
-#include "win/internal/WindowRegistry.h"
+#include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/DeviceContext.h"
+#include "win/widgets/Magnification.h"
+#include "win/widgets/internal/WindowHost.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ protected:
         win::test::ProcessMessages();
     }
 
-    QWidget* Client() const { return win::FindWindowHost(hwnd)->client(); }
+    QWidget* Client() const { return win::FindWindowHost(hwnd)->Client(); }
 
     void Box(COLORREF color, int left, int top, int right, int bottom) {
         const HDC dc = GetDC(hwnd);

@@ -12,14 +12,15 @@
 
 #include "RecordingWindow.h"
 #include "gdi/Gdi.h"
-#include "win/Control.h"
-#include "win/Dialog.h"
-#include "win/DialogSeam.h"
-#include "win/Edit.h"
-#include "win/ListBox.h"
-#include "win/Resources.h"
-#include "win/ScrollBar.h"
-#include "win/WindowClasses.h"
+#include "win/classlib/Control.h"
+#include "win/classlib/Dialog.h"
+#include "win/classlib/Edit.h"
+#include "win/classlib/ListBox.h"
+#include "win/classlib/ScrollBar.h"
+#include "win/messaging/Resources.h"
+#include "win/messaging/WindowClasses.h"
+#include "win/testseam/DialogSeam.h"
+#include "win/widgets/WindowScreen.h"
 
 namespace testdlg {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingWindow.h"
-#include "win/Timers.h"
+#include "win/messaging/Timers.h"
 
 namespace {
 

@@ -13,12 +13,13 @@
 #include <QWindow>
 
 #include "RecordingWindow.h"
-#include "win/Cursor.h"
-#include "win/FrameMetrics.h"
-#include "win/ResourceLoader.h"
-#include "win/Timers.h"
-#include "win/internal/WindowHost.h"
-#include "win/internal/WindowRegistry.h"
+#include "win/messaging/FrameMetrics.h"
+#include "win/messaging/Timers.h"
+#include "win/messaging/internal/WindowRegistry.h"
+#include "win/widgets/Cursor.h"
+#include "win/widgets/ResourceLoader.h"
+#include "win/widgets/WindowScreen.h"
+#include "win/widgets/internal/WindowHost.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(WindowLifeTest, DoubleClicksNeedTheClassStyle) {
 TEST_F(WindowLifeTest, FrameCloseAsksCanCloseThenDestroys) {
     auto window = ShowRecordingWindow();
     const HWND hwnd = window->HWindow;
-    QWidget* frame = win::FindWindowHost(hwnd)->frame();
+    QWidget* frame = win::FindWindowHost(hwnd)->Frame();
 
     window->allowClose = false;
     frame->close();
@@ -80,7 +81,7 @@ TEST_F(WindowLifeTest, OwnedWindowGoesWithItsOwner) {
     owner->AdoptChild(std::move(owned));
     const HWND ownedHandle = ownedWindow->HWindow;
     ASSERT_TRUE(win::FindWindowHost(ownedHandle));
-    EXPECT_TRUE(win::FindWindowHost(ownedHandle)->frame()->isVisible()) << "WS_VISIBLE shows it";
+    EXPECT_TRUE(win::FindWindowHost(ownedHandle)->Frame()->isVisible()) << "WS_VISIBLE shows it";
 
     owner->CloseWindow();
     EXPECT_FALSE(win::FindWindowHost(ownedHandle));
@@ -94,8 +95,8 @@ TEST_F(WindowLifeTest, OwnedWindowIsMarkedAsItsOwners) {
     auto owned = std::make_unique<RecordingWindow>(0, owner.get());
     owned->Attr.Style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
     ASSERT_TRUE(owned->Create());
-    QWidget* ownedFrame = win::FindWindowHost(owned->HWindow)->frame();
-    QWidget* ownerFrame = win::FindWindowHost(owner->HWindow)->frame();
+    QWidget* ownedFrame = win::FindWindowHost(owned->HWindow)->Frame();
+    QWidget* ownerFrame = win::FindWindowHost(owner->HWindow)->Frame();
     EXPECT_EQ(ownedFrame->windowType(), Qt::Dialog);
     EXPECT_EQ(ownedFrame->windowHandle()->transientParent(), ownerFrame->windowHandle());
     EXPECT_EQ(ownerFrame->windowType(), Qt::Window) << "a window with no owner stays a plain one";
@@ -127,7 +128,7 @@ TEST_F(WindowLifeTest, OwnedWindowClosedDuringAPauseGoesOnceTheHandlerReturns) {
     auto owned = std::make_unique<RecordingWindow>(0, &owner);
     owned->Attr.Style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
     ASSERT_TRUE(owned->Create());
-    const QPointer<QWidget> ownedFrame = win::FindWindowHost(owned->HWindow)->frame();
+    const QPointer<QWidget> ownedFrame = win::FindWindowHost(owned->HWindow)->Frame();
     owner.owned = owned.get();
     owner.AdoptChild(std::move(owned));
 

@@ -24,10 +24,11 @@
 #include "view/FocusArea.h"
 #include "view/GoToLocation.h"
 #include "view/ViewHeading.h"
-#include "win/DeviceContext.h"
-#include "win/FrameMetrics.h"
-#include "win/Messages.h"
-#include "win/Modal.h"
+#include "win/classlib/Modal.h"
+#include "win/messaging/FrameMetrics.h"
+#include "win/messaging/Messages.h"
+#include "win/widgets/DeviceContext.h"
+#include "win/widgets/WindowScreen.h"
 
 namespace {
 

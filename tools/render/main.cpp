@@ -16,7 +16,7 @@
 #include "RenderSession.h"
 #include "StaleTemporaries.h"
 #include "ToolCommandLine.h"
-#include "win/Platform.h"
+#include "win/classlib/Platform.h"
 
 namespace {
 

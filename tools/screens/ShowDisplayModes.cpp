@@ -16,9 +16,10 @@
 #include "mainwin/ReliefApp.h"
 #include "palette/Palettes.h"
 #include "render/OverviewImage.h"
-#include "win/Messages.h"
-#include "win/Platform.h"
-#include "win/TestSeam.h"
+#include "win/classlib/Platform.h"
+#include "win/messaging/Messages.h"
+#include "win/testseam/TestSeam.h"
+#include "win/widgets/WindowScreen.h"
 
 namespace {
 

@@ -18,8 +18,9 @@
 #include "closeup/CloseUpWindow.h"
 #include "gdi/PngEncoding.h"
 #include "mainwin/ProfileWindow.h"
-#include "win/DialogSeam.h"
-#include "win/Messages.h"
+#include "win/messaging/Messages.h"
+#include "win/testseam/DialogSeam.h"
+#include "win/widgets/WindowScreen.h"
 
 #include <zlib.h>
 
