@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ProgramLocale.h"
+#include "gdi/internal/FontMapping.h"
 #include "win/internal/DisplayAttempt.h"
 
 namespace win {
@@ -26,6 +27,8 @@ int RunProgram(int& argc, char** argv, const ResourceSet& resources, ProgramEntr
     if (display == Display::Offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(&KeepOnlyFailures);
+        // Nothing but the program's own faces is drawn, and no menu or dialog is ever seen.
+        gdi::UseRegisteredFontsOnly();
     } else {
         StartDisplayAttempt(argc, argv);
     }
