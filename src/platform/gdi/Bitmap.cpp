@@ -2,12 +2,23 @@
 
 #include <algorithm>
 #include <optional>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "gdi/internal/DeferredDrawing.h"
 #include "gdi/internal/PixelFill.h"
 
 namespace gdi {
+
+namespace {
+
+// The fill of a large bitmap is shared between threads: on fresh memory most of its time is the
+// kernel clearing the pages it maps in, which each thread then does for rows of its own.
+constexpr std::size_t PixelsWorthFillThreads = std::size_t{1} << 22;
+constexpr unsigned MostFillThreads = 4;
+
+}  // namespace
 
 Bitmap::Bitmap(int width, int height, COLORREF fill, LargeBuffer<COLORREF>&& storage)
     : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), pixels_(std::move(storage)) {
@@ -86,7 +97,22 @@ Bitmap Bitmap::rowWindow(int width, int height, int top, int rows,
 
 void Bitmap::writePendingFill() const {
     pending_ = false;
-    detail::FillRows(pixels_.data(), pitch(), height_, width_, pendingColor_);
+    const std::size_t pixels = pitch() * static_cast<std::size_t>(height_);
+    const int threads =
+        pixels < PixelsWorthFillThreads
+            ? 1
+            : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MostFillThreads));
+    const int rowsEach = (height_ + threads - 1) / threads;
+    const auto fillRows = [this, rowsEach](int part) {
+        const int top = std::min(height_, part * rowsEach);
+        const int bottom = std::min(height_, top + rowsEach);
+        detail::FillRows(pixels_.data() + static_cast<std::size_t>(top) * pitch(), pitch(),
+                         bottom - top, width_, pendingColor_);
+    };
+    std::vector<std::jthread> helpers;
+    for (int part = 1; part < threads; ++part)
+        helpers.emplace_back(fillRows, part);
+    fillRows(0);
 }
 
 bool Bitmap::operator==(const Bitmap& other) const {
