@@ -17,8 +17,6 @@
 #include "RenderSession.h"
 #include "StaleTemporaries.h"
 #include "ToolCommandLine.h"
-#include "gdi/GdiTypes.h"
-#include "gdi/LargeBuffer.h"
 #include "win/Platform.h"
 
 namespace {
@@ -73,10 +71,6 @@ int main(int argc, char** argv) {
     auto parsed = ParseRenderRequest(arguments);
     if (!parsed.ok()) return orovia::tools::UsageError(Renderer, parsed.error());
     RenderRequest& request = parsed.value();
-    // The window's client surface is the picture's size: its pages are mapped in while the
-    // toolkit starts.
-    gdi::PrepareLargeBlock(static_cast<std::size_t>(request.width) *
-                           static_cast<std::size_t>(request.height) * sizeof(COLORREF));
     if (const auto failed = orovia::tools::ChooseDataDirectory(Renderer, request.dataDirectory))
         return *failed;
     if (const auto entered = EnterDataDirectory(request); !entered.ok())

@@ -14,12 +14,6 @@ void* AllocateLarge(std::size_t bytes);
 void FreeLarge(void* block, std::size_t bytes);
 }  // namespace detail
 
-// Has a thread of its own map in a block of `bytes` at once, for the first large buffer of
-// exactly that size to take: a program that knows the size of its largest surface from the
-// start has its pages mapped in while it is still starting, instead of page by page when it
-// first draws. Only one block waits at a time; a later call for another size does nothing.
-void PrepareLargeBlock(std::size_t bytes);
-
 template <class T>
 struct LargeBufferAllocator {
     using value_type = T;
