@@ -29,6 +29,28 @@ TEST(BitmapTest, ResizeKeepsTheCommonAreaAndFillsTheRest) {
     EXPECT_EQ(bitmap.height(), 5);
 }
 
+// The first row holding a pixel that is not `color`, or -1 when every pixel is.
+int FirstRowNotOf(const Bitmap& bitmap, COLORREF color) {
+    for (int y = 0; y < bitmap.height(); ++y) {
+        const COLORREF* row = bitmap.scanline(y);
+        for (int x = 0; x < bitmap.width(); ++x)
+            if (row[x] != color) return y;
+    }
+    return -1;
+}
+
+// A fill large enough to be shared between threads reaches every row: 2100 x 2000 is over four
+// million pixels, and its 2000 rows are no whole number of the 249-row pieces (2 MiB of 8400-byte
+// rows) the threads take.
+TEST(BitmapTest, ALargePendingFillReachesEveryRow) {
+    Bitmap bitmap(2100, 2000, RGB(1, 2, 3), LargeBuffer<COLORREF>{});
+    EXPECT_EQ(FirstRowNotOf(bitmap, RGB(1, 2, 3)), -1);
+    bitmap.setPixel(2099, 1999, RGB(9, 9, 9));
+    bitmap.setPixel(0, 1000, RGB(9, 9, 9));
+    bitmap.fill(RGB(200, 100, 50));
+    EXPECT_EQ(FirstRowNotOf(bitmap, RGB(200, 100, 50)), -1);
+}
+
 TEST(BitmapTest, QtImagesCarryTheSameColours) {
     Bitmap bitmap(2, 1);
     bitmap.setPixel(0, 0, RGB(0x12, 0x34, 0x56));  // stored 0x00563412

@@ -4,6 +4,7 @@
 // Without --data it reads the map files the viewer uses.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,7 +38,11 @@ int Render(HINSTANCE, HINSTANCE, const char*, int) {
         std::fprintf(stderr, "orovia-render: note: %s\n", notice.c_str());
     orovia::tools::RemoveStaleTemporariesBeside(theRequest->output);
     const auto written = orovia::tools::WriteOutput(theRequest->output, rendered.value().png);
-    return written.ok() ? 0 : Fail(written.error());
+    if (!written.ok()) return Fail(written.error());
+    // The picture is complete and in place, and nothing else is left to save: taking down the
+    // windows, the toolkit and the surfaces' tens of megabytes would only delay the exit.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 // The files named on the command line are meant from where the command was given; the viewer's

@@ -1,5 +1,6 @@
 #include "gdi/internal/BandedDeflate.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -61,8 +62,9 @@ public:
                                  static_cast<uInt>(dictionary)) != Z_OK)
             return band;
         band.inputBytes = input.size() - primed;
-        band.adler = adler32(adler32(0, nullptr, 0), input.data() + primed,
-                             static_cast<uInt>(band.inputBytes));
+        // The same checksum zlib would keep, in wide vector steps instead of zlib's bytewise
+        // loop: it is a tenth of a band's time there.
+        band.adler = libdeflate_adler32(1, input.data() + primed, band.inputBytes);
         // The bound of a whole stream, and room for the sync flush's empty block; the band keeps
         // only what was written, so that the bands waiting to be joined hold no more.
         out_.resize(deflateBound(&stream_, static_cast<uLong>(band.inputBytes)) + 16);

@@ -1,13 +1,26 @@
 #include "Bitmap.h"
 
 #include <algorithm>
+#include <atomic>
 #include <optional>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "gdi/internal/DeferredDrawing.h"
 #include "gdi/internal/PixelFill.h"
 
 namespace gdi {
+
+namespace {
+
+// The fill of a large bitmap is shared between threads: on fresh memory most of its time is the
+// kernel clearing the pages it maps in, which each thread then does for the rows it fills.
+constexpr std::size_t PixelsWorthFillThreads = std::size_t{1} << 22;
+constexpr unsigned MostFillThreads = 4;
+constexpr std::size_t FillPieceBytes = std::size_t{2} << 20;  // a huge page
+
+}  // namespace
 
 Bitmap::Bitmap(int width, int height, COLORREF fill, LargeBuffer<COLORREF>&& storage)
     : width_(width > 0 ? width : 0), height_(height > 0 ? height : 0), pixels_(std::move(storage)) {
@@ -86,7 +99,28 @@ Bitmap Bitmap::rowWindow(int width, int height, int top, int rows,
 
 void Bitmap::writePendingFill() const {
     pending_ = false;
-    detail::FillRows(pixels_.data(), pitch(), height_, width_, pendingColor_);
+    const std::size_t rowBytes = pitch() * sizeof(COLORREF);
+    const std::size_t pixels = pitch() * static_cast<std::size_t>(height_);
+    const int threads =
+        pixels < PixelsWorthFillThreads
+            ? 1
+            : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MostFillThreads));
+    // Threads take the rows a piece at a time, so that none is left alone with pieces that are
+    // slow to map in while the others are done.
+    const int pieceRows = static_cast<int>(
+        std::clamp<std::size_t>(FillPieceBytes / std::max<std::size_t>(rowBytes, 1), 1, 1 << 20));
+    std::atomic<int> next{0};
+    const auto fillPieces = [&] {
+        for (int top = next.fetch_add(pieceRows); top < height_; top = next.fetch_add(pieceRows)) {
+            const int rows = std::min(pieceRows, height_ - top);
+            detail::FillRows(pixels_.data() + static_cast<std::size_t>(top) * pitch(), pitch(),
+                             rows, width_, pendingColor_);
+        }
+    };
+    std::vector<std::jthread> helpers;
+    for (int i = 1; i < threads; ++i)
+        helpers.emplace_back(fillPieces);
+    fillPieces();
 }
 
 bool Bitmap::operator==(const Bitmap& other) const {

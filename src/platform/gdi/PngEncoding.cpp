@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <memory>
 #include <string_view>
 
@@ -41,6 +43,33 @@ void AppendChunk(std::vector<std::uint8_t>& out, std::string_view type, const st
     AppendBigEndian(out, libdeflate_crc32(0, out.data() + typeAt, out.size() - typeAt));
 }
 
+// Each byte of a less the same byte of b, with no borrow from one byte into the next.
+constexpr std::uint32_t BytewiseDifference(std::uint32_t a, std::uint32_t b) {
+    constexpr std::uint32_t High = 0x80808080u;
+    return ((a | High) - (b & ~High)) ^ ((a ^ ~b) & High);
+}
+
+// One row's red, green and blue differences. In memory a COLORREF's bytes are red, green, blue
+// and 0, so a pixel's four differences are stored at once and the next pixel's store overwrites
+// the fourth; the row's last pixel stores three, as its fourth would land past the row.
+void FilterRow(const COLORREF* row, const COLORREF* above, std::size_t width, std::uint8_t* out) {
+    if constexpr (std::endian::native == std::endian::little) {
+        for (std::size_t x = 0; x + 1 < width; ++x, out += 3) {
+            const std::uint32_t difference = BytewiseDifference(row[x], above[x]);
+            std::memcpy(out, &difference, 4);
+        }
+        if (width == 0) return;
+        const std::uint32_t difference = BytewiseDifference(row[width - 1], above[width - 1]);
+        std::memcpy(out, &difference, 3);
+    } else {
+        for (std::size_t x = 0; x < width; ++x, out += 3) {
+            out[0] = static_cast<std::uint8_t>(GetRValue(row[x]) - GetRValue(above[x]));
+            out[1] = static_cast<std::uint8_t>(GetGValue(row[x]) - GetGValue(above[x]));
+            out[2] = static_cast<std::uint8_t>(GetBValue(row[x]) - GetBValue(above[x]));
+        }
+    }
+}
+
 // Rows first .. last - 1 of the image data before compression: per row the filter type, then each
 // pixel's red, green and blue, less those of the pixel above (the row above the first is zero).
 void FilterRows(const Bitmap& bitmap, int first, int last, std::uint8_t* out) {
@@ -50,11 +79,8 @@ void FilterRows(const Bitmap& bitmap, int first, int last, std::uint8_t* out) {
     for (int y = first; y < last; ++y) {
         const COLORREF* row = bitmap.scanline(y);
         *out++ = UpFilter;
-        for (std::size_t x = 0; x < width; ++x, out += 3) {
-            out[0] = static_cast<std::uint8_t>(GetRValue(row[x]) - GetRValue(above[x]));
-            out[1] = static_cast<std::uint8_t>(GetGValue(row[x]) - GetGValue(above[x]));
-            out[2] = static_cast<std::uint8_t>(GetBValue(row[x]) - GetBValue(above[x]));
-        }
+        FilterRow(row, above, width, out);
+        out += 3 * width;
         above = row;
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "gdi/internal/FontMapping.h"
 #include "win/messaging/ProgramLocale.h"
 #include "win/widgets/internal/DisplayAttempt.h"
 
@@ -26,6 +27,8 @@ int RunProgram(int& argc, char** argv, const ResourceSet& resources, ProgramEntr
     if (display == Display::Offscreen) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(&KeepOnlyFailures);
+        // Nothing but the program's own faces is drawn, and no menu or dialog is ever seen.
+        gdi::UseRegisteredFontsOnly();
     } else {
         StartDisplayAttempt(argc, argv);
     }

@@ -32,7 +32,10 @@ gdi::Bitmap& ScreenStandIn() {
     static gdi::Bitmap screen = [] {
         QScreen* primary = QGuiApplication::primaryScreen();
         const QSize size = primary ? primary->size() : QSize(1024, 768);
-        return gdi::Bitmap(std::max(size.width(), 1), std::max(size.height(), 1), 0x00FFFFFF);
+        // White, written when something first reaches it: most programs only ask the screen
+        // for its size and format and never draw on it.
+        return gdi::Bitmap(std::max(size.width(), 1), std::max(size.height(), 1), 0x00FFFFFF,
+                           gdi::LargeBuffer<COLORREF>{});
     }();
     return screen;
 }

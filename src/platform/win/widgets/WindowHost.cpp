@@ -296,7 +296,9 @@ void WindowHost::BuildFrame(const TWindowAttr& attr, const std::string& title,
     const int outerW = attr.W == CW_USEDEFAULT ? 400 : attr.W;
     const int outerH = attr.H == CW_USEDEFAULT ? 300 : attr.H;
     const ClientSize size = ClientSizeFor(attr.Style, menu_ != nullptr, outerW, outerH);
-    *bitmap_ = gdi::Bitmap(size.width, size.height, background_);
+    // The background is left pending: the first paint erases it anyway, so a large window's
+    // pixels are reached once, by the paint, instead of filled here as well.
+    *bitmap_ = gdi::Bitmap(size.width, size.height, background_, bitmap_->releasePixels());
 
     frame_ = new FrameWidget(this, ownerFrame);
     outer_ = frame_;
@@ -510,8 +512,13 @@ bool WindowHost::TakePaintArea(PaintArea& area) {
 }
 
 void WindowHost::FillBackground(const RECT& area) {
-    const RECT inside = area.Intersect({0, 0, bitmap_->width(), bitmap_->height()});
+    const RECT whole{0, 0, bitmap_->width(), bitmap_->height()};
+    const RECT inside = area.Intersect(whole);
     if (inside.IsEmpty()) return;
+    if (inside == whole) {
+        bitmap_->fill(background_);  // written by whoever reaches the pixels next
+        return;
+    }
     for (int y = inside.top; y < inside.bottom; ++y) {
         COLORREF* row = bitmap_->scanline(y);
         std::fill(row + inside.left, row + inside.right, background_);
