@@ -4,12 +4,14 @@
 #include <atomic>
 #include <mutex>
 #include <thread>
+#include <vector>
 #include <utility>
 #include <cstdlib>
 
 #include "BandedDrawing.h"
 #include "gdi/internal/PixelFill.h"
 #include "gdi/internal/ShapeDrawing.h"
+#include "gdi/internal/SharedWork.h"
 
 namespace gdi {
 namespace {
@@ -63,7 +65,7 @@ int ThreadCount(std::size_t calls) {
     const int chosen = Settings().threads;
     if (chosen > 0) return chosen;
     if (calls < CallsWorthAThread) return 1;
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
 }
 
 // The memory of the last drawing freed; drawings are made and freed on the program's thread.
@@ -189,10 +191,7 @@ void DeferredDrawing::replay(Bitmap& target, std::optional<COLORREF> fill,
             if (visit != nullptr) (*visit)(top, bottom);
         }
     };
-    std::vector<std::jthread> helpers;
-    for (int i = 1; i < std::min(ThreadCount(calls_.size()), bands); ++i)
-        helpers.emplace_back(work);
-    work();
+    ShareWork(std::min(ThreadCount(calls_.size()), bands) - 1, work);
 }
 
 void DeferredDrawing::stream(int width, int height, COLORREF fill,
@@ -217,10 +216,7 @@ void DeferredDrawing::stream(int width, int height, COLORREF fill,
         }
         KeepBandMemory(band.releasePixels());
     };
-    std::vector<std::jthread> helpers;
-    for (int i = 1; i < std::min(ThreadCount(calls_.size()), bands); ++i)
-        helpers.emplace_back(work);
-    work();
+    ShareWork(std::min(ThreadCount(calls_.size()), bands) - 1, work);
 }
 
 bool DeferredDrawing::drawPartInto(int width, int height, COLORREF fill, const RECT& part,
@@ -252,10 +248,7 @@ bool DeferredDrawing::drawPartInto(int width, int height, COLORREF fill, const R
                      calls + index.start[static_cast<std::size_t>(b) + 1], inside);
         }
     };
-    std::vector<std::jthread> helpers;
-    for (int i = 1; i < std::min(ThreadCount(calls_.size()), endBand - firstBand); ++i)
-        helpers.emplace_back(work);
-    work();
+    ShareWork(std::min(ThreadCount(calls_.size()), endBand - firstBand) - 1, work);
     return true;
 }
 
