@@ -41,14 +41,10 @@ void CopyRows(const gdi::Bitmap& from, gdi::Bitmap& to, const RECT& area, int sh
               int shiftY) {
     // The destination's own pending work, written out here first.
     COLORREF* origin = to.scanline(area.top) + area.left;
-    // A source that is only a fill and kept calls draws its part straight into the destination,
-    // when the destination's memory reaches as far before the part as the source's column 0.
+    // A source that is only a fill and kept calls draws its part straight into the destination.
     const RECT part{area.left + shiftX, area.top + shiftY, area.right + shiftX,
                     area.bottom + shiftY};
-    const std::size_t before =
-        static_cast<std::size_t>(area.top) * to.pitch() + static_cast<std::size_t>(area.left);
-    if (before >= static_cast<std::size_t>(part.left) && from.drawPartInto(part, origin, to.pitch()))
-        return;
+    if (from.drawPartInto(part, origin, to.pitch())) return;
     from.visitRows([&](int top, int bottom, const COLORREF* rows) {
         const int end = std::min(bottom - shiftY, area.bottom);
         for (int row = std::max(top - shiftY, area.top); row < end; ++row) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -239,10 +240,15 @@ bool DeferredDrawing::drawPartInto(int width, int height, COLORREF fill, const R
             const int top = std::max(b * rows, inside.top);
             const int bottom = std::min((b + 1) * rows, inside.bottom);
             // Where column 0 of the surface's row `top` falls: only part's columns are written.
-            COLORREF* firstRow =
-                origin + (static_cast<std::ptrdiff_t>(top - part.top) *
-                              static_cast<std::ptrdiff_t>(pitch) -
-                          part.left);
+            // It may lie before the lender's memory (a part copied to its first row, left of
+            // the part's columns), so it is reckoned as an address rather than as a pointer
+            // into that memory.
+            const std::ptrdiff_t offset =
+                static_cast<std::ptrdiff_t>(top - part.top) * static_cast<std::ptrdiff_t>(pitch) -
+                part.left;
+            auto* firstRow = reinterpret_cast<COLORREF*>(
+                reinterpret_cast<std::uintptr_t>(origin) +
+                static_cast<std::uintptr_t>(offset * static_cast<std::ptrdiff_t>(sizeof(COLORREF))));
             Bitmap band = Bitmap::borrowedRows(width, height, top, firstRow, pitch);
             drawBand(band, top, bottom, fill, calls + index.start[static_cast<std::size_t>(b)],
                      calls + index.start[static_cast<std::size_t>(b) + 1], inside);

@@ -43,9 +43,8 @@ public:
 
     // Draws the kept calls over a fill of every pixel of a width x height surface, only its
     // pixels within `part` (which lies within the surface), straight into other memory: the pixel
-    // at part's top left at `origin`, each next row `pitch` pixels on; the lender's memory holds
-    // at least part.left pixels before `origin`, since a row is reached from where its column 0
-    // would fall. Bands are shared between threads. The calls stay kept. False,
+    // at part's top left at `origin`, each next row `pitch` pixels on. Bands are shared between
+    // threads. The calls stay kept. False,
     // drawing nothing, when `part` is the whole surface: a call covering every pixel of the
     // target would then leave its fill pending where nothing writes it.
     bool drawPartInto(int width, int height, COLORREF fill, const RECT& part, COLORREF* origin,
