@@ -303,6 +303,50 @@ TEST_F(DeferredDrawingReaders, ABlitFromTheSurfaceCopiesKeptShapes) {
     ReleaseSurfaceDC(windowDc);
 }
 
+// Columns 12 .. 31 and rows 8 .. 32 of the surface, which holds the red square (10 .. 19 both
+// ways) on black, blitted to a corner of a white window: the square's part from column 12 on
+// lands at x 0 .. 7 and y 2 .. 11 of the copy; the columns left of the copy, which a window in the
+// first row or column has no room for, change nothing.
+struct MiddleBlitCase {
+    const char* name;
+    int x;
+    int y;
+};
+
+class DeferredDrawingMiddleBlit : public DeferredDrawingReaders,
+                                  public ::testing::WithParamInterface<MiddleBlitCase> {};
+
+TEST_P(DeferredDrawingMiddleBlit, CopiesOnlyTheMiddle) {
+    const MiddleBlitCase& c = GetParam();
+    keepRedSquare();
+    Bitmap window(40, 40, colors::White);
+    const HDC windowDc = CreateSurfaceDC(&window);
+    BitBlt(windowDc, c.x, c.y, 20, 25, surface_.dc(), 12, 8, SRCCOPY);
+    ReleaseSurfaceDC(windowDc);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const int u = x - c.x;
+            const int v = y - c.y;
+            const bool copied = u >= 0 && u < 20 && v >= 0 && v < 25;
+            const bool square = u >= 0 && u < 8 && v >= 2 && v < 12;
+            const COLORREF expected = !copied ? colors::White : square ? colors::Red : colors::Black;
+            ASSERT_EQ(window.pixel(x, y), expected) << "at " << x << ", " << y;
+        }
+    }
+    // The surface keeps its calls and its pixels.
+    EXPECT_EQ(GetPixel(surface_.dc(), 11, 10), colors::Red);
+    EXPECT_EQ(GetPixel(surface_.dc(), 9, 10), colors::Black);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, DeferredDrawingMiddleBlit,
+                         ::testing::Values(MiddleBlitCase{"TopLeft", 0, 0},
+                                           MiddleBlitCase{"SecondRow", 0, 1},
+                                           MiddleBlitCase{"Inside", 3, 5},
+                                           MiddleBlitCase{"PastTheRightEdge", 30, 5}),
+                         [](const ::testing::TestParamInfo<MiddleBlitCase>& row) {
+                             return std::string(row.param.name);
+                         });
+
 TEST_F(DeferredDrawingReaders, AFillOfTheWholeBitmapHidesKeptShapes) {
     keepRedSquare();
     surface_.bitmap().fill(colors::Blue);

@@ -12,7 +12,7 @@ struct BandedDrawing {
     std::size_t minimumPixels = std::size_t{1} << 20;
     // Rows per band; 0 chooses from the surface's width, so that a band stays in the cache.
     int bandRows = 0;
-    // Threads that share the bands; 0 uses each processor, up to four, for a long list of shapes.
+    // Threads that share the bands; 0 uses each processor, up to eight, for a long list of shapes.
     int threads = 0;
 };
 

@@ -97,6 +97,22 @@ Bitmap Bitmap::rowWindow(int width, int height, int top, int rows,
     return window;
 }
 
+Bitmap Bitmap::borrowedRows(int width, int height, int top, COLORREF* firstRow,
+                            std::size_t pitch) {
+    Bitmap window;
+    window.width_ = width > 0 ? width : 0;
+    window.height_ = height > 0 ? height : 0;
+    window.firstRow_ = top;
+    window.borrowed_ = firstRow;
+    window.borrowedPitch_ = pitch;
+    return window;
+}
+
+bool Bitmap::drawPartInto(const RECT& part, COLORREF* origin, std::size_t pitch) const {
+    if (!deferred_ || !pending_) return false;
+    return deferred_->drawPartInto(width_, height_, pendingColor_, part, origin, pitch);
+}
+
 void Bitmap::writePendingFill() const {
     pending_ = false;
     const std::size_t rowBytes = pitch() * sizeof(COLORREF);

@@ -54,16 +54,16 @@ public:
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
     COLORREF* scanline(int y) {
-        assert(y >= firstRow_ && static_cast<std::size_t>(y - firstRow_) * pitch() < pixels_.size());
+        assert(y >= firstRow_ &&
+               (borrowed_ || static_cast<std::size_t>(y - firstRow_) * pitch() < pixels_.size()));
         settle();
-        return pixels_.data() +
-               static_cast<std::size_t>(y - firstRow_) * static_cast<std::size_t>(width_);
+        return rows() + static_cast<std::size_t>(y - firstRow_) * pitch();
     }
     const COLORREF* scanline(int y) const {
-        assert(y >= firstRow_ && static_cast<std::size_t>(y - firstRow_) * pitch() < pixels_.size());
+        assert(y >= firstRow_ &&
+               (borrowed_ || static_cast<std::size_t>(y - firstRow_) * pitch() < pixels_.size()));
         settle();
-        return pixels_.data() +
-               static_cast<std::size_t>(y - firstRow_) * static_cast<std::size_t>(width_);
+        return rows() + static_cast<std::size_t>(y - firstRow_) * pitch();
     }
 
     // Every pixel `color`, at once: the memory is written when a row is next reached.
@@ -74,7 +74,7 @@ public:
     }
 
     // Pixels from one row to the next, for loops that step a row pointer.
-    std::size_t pitch() const { return static_cast<std::size_t>(width_); }
+    std::size_t pitch() const { return borrowed_ ? borrowedPitch_ : static_cast<std::size_t>(width_); }
 
     COLORREF pixel(int x, int y) const { return contains(x, y) ? scanline(y)[x] : 0; }
     void setPixel(int x, int y, COLORREF c) {
@@ -113,6 +113,19 @@ public:
     // The window moved to hold rows from `top` on, its pixels left as they are.
     void moveRowWindow(int top) { firstRow_ = top; }
 
+    // A width x height bitmap drawn straight into another's memory: row `top` starts at
+    // `firstRow`, each next row `pitch` pixels on. Only the rows and columns the caller lent may
+    // be reached, and nothing may fill it whole (that would be left pending); the memory stays
+    // the lender's.
+    static Bitmap borrowedRows(int width, int height, int top, COLORREF* firstRow,
+                               std::size_t pitch);
+
+    // When the bitmap is nothing but a fill and kept calls, draws its pixels of `part` straight
+    // into other memory, band by band (the pixel at part's top left at `origin`, each next row
+    // `pitch` pixels on) and returns true; the calls stay kept. False when it holds anything
+    // else: the caller then copies.
+    bool drawPartInto(const RECT& part, COLORREF* origin, std::size_t pitch) const;
+
 private:
     void settle() const {
         if (deferred_) {
@@ -121,6 +134,7 @@ private:
             writePendingFill();
         }
     }
+    COLORREF* rows() const { return borrowed_ ? borrowed_ : pixels_.data(); }
     void writePendingFill() const;
     void writeDeferred(const RowsVisitor* visit = nullptr) const;
 
@@ -134,6 +148,9 @@ private:
     // Drawn after the pending fill, if any. Taken out before it is replayed, so the replay's own
     // row accesses (from more than one thread) only read this pointer.
     mutable std::unique_ptr<detail::DeferredDrawing, detail::DeferredDrawingDeleter> deferred_;
+    // Another bitmap's memory this one draws into, and its pitch (see borrowedRows).
+    COLORREF* borrowed_ = nullptr;
+    std::size_t borrowedPitch_ = 0;
 };
 
 }  // namespace gdi

@@ -33,12 +33,18 @@ const gdi::Bitmap* Unaliased(const gdi::Bitmap& src, const gdi::Bitmap& dst, gdi
 }
 
 // A plain copy from another bitmap, rows `area` of the destination from rows shifted by shiftY
-// and columns by shiftX: the source hands its rows over as they are drawn, so a large kept
-// drawing is copied band by band on the threads that drew it, while each band is in the cache,
-// and when nothing else was drawn on the source its own memory is never written.
+// and columns by shiftX. A source that holds nothing but a fill and kept calls draws them straight
+// into the destination, clipped to the copied part, so its pixels are written once and its own
+// memory never; otherwise it hands its rows over as they are drawn, so a large kept drawing is
+// copied band by band on the threads that drew it, while each band is in the cache.
 void CopyRows(const gdi::Bitmap& from, gdi::Bitmap& to, const RECT& area, int shiftX,
               int shiftY) {
-    (void)to.scanline(area.top);  // the destination's own pending work, written out here first
+    // The destination's own pending work, written out here first.
+    COLORREF* origin = to.scanline(area.top) + area.left;
+    // A source that is only a fill and kept calls draws its part straight into the destination.
+    const RECT part{area.left + shiftX, area.top + shiftY, area.right + shiftX,
+                    area.bottom + shiftY};
+    if (from.drawPartInto(part, origin, to.pitch())) return;
     from.visitRows([&](int top, int bottom, const COLORREF* rows) {
         const int end = std::min(bottom - shiftY, area.bottom);
         for (int row = std::max(top - shiftY, area.top); row < end; ++row) {

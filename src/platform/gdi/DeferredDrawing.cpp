@@ -2,14 +2,17 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <thread>
+#include <vector>
 #include <utility>
 #include <cstdlib>
 
 #include "BandedDrawing.h"
 #include "gdi/internal/PixelFill.h"
 #include "gdi/internal/ShapeDrawing.h"
+#include "gdi/internal/SharedWork.h"
 
 namespace gdi {
 namespace {
@@ -63,7 +66,7 @@ int ThreadCount(std::size_t calls) {
     const int chosen = Settings().threads;
     if (chosen > 0) return chosen;
     if (calls < CallsWorthAThread) return 1;
-    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
 }
 
 // The memory of the last drawing freed; drawings are made and freed on the program's thread.
@@ -189,10 +192,7 @@ void DeferredDrawing::replay(Bitmap& target, std::optional<COLORREF> fill,
             if (visit != nullptr) (*visit)(top, bottom);
         }
     };
-    std::vector<std::jthread> helpers;
-    for (int i = 1; i < std::min(ThreadCount(calls_.size()), bands); ++i)
-        helpers.emplace_back(work);
-    work();
+    ShareWork(std::min(ThreadCount(calls_.size()), bands) - 1, work);
 }
 
 void DeferredDrawing::stream(int width, int height, COLORREF fill,
@@ -217,21 +217,65 @@ void DeferredDrawing::stream(int width, int height, COLORREF fill,
         }
         KeepBandMemory(band.releasePixels());
     };
-    std::vector<std::jthread> helpers;
-    for (int i = 1; i < std::min(ThreadCount(calls_.size()), bands); ++i)
-        helpers.emplace_back(work);
-    work();
+    ShareWork(std::min(ThreadCount(calls_.size()), bands) - 1, work);
+}
+
+bool DeferredDrawing::drawPartInto(int width, int height, COLORREF fill, const RECT& part,
+                                   COLORREF* origin, std::size_t pitch) {
+    const RECT whole{0, 0, width, height};
+    const RECT inside = part.Intersect(whole);
+    if (inside == whole) return false;
+    if (inside.IsEmpty()) return true;
+    const int rows = BandRows(width);
+    const int bands = (height + rows - 1) / rows;
+    indexByBand(rows, bands);
+    const BandIndex& index = index_;
+    CallsDrawn() += calls_.size();
+    const int firstBand = inside.top / rows;
+    const int endBand = (inside.bottom - 1) / rows + 1;
+    std::atomic<int> next{firstBand};
+    const auto work = [&] {
+        for (int b = next++; b < endBand; b = next++) {
+            const std::uint32_t* calls = index.calls.data();
+            const int top = std::max(b * rows, inside.top);
+            const int bottom = std::min((b + 1) * rows, inside.bottom);
+            // Where column 0 of the surface's row `top` falls: only part's columns are written.
+            // It may lie before the lender's memory (a part copied to its first row, left of
+            // the part's columns), so it is reckoned as an address rather than as a pointer
+            // into that memory.
+            const std::ptrdiff_t offset =
+                static_cast<std::ptrdiff_t>(top - part.top) * static_cast<std::ptrdiff_t>(pitch) -
+                part.left;
+            auto* firstRow = reinterpret_cast<COLORREF*>(
+                reinterpret_cast<std::uintptr_t>(origin) +
+                static_cast<std::uintptr_t>(offset * static_cast<std::ptrdiff_t>(sizeof(COLORREF))));
+            Bitmap band = Bitmap::borrowedRows(width, height, top, firstRow, pitch);
+            drawBand(band, top, bottom, fill, calls + index.start[static_cast<std::size_t>(b)],
+                     calls + index.start[static_cast<std::size_t>(b) + 1], inside);
+        }
+    };
+    ShareWork(std::min(ThreadCount(calls_.size()), endBand - firstBand) - 1, work);
+    return true;
 }
 
 void DeferredDrawing::drawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
                                const std::uint32_t* begin, const std::uint32_t* end) const {
-    if (fill) FillRows(target.scanline(top), target.pitch(), bottom - top, target.width(), *fill);
+    drawBand(target, top, bottom, fill, begin, end, RECT{0, top, target.width(), bottom});
+}
+
+void DeferredDrawing::drawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
+                               const std::uint32_t* begin, const std::uint32_t* end,
+                               const RECT& columns) const {
+    const int left = std::max(columns.left, 0);
+    const int right = std::min(columns.right, target.width());
+    if (fill && right > left)
+        FillRows(target.scanline(top) + left, target.pitch(), bottom - top, right - left, *fill);
     DeviceContext dc;
     dc.memory = true;
     dc.target = &target;
     Pen pen;
     Brush brush;
-    const RECT band{0, top, target.width(), bottom};
+    const RECT band{left, top, right, bottom};
     for (const std::uint32_t* i = begin; i != end; ++i) {
         const Call& call = calls_[*i];
         dc.clip = call.area.Intersect(band);

@@ -1,8 +1,10 @@
 #include "gdi/internal/QtImage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
-#include <vector>
+
+#include "gdi/internal/SharedWork.h"
 
 namespace gdi {
 
@@ -29,7 +31,8 @@ namespace {
 
 // Below this many pixels the caller's thread alone writes them: starting threads would cost more.
 constexpr qsizetype PixelsWorthThreads = qsizetype{1} << 20;
-constexpr unsigned MostThreads = 4;
+constexpr unsigned MostThreads = 8;
+constexpr int RowsATurn = 64;
 
 bool IsOpaqueArgb(QImage::Format format) {
     return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
@@ -69,12 +72,13 @@ void CopyIntoOpaqueImage(const Bitmap& bitmap, const QRect& area, QImage& target
         pixels < PixelsWorthThreads
             ? 1
             : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MostThreads));
-    const int rowsEach = (part.height() + threads - 1) / threads;
-    std::vector<std::jthread> helpers;
-    for (int i = 1; i < threads; ++i)
-        helpers.emplace_back(copyRows, std::min(part.height(), i * rowsEach),
-                             std::min(part.height(), (i + 1) * rowsEach));
-    copyRows(0, std::min(part.height(), rowsEach));
+    // Runs of rows taken in turn, so that the threads that start first take over the share of
+    // one that starts late.
+    std::atomic<int> next{0};
+    detail::ShareWork(threads - 1, [&] {
+        for (int top = RowsATurn * next++; top < part.height(); top = RowsATurn * next++)
+            copyRows(top, std::min(part.height(), top + RowsATurn));
+    });
 }
 
 Bitmap FromQImage(const QImage& image) {

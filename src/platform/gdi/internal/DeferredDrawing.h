@@ -41,6 +41,15 @@ public:
     // calls stay kept.
     void stream(int width, int height, COLORREF fill, const Bitmap::RowPixelsVisitor& visit);
 
+    // Draws the kept calls over a fill of every pixel of a width x height surface, only its
+    // pixels within `part` (which lies within the surface), straight into other memory: the pixel
+    // at part's top left at `origin`, each next row `pitch` pixels on. Bands are shared between
+    // threads. The calls stay kept. False,
+    // drawing nothing, when `part` is the whole surface: a call covering every pixel of the
+    // target would then leave its fill pending where nothing writes it.
+    bool drawPartInto(int width, int height, COLORREF fill, const RECT& part, COLORREF* origin,
+                      std::size_t pitch);
+
     // A drawing to keep calls in, on the memory of the last one freed: the lists of a large view
     // are long, and fresh memory for them at every drawing costs more than keeping it.
     static DeferredDrawing* Make();
@@ -73,8 +82,12 @@ private:
     void add(const DeviceContext& dc, DeferredShape shape, const POINT* points, int count,
              const RECT& reach);
     void indexByBand(int rows, int bands);
+    // The calls of one band, clipped to its rows and to `columns` (left and right only).
     void drawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
                   const std::uint32_t* begin, const std::uint32_t* end) const;
+    void drawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
+                  const std::uint32_t* begin, const std::uint32_t* end,
+                  const RECT& columns) const;
     void drawCall(DeviceContext& dc, Pen& pen, Brush& brush, const Call& call) const;
 
     std::vector<Call> calls_;
