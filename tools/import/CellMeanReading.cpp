@@ -106,7 +106,8 @@ fileio::Status ElevationRaster::ReadCellMeans(GDALRasterBandH band, const GeoBou
     width_ = (i1 - 1) / PixelsPerCellSide - c0 + 1;
     height_ = (j1 - 1) / PixelsPerCellSide - r0 + 1;
     CellMeans means(width_, height_, zeroIsSea_);
-    const auto take = [&](int first, int count, const float* pixels) {
+    // The bindings are copied in by name: clang before 16 cannot capture a structured binding.
+    const auto take = [&, i0 = i0, j0 = j0](int first, int count, const float* pixels) {
         for (int j = 0; j < count; ++j) {
             const int row = (j0 + first + j) / PixelsPerCellSide - r0;
             for (int i = 0; i < width; ++i) {
