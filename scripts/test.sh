@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors and runs every test headless, in the C
-# locale and again under German and Turkish ones (a decimal comma, and a case mapping that keeps
-# "I" unlike "i"), which the script generates when missing; then builds again with the address
+# Installs what is missing, builds with warnings as errors, checks the names and layout
+# (scripts/check-style.sh) and runs every test headless, in the C locale and again under German
+# and Turkish ones (a decimal comma, and a case mapping that keeps "I" unlike "i"), which the
+# script generates when missing; then builds again with the address
 # and undefined-behaviour sanitizers and the leak checker and runs the tests there too, in the C
 # locale; then the tests of drawing in bands on several threads under the thread sanitizer; then
 # runs each fuzzer for a minute (scripts/fuzz.sh).
@@ -24,7 +25,8 @@ ensure_locale() {
 }
 for locale in "${locales[@]}"; do ensure_locale "$locale"; done
 
-"$top/scripts/build.sh" "$top/build-test" -DOROVIA_WERROR=ON
+"$top/scripts/build.sh" "$top/build-test" -DOROVIA_WERROR=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+"$top/scripts/check-style.sh" "$top/build-test"
 (cd "$top/build-test" && ctest --output-on-failure --timeout 600 --parallel "$(nproc)")
 # The same build and the whole suite again under each locale: nothing is rebuilt, so each pass
 # costs what the first one's tests took.

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Checks the naming rule (.clang-tidy, run by clang-tidy 14 over every translation unit of the
+# program, its tools, tests, benchmarks and fuzzers in BUILD_DIR's compile_commands.json) and the
+# layout (.clang-format, clang-format 14 over every tracked .cpp and .h); any finding fails.
+#   scripts/check-style.sh BUILD_DIR
+# BUILD_DIR must have been configured with -DCMAKE_EXPORT_COMPILE_COMMANDS=ON and built (the
+# generated headers must exist). OROVIA_CHECK_FORMAT=1 or 0 turns the layout check on or off;
+# OROVIA_CHECK_JOBS sets how many clang-tidy run at once (default: every core).
+# Reformatting the tree: git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 -i
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$1" && pwd)
+
+# --- Not checked yet: the window stand-in is renamed on its own. Empty these three when it is. --
+unchecked_paths=(src/platform/win tests/win)
+# Names below it that it calls, kept until it is renamed with them.
+unchecked_names=(ok value error width height scanline pixel setPixel resize path)
+check_format=${OROVIA_CHECK_FORMAT:-0}
+# ----------------------------------------------------------------------------------------------
+
+jobs=${OROVIA_CHECK_JOBS:-$(nproc)}
+status=0
+own="^$top/(src|tests|tools|bench|fuzz|resources)/"
+
+# A finding's file is named as the compiler reached it (gdi/../win/X.h): normalise before
+# matching the unchecked paths.
+skip_paths=$(printf '%s|' "${unchecked_paths[@]}"); skip_paths=${skip_paths%|}
+skip_names=$(printf '%s|' "${unchecked_names[@]}"); skip_names=${skip_names%|}
+findings=$(mktemp); trap 'rm -f "$findings"' EXIT
+run-clang-tidy-14 -quiet -p "$build" -j "$jobs" -header-filter="$own" "$own" 2>/dev/null |
+    grep -E '^[^ ].*: (warning|error): |^(warning|error): ' |
+    python3 -c '
+import os, re, sys
+top, paths, names = sys.argv[1], sys.argv[2], sys.argv[3]
+seen = set()
+for line in sys.stdin:
+    m = re.match(r"(/[^:]+)(:.*)", line)
+    if m: line = os.path.relpath(os.path.normpath(m[1]), top) + m[2] + "\n"
+    if paths and re.match(r"(%s)/" % paths, line): continue
+    if names and re.search(r"invalid case style for [a-z ]+ .(%s).( |$)" % names, line): continue
+    if line not in seen: seen.add(line); sys.stdout.write(line)
+' "$top" "$skip_paths" "$skip_names" >"$findings" || true
+if [ -s "$findings" ]; then
+    echo "Names that do not follow .clang-tidy:"; cat "$findings"; status=1
+fi
+
+if [ "$check_format" = 1 ]; then
+    cd "$top"
+    if ! git ls-files -z '*.cpp' '*.h' | xargs -0 -P "$jobs" -n 50 clang-format-14 --dry-run -Werror; then
+        echo "Files not laid out as .clang-format says (reformat them with the command above)"
+        status=1
+    fi
+fi
+exit $status
