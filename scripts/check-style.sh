@@ -2,7 +2,9 @@
 # Checks the naming rule (.clang-tidy, run by clang-tidy 14 over every translation unit of the
 # program, its tools, tests, benchmarks and fuzzers in BUILD_DIR's compile_commands.json) and the
 # layout (.clang-format, clang-format 14 over every tracked .cpp and .h); any finding fails.
-#   scripts/check-style.sh BUILD_DIR
+#   scripts/check-style.sh BUILD_DIR [FILES]
+# FILES, a regular expression, limits the naming check to the translation units whose paths match
+# it, relative to the top (as src/terrain/); the layout check always covers the whole tree.
 # BUILD_DIR must have been configured with -DCMAKE_EXPORT_COMPILE_COMMANDS=ON and built (the
 # generated headers must exist). OROVIA_CHECK_FORMAT=1 or 0 turns the layout check on or off;
 # OROVIA_CHECK_JOBS sets how many clang-tidy run at once (default: every core).
@@ -10,6 +12,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
+only=${2:-}
 
 # --- Not checked yet: the window stand-in is renamed on its own. Empty these three when it is. --
 unchecked_paths=(src/platform/win tests/win)
@@ -21,13 +24,16 @@ check_format=${OROVIA_CHECK_FORMAT:-0}
 jobs=${OROVIA_CHECK_JOBS:-$(nproc)}
 status=0
 own="^$top/(src|tests|tools|bench|fuzz|resources)/"
+files=$own
+[ -z "$only" ] || files="^$top/($only)"
 
-# A finding's file is named as the compiler reached it (gdi/../win/X.h): normalise before
-# matching the unchecked paths.
+# The findings come coloured, and name a file as the compiler reached it (gdi/../win/X.h):
+# plain and normalised before matching the unchecked paths.
 skip_paths=$(printf '%s|' "${unchecked_paths[@]}"); skip_paths=${skip_paths%|}
 skip_names=$(printf '%s|' "${unchecked_names[@]}"); skip_names=${skip_names%|}
 findings=$(mktemp); trap 'rm -f "$findings"' EXIT
-run-clang-tidy-14 -quiet -p "$build" -j "$jobs" -header-filter="$own" "$own" 2>/dev/null |
+run-clang-tidy-14 -quiet -p "$build" -j "$jobs" -header-filter="$own" "$files" 2>/dev/null |
+    sed -E 's/\x1b\[[0-9;]*m//g' |
     grep -E '^[^ ].*: (warning|error): |^(warning|error): ' |
     python3 -c '
 import os, re, sys
@@ -47,7 +53,7 @@ fi
 if [ "$check_format" = 1 ]; then
     cd "$top"
     if ! git ls-files -z '*.cpp' '*.h' | xargs -0 -P "$jobs" -n 50 clang-format-14 --dry-run -Werror; then
-        echo "Files not laid out as .clang-format says (reformat them with the command above)"
+        echo "Files not laid out as .clang-format says; reformat: git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 -i"
         status=1
     fi
 fi
