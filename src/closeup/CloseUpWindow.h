@@ -8,9 +8,12 @@
 #include "CloseUpState.h"
 #include "win/classlib/Window.h"
 
+// Program-wide state of the windows, named like the class library's fields.
+// NOLINTBEGIN(readability-identifier-naming)
 // Program-wide: the left edge given to the last close-up window made, in screen pixels. Each new
 // window moves it 50 to the right, back to 100 past 300.
 extern std::int16_t NextCloseUpX;
+// NOLINTEND(readability-identifier-naming)
 
 // Back to 50, as at program start (tests).
 void ResetCloseUpCascade();

@@ -15,7 +15,10 @@ public:
     TColorControl(TWindowsObject* parent, int resourceId, COLORREF color,
                   TModule* module = nullptr);
 
+    // The window's shared state, named like the class library's fields.
+    // NOLINTBEGIN(readability-identifier-naming)
     COLORREF Color;
+    // NOLINTEND(readability-identifier-naming)
 
     // Moves Color to or from the buffer (4 bytes) without repainting.
     WORD Transfer(void* buffer, WORD direction) override;

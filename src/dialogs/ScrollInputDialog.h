@@ -17,11 +17,14 @@ public:
     TScrollInputDialog(TWindowsObject* parent, const char* title, const char* prompt,
                        std::int16_t rangeMin, std::int16_t rangeMax, std::int16_t* value);
 
+    // The window's shared state, named like the class library's fields.
+    // NOLINTBEGIN(readability-identifier-naming)
     std::int16_t RangeMin;
     std::int16_t RangeMax;
     std::int16_t* ValuePtr;
     char PromptText[40] = {};
     char CaptionText[20] = {};
+    // NOLINTEND(readability-identifier-naming)
 
     void Cancel(TMessage& msg) override;
 

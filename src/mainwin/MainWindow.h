@@ -157,8 +157,11 @@ public:
     void CmDemo(TMessage& msg);
     void CmAbout(TMessage& msg);
 
+    // The window's shared state, named like the class library's fields.
+    // NOLINTBEGIN(readability-identifier-naming)
     // The path drawn or opened, on the maps and in the profile window (PathDrawing.cpp).
     ShownPath Path;
+    // NOLINTEND(readability-identifier-naming)
     // Starts a path of points clicked on the map; the next presses there add them.
     void StartPathDrawing();
     // Asks for a GPX or KML file and shows its track.
@@ -170,9 +173,12 @@ public:
     // Marks a point of the profile on the map (nothing: no mark).
     void MarkPathPoint(std::optional<std::size_t> index);
 
+    // The window's shared state, named like the class library's fields.
+    // NOLINTBEGIN(readability-identifier-naming)
     HMENU MenuHandle;
     OverviewImage Overview;
     ViewshedShading Shading;
+    // NOLINTEND(readability-identifier-naming)
 
     // Open to reading, so that the menu and its handlers can be checked against each other.
     static const win::ResponseTable<TMainWindow> Responses;

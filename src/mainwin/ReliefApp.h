@@ -14,7 +14,10 @@ public:
     ~TReliefApp() override;
 
     // The magnification asked for on the command line for this run; none: the one kept last.
+    // The window's shared state, named like the class library's fields.
+    // NOLINTBEGIN(readability-identifier-naming)
     std::optional<int> StartZoom;
+    // NOLINTEND(readability-identifier-naming)
 
 protected:
     // Makes a TMainWindow with no parent, titled with the application's name.

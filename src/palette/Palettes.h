@@ -14,16 +14,22 @@ enum class PaletteKind { HighContrast, Natural, Custom, ShadingOnly };
 
 // The main window's palette choice: at most one of these and ShadingOnlyMode is set.
 struct PaletteSelection {
+    // The window's shared state, named like the class library's fields.
+    // NOLINTBEGIN(readability-identifier-naming)
     std::int16_t UseHighContrast = 0;
     std::int16_t UseNatural = 0;
     std::int16_t UseCustom = 0;
+    // NOLINTEND(readability-identifier-naming)
 };
 
 // Program-wide: what every drawing colours with, the user's own palette (white, 0x00FFFFFF, in
 // every entry until set), and whether the shading-only colouring is on.
+// Program-wide state of the windows, named like the class library's fields.
+// NOLINTBEGIN(readability-identifier-naming)
 extern Palette CurrentPalette;
 extern Palette CustomPalette;
 extern bool ShadingOnlyMode;
+// NOLINTEND(readability-identifier-naming)
 
 // The 14 colours the high-contrast palette is spread from, and the two built-in palettes.
 extern const std::array<COLORREF, 14> HighContrastColors;

@@ -15,6 +15,8 @@
 class Viewshed;
 
 struct MainWindowState : ViewState, PaletteSelection {
+    // The window's shared state, named like the class library's fields.
+    // NOLINTBEGIN(readability-identifier-naming)
     // Client area size in pixels; 587 x 374 until the first size message.
     std::int16_t ClientWidth = 587;
     std::int16_t ClientHeight = 374;
@@ -57,4 +59,5 @@ struct MainWindowState : ViewState, PaletteSelection {
     const Viewshed* ShownViewshed = nullptr;
     double ObserverRow = 0;
     double ObserverColumn = 0;
+    // NOLINTEND(readability-identifier-naming)
 };

@@ -23,7 +23,10 @@ struct CityRecord {
 // The program-wide table. Entries 0 to cityCount - 1 are used; the last whole record of the file
 // is read but never listed or drawn. selectedCity is the index chosen in the City List, -1 for
 // none.
+// Program-wide state of the windows, named like the class library's fields.
+// NOLINTBEGIN(readability-identifier-naming)
 extern std::array<CityRecord, CityTableSize> CityTable;
+// NOLINTEND(readability-identifier-naming)
 extern std::int16_t cityCount;
 extern std::int16_t selectedCity;
 

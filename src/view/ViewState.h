@@ -11,6 +11,8 @@
 #include "terrain/MapFileSlot.h"
 
 struct ViewState {
+    // The window's shared state, named like the class library's fields.
+    // NOLINTBEGIN(readability-identifier-naming)
     std::int16_t SheetLatitude = 50;      // whole degrees N, north edge of the loaded sheet
     std::int16_t SheetLongitude = 125;    // whole degrees W, west edge of the loaded sheet
     std::int16_t CandidateLatitude = 0;   // sheet proposed before it is loaded
@@ -40,6 +42,7 @@ struct ViewState {
     ViewDirection LookDirection = ViewDirection::North;
     // Degrees clockwise beyond LookDirection, at least 0 and less than 90; 0 is the quarter view.
     double LookTurn = 0.0;
+    // NOLINTEND(readability-identifier-naming)
 };
 
 static_assert(offsetof(ViewState, LongitudeText) == offsetof(ViewState, LatitudeText) + 7,

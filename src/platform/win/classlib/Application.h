@@ -19,9 +19,12 @@ public:
     TModule& operator=(const TModule&) = delete;
     virtual ~TModule();
 
+    // The class library's public fields: the windows' shared state, in their own capitals.
+    // NOLINTBEGIN(readability-identifier-naming)
     std::string Name;
     HINSTANCE hInstance;
     std::string CommandLine;
+    // NOLINTEND(readability-identifier-naming)
 
     // Creates the screen window of `window` (and shows it when its style says WS_VISIBLE). The
     // object then belongs to its parent, or to this module when it has none. Returns the window,
@@ -44,8 +47,11 @@ public:
 
     HINSTANCE hPrevInstance;
     int nCmdShow = SW_SHOWNORMAL;
+    // The class library's public fields: the windows' shared state, in their own capitals.
+    // NOLINTBEGIN(readability-identifier-naming)
     int Status = 0;
     std::unique_ptr<TWindowsObject> MainWindow;
+    // NOLINTEND(readability-identifier-naming)
 
     // Instance set-up, main window, message loop until the main window is gone; then the main
     // window object is deleted. Status holds the outcome.

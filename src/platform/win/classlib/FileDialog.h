@@ -24,7 +24,10 @@ public:
 
     TFileDialog(TWindowsObject* parent, int resourceId, char* filePath, TModule* module = nullptr);
 
+    // The class library's public fields: the windows' shared state, in their own capitals.
+    // NOLINTBEGIN(readability-identifier-naming)
     char* FilePath;
+    // NOLINTEND(readability-identifier-naming)
 
     void Ok(TMessage& msg) override;
 

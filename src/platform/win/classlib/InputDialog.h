@@ -18,9 +18,12 @@ public:
     TInputDialog(TWindowsObject* parent, const char* title, const char* prompt, char* buffer,
                  WORD bufferSize, TModule* module = nullptr);
 
+    // The class library's public fields: the windows' shared state, in their own capitals.
+    // NOLINTBEGIN(readability-identifier-naming)
     std::string Prompt;
     char* Buffer;
     WORD BufferSize;
+    // NOLINTEND(readability-identifier-naming)
 
     void TransferData(WORD direction) override;
 

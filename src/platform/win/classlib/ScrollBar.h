@@ -10,17 +10,23 @@
 
 // What a scroll bar transfers.
 struct TScrollBarData {
+    // The class library's public fields: the windows' shared state, in their own capitals.
+    // NOLINTBEGIN(readability-identifier-naming)
     int LowValue = 0;
     int HighValue = 0;
     int Position = 0;
+    // NOLINTEND(readability-identifier-naming)
 };
 
 class TScrollBar : public TControl {
 public:
     TScrollBar(TWindowsObject* parent, int resourceId, TModule* module = nullptr);
 
+    // The class library's public fields: the windows' shared state, in their own capitals.
+    // NOLINTBEGIN(readability-identifier-naming)
     int LineMagnitude = 1;
     int PageMagnitude = 10;
+    // NOLINTEND(readability-identifier-naming)
 
     void SetRange(int low, int high);
     void GetRange(int& low, int& high);

@@ -10,7 +10,10 @@ public:
     // textLen: the room for the text with its terminator.
     TStatic(TWindowsObject* parent, int resourceId, UINT textLen, TModule* module = nullptr);
 
+    // The class library's public fields: the windows' shared state, in their own capitals.
+    // NOLINTBEGIN(readability-identifier-naming)
     UINT TextLen;
+    // NOLINTEND(readability-identifier-naming)
 
     void SetText(const char* text);
     // Copies at most maxChars - 1 characters and a terminator into `buffer`; returns the number

@@ -38,9 +38,12 @@ public:
     TWindowsObject& operator=(const TWindowsObject&) = delete;
     virtual ~TWindowsObject();
 
+    // The class library's public fields: the windows' shared state, in their own capitals.
+    // NOLINTBEGIN(readability-identifier-naming)
     HWND HWindow;  // null until created and after destruction
     TWindowsObject* Parent = nullptr;
     std::string Title;
+    // NOLINTEND(readability-identifier-naming)
 
     TModule* GetModule() const;
     TApplication* GetApplication() const;
@@ -65,7 +68,10 @@ public:
     // Data transfer between the children (controls) and a buffer: TransferData walks the
     // children with transfer enabled in the order they were made, each taking the next bytes of
     // TransferBuffer through its Transfer. Nothing happens without a buffer.
+    // The class library's public fields: the windows' shared state, in their own capitals.
+    // NOLINTBEGIN(readability-identifier-naming)
     void* TransferBuffer = nullptr;
+    // NOLINTEND(readability-identifier-naming)
     void EnableTransfer() { transfer_ = true; }
     void DisableTransfer() { transfer_ = false; }
     bool IsTransferEnabled() const { return transfer_; }
@@ -119,7 +125,10 @@ class TWindow : public TWindowsObject {
 public:
     TWindow(TWindowsObject* parent, const char* title, TModule* module = nullptr);
 
+    // The class library's public fields: the windows' shared state, in their own capitals.
+    // NOLINTBEGIN(readability-identifier-naming)
     TWindowAttr Attr;
+    // NOLINTEND(readability-identifier-naming)
 
     // Also shows the window when its style has WS_VISIBLE.
     bool Create() override;

@@ -6,11 +6,14 @@
 #include "WinTypes.h"
 
 struct TMessage {
+    // The class library's public fields: the windows' shared state, in their own capitals.
+    // NOLINTBEGIN(readability-identifier-naming)
     HWND Receiver;
     UINT Message = 0;
     WPARAM WParam = 0;
     LPARAM LParam = 0;
     LRESULT Result = 0;
+    // NOLINTEND(readability-identifier-naming)
 
     // The long parameter's halves as signed 16-bit values: the client position of a mouse
     // message (x low, y high), the client size of a size message (width low, height high).

@@ -20,6 +20,8 @@ struct WNDCLASS {
 
 // Creation attributes: outer window position and size in screen pixels, style, menu name.
 struct TWindowAttr {
+    // The class library's public fields: the windows' shared state, in their own capitals.
+    // NOLINTBEGIN(readability-identifier-naming)
     DWORD Style = 0;
     int X = CW_USEDEFAULT;
     int Y = CW_USEDEFAULT;
@@ -27,4 +29,5 @@ struct TWindowAttr {
     int H = CW_USEDEFAULT;
     std::string Menu;  // resource name, empty for none
     int Id = 0;
+    // NOLINTEND(readability-identifier-naming)
 };
