@@ -6,7 +6,7 @@
 # FILES, a regular expression, limits the naming check to the translation units whose paths match
 # it, relative to the top (as src/terrain/); the layout check always covers the whole tree.
 # BUILD_DIR must have been configured with -DCMAKE_EXPORT_COMPILE_COMMANDS=ON and built (the
-# generated headers must exist). OROVIA_CHECK_FORMAT=1 or 0 turns the layout check on or off;
+# generated headers must exist). OROVIA_CHECK_FORMAT=0 leaves the layout check out;
 # OROVIA_CHECK_JOBS sets how many clang-tidy run at once (default: every core).
 # Reformatting the tree: git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format-14 -i
 set -euo pipefail
@@ -14,11 +14,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$1" && pwd)
 only=${2:-}
 
-# --- Not checked yet: the window stand-in is renamed on its own. Empty these three when it is. --
-unchecked_paths=(src/platform/win tests/win)
-# Names below it that it calls, kept until it is renamed with them.
-unchecked_names=(ok value error width height scanline pixel setPixel resize path)
-check_format=${OROVIA_CHECK_FORMAT:-0}
+# --- Not checked: paths (relative to the top) and names (as clang-tidy quotes them). None now. --
+unchecked_paths=()
+unchecked_names=()
+check_format=${OROVIA_CHECK_FORMAT:-1}
 # ----------------------------------------------------------------------------------------------
 
 jobs=${OROVIA_CHECK_JOBS:-$(nproc)}
