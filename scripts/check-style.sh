@@ -31,7 +31,8 @@ files=$own
 skip_paths=$(printf '%s|' "${unchecked_paths[@]}"); skip_paths=${skip_paths%|}
 skip_names=$(printf '%s|' "${unchecked_names[@]}"); skip_names=${skip_names%|}
 findings=$(mktemp); trap 'rm -f "$findings"' EXIT
-run-clang-tidy-14 -quiet -p "$build" -j "$jobs" -header-filter="$own" "$files" 2>/dev/null |
+# NDEBUG undefined: the names inside assert() are checked too.
+run-clang-tidy-14 -quiet -p "$build" -j "$jobs" -extra-arg=-UNDEBUG -header-filter="$own" "$files" 2>/dev/null |
     sed -E 's/\x1b\[[0-9;]*m//g' |
     grep -E '^[^ ].*: (warning|error): |^(warning|error): ' |
     python3 -c '

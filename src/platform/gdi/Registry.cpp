@@ -68,7 +68,7 @@ void ReportMisuse(const char* what) {
     ++registry().misuses;
 #ifndef NDEBUG
     std::fprintf(stderr, "gdi misuse: %s\n", what);
-    assert(!"gdi misuse");
+    assert(false && "gdi misuse");
 #else
     (void)what;
 #endif
