@@ -15,13 +15,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fileio::Result<QString> markdown = win::ReadHelpDocument(FuzzInputFile(data, size));
-    if (markdown.ok() != (size <= win::HelpDocumentLimit)) __builtin_trap();
-    if (!markdown.ok()) return 0;
+    if (markdown.Ok() != (size <= win::HelpDocumentLimit)) __builtin_trap();
+    if (!markdown.Ok()) return 0;
     if (QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)) !=
-        markdown.value())
+        markdown.Value())
         __builtin_trap();
     static win::HelpBrowser browser(nullptr);
-    browser.setMarkdown(markdown.value());
+    browser.setMarkdown(markdown.Value());
     (void)browser.toPlainText();
     return 0;
 }

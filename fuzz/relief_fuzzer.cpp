@@ -7,11 +7,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto palette = ReadReliefTextFile(FuzzInputFile(data, size));
-    if (!palette.ok()) {
-        if (palette.error().empty()) __builtin_trap();
+    if (!palette.Ok()) {
+        if (palette.Error().empty()) __builtin_trap();
         return 0;
     }
-    for (const COLORREF colour : palette.value())
+    for (const COLORREF colour : palette.Value())
         if ((colour & 0xFF000000u) != 0) __builtin_trap();
     return 0;
 }

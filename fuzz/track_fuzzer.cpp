@@ -13,11 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     constexpr TrackLimits Limits{1u << 20, 32, 5000};
     const auto track =
         ParseTrackText(std::string_view(reinterpret_cast<const char*>(data), size), Limits);
-    if (!track.ok()) {
-        if (track.error().empty()) __builtin_trap();
+    if (!track.Ok()) {
+        if (track.Error().empty()) __builtin_trap();
         return 0;
     }
-    const auto& points = track.value().points;
+    const auto& points = track.Value().points;
     if (points.empty() || points.size() > Limits.points) __builtin_trap();
     for (const PathPoint& p : points) {
         if (!(std::fabs(p.place.latitude) <= 90) || !(std::fabs(p.place.longitudeWest) <= 180))

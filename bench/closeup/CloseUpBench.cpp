@@ -123,7 +123,7 @@ void WriteTextExport(benchmark::State& state) {
         const auto start = Clock::now();
         const fileio::Status written = WriteElevationText("47120.txt", cell);
         total += std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        if (!written.ok()) state.SkipWithError(written.error().c_str());
+        if (!written.Ok()) state.SkipWithError(written.Error().c_str());
     }
     ReportOverFill(state, total);
 }

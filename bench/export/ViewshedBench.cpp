@@ -28,10 +28,10 @@ const GroundSurface& Ground() {
         const auto sheet = orovia::exporting::ReadSheets(
             std::filesystem::path(OROVIA_SOURCE_DIR) / "data", {{40, 125}});
         auto grid = std::make_unique<ElevationGrid>();
-        if (sheet.ok())
+        if (sheet.Ok())
             for (int row = 0; row < GridRows; ++row)
                 for (int column = 0; column < GridColumns; ++column)
-                    grid->Put(column, row, sheet.value().codes[sheet.value().grid.Index(row, column)]);
+                    grid->Put(column, row, sheet.Value().codes[sheet.Value().grid.Index(row, column)]);
         return GroundSurface(*grid);
     }();
     return ground;
@@ -95,15 +95,15 @@ double BestSeconds(Run run, int rounds = 20) {
     return best;
 }
 
-void BM_ViewshedWholeSheet(benchmark::State& state) {
+void ViewshedWholeSheet(benchmark::State& state) {
     auto viewshed = std::make_unique<Viewshed>();
     for (auto _ : state)
         RunOurs(*viewshed);
     state.SetItemsProcessed(state.iterations() * GridSamples);
 }
-BENCHMARK(BM_ViewshedWholeSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(ViewshedWholeSheet)->Unit(benchmark::kMillisecond);
 
-void BM_GdalViewshedWholeSheet(benchmark::State& state) {
+void GdalViewshedWholeSheet(benchmark::State& state) {
     CPLSetConfigOption("GDAL_NUM_THREADS", "1");
     GDALDatasetH heights = HeightsInMemory();
     if (heights == nullptr) {
@@ -118,6 +118,6 @@ void BM_GdalViewshedWholeSheet(benchmark::State& state) {
     state.counters["x_orovia"] = BestSeconds([&] { RunGdal(heights); }) / ours;
     GDALClose(heights);
 }
-BENCHMARK(BM_GdalViewshedWholeSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(GdalViewshedWholeSheet)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -34,7 +34,7 @@ void OverviewRebuild(benchmark::State& state) {
     for (auto _ : state) {
         for (int y = 0; y < 300; ++y) {
             for (int x = 0; x < 300; ++x)
-                SetPixel(overview.dc(), x, y, RGB(x, y, x ^ y));
+                SetPixel(overview.Dc(), x, y, RGB(x, y, x ^ y));
         }
     }
     state.SetItemsProcessed(state.iterations() * 90000);
@@ -48,7 +48,7 @@ void TopographicStretch(benchmark::State& state) {
     gdi::Bitmap client(width + 91, height, 0x00FFFFFF);
     const HDC dc = gdi::CreateSurfaceDC(&client);
     for (auto _ : state) {
-        StretchBlt(dc, 91, 0, width, height, overview.dc(), 0, 0, 300, 300, SRCCOPY);
+        StretchBlt(dc, 91, 0, width, height, overview.Dc(), 0, 0, 300, 300, SRCCOPY);
     }
     gdi::ReleaseSurfaceDC(dc);
 }
@@ -68,22 +68,22 @@ void PerspectiveRows(benchmark::State& state) {
             for (int k = 0; k < 130; ++k) {
                 row[static_cast<std::size_t>(k)] = POINT{62 + k * 4, base - (k * 7 + r * 3) % 23};
             }
-            const HPEN oldPen = SelectObject(surface.dc(), line);
-            if (r > 0) Polyline(surface.dc(), previous.data(), 130);
-            SelectObject(surface.dc(), HPEN{GetStockObject(NULL_PEN)});
+            const HPEN oldPen = SelectObject(surface.Dc(), line);
+            if (r > 0) Polyline(surface.Dc(), previous.data(), 130);
+            SelectObject(surface.Dc(), HPEN{GetStockObject(NULL_PEN)});
             for (int k = 0; k + 1 < 130; ++k) {
                 const HBRUSH brush = CreateSolidBrush(RGB(k, r * 8, 90));
-                const HBRUSH oldBrush = SelectObject(surface.dc(), brush);
+                const HBRUSH oldBrush = SelectObject(surface.Dc(), brush);
                 const POINT& a = row[static_cast<std::size_t>(k)];
                 const POINT& b = row[static_cast<std::size_t>(k) + 1];
                 const POINT segment[] = {a, b, {b.x, base + 5}, {a.x, base + 5}};
-                Polygon(surface.dc(), segment, 4);
-                SelectObject(surface.dc(), oldBrush);
+                Polygon(surface.Dc(), segment, 4);
+                SelectObject(surface.Dc(), oldBrush);
                 DeleteObject(brush);
             }
-            SelectObject(surface.dc(), line);
-            Polyline(surface.dc(), row.data(), 130);
-            SelectObject(surface.dc(), oldPen);
+            SelectObject(surface.Dc(), line);
+            Polyline(surface.Dc(), row.data(), 130);
+            SelectObject(surface.Dc(), oldPen);
             previous.swap(row);
         }
     }
@@ -97,9 +97,9 @@ void CloseUpSquares(benchmark::State& state) {
         for (int r = 0; r < 60; ++r) {
             for (int c = 0; c < 60; ++c) {
                 const HBRUSH brush = CreateSolidBrush(RGB(r * 4, c * 4, 0));
-                const HBRUSH old = SelectObject(picture.dc(), brush);
-                Rectangle(picture.dc(), 5 * c - 1, 5 * r - 1, 5 * c + 5, 5 * r + 5);
-                SelectObject(picture.dc(), old);
+                const HBRUSH old = SelectObject(picture.Dc(), brush);
+                Rectangle(picture.Dc(), 5 * c - 1, 5 * r - 1, 5 * c + 5, 5 * r + 5);
+                SelectObject(picture.Dc(), old);
                 DeleteObject(brush);
             }
         }

@@ -19,7 +19,7 @@ constexpr int Height = 2065;
 gdi::Bitmap Varied() {
     gdi::Bitmap bitmap(Width, Height);
     for (int y = 0; y < Height; ++y) {
-        COLORREF* row = bitmap.scanline(y);
+        COLORREF* row = bitmap.Scanline(y);
         for (int x = 0; x < Width; ++x) row[x] = RGB(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF);
     }
     return bitmap;

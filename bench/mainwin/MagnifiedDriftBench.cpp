@@ -14,7 +14,7 @@ namespace {
 class MagnifiedProgram : public RunningProgram {
 public:
     explicit MagnifiedProgram(int factor) {
-        window().Magnify(factor);
+        Window().Magnify(factor);
         win::test::ProcessMessages();
     }
 };
@@ -22,7 +22,7 @@ public:
 // One drift step east and back west (so the focus stays away from the edge), each shown.
 void DriftStepShown(benchmark::State& state) {
     MagnifiedProgram program(static_cast<int>(state.range(0)));
-    TMainWindow& window = program.window();
+    TMainWindow& window = program.Window();
     window.Drifting = 1;
     for (auto _ : state) {
         window.StepFocus(DriftEast);
@@ -38,7 +38,7 @@ BENCHMARK(DriftStepShown)->Arg(1)->Arg(2)->Arg(3)->ArgName("zoom")->Unit(benchma
 void ClientShownOnce(benchmark::State& state) {
     MagnifiedProgram program(static_cast<int>(state.range(0)));
     for (auto _ : state)
-        win::test::ExposeClientNow(program.window().HWindow);
+        win::test::ExposeClientNow(program.Window().HWindow);
 }
 BENCHMARK(ClientShownOnce)->Arg(1)->Arg(2)->Arg(3)->ArgName("zoom")->Unit(benchmark::kMillisecond);
 

@@ -41,7 +41,7 @@ BENCHMARK(SolidFill)
 // Everything the first paint draws, and showing it, in the default 587 x 374 client area.
 void FullPaint(benchmark::State& state) {
     RunningProgram program;
-    TMainWindow& window = program.window();
+    TMainWindow& window = program.Window();
     window.ShowColors = static_cast<std::int16_t>(state.range(0));
     for (auto _ : state) {
         InvalidateRect(window.HWindow, nullptr, false);
@@ -61,7 +61,7 @@ void TurnReliefOn(TMainWindow& window, int contourFeet) {
 // coloured 3D view lit.
 void FullPaintWithRelief(benchmark::State& state) {
     RunningProgram program;
-    TMainWindow& window = program.window();
+    TMainWindow& window = program.Window();
     window.ShowColors = static_cast<std::int16_t>(state.range(0));
     TurnReliefOn(window, static_cast<int>(state.range(1)));
     for (auto _ : state) {
@@ -81,7 +81,7 @@ BENCHMARK(FullPaintWithRelief)
 // every `feet` feet (0: plain).
 void ExpandedMap(benchmark::State& state) {
     RunningProgram program;
-    TMainWindow& window = program.window();
+    TMainWindow& window = program.Window();
     window.Expanded3D = 0;
     window.ExpandedTopo = 1;
     window.LayoutPanels();
@@ -101,7 +101,7 @@ BENCHMARK(ExpandedMap)
 // overview image.
 void LoadMapOfFourFiles(benchmark::State& state) {
     RunningProgram program;
-    TMainWindow& window = program.window();
+    TMainWindow& window = program.Window();
     ChooseSheet(36, 117, window.CandidateLatitude, window.CandidateLongitude, window.Slots);
     window.SheetLatitude = window.CandidateLatitude;
     window.SheetLongitude = window.CandidateLongitude;
@@ -112,7 +112,7 @@ BENCHMARK(LoadMapOfFourFiles)->Unit(benchmark::kMillisecond);
 
 void RebuildWholeOverview(benchmark::State& state) {
     RunningProgram program;
-    TMainWindow& window = program.window();
+    TMainWindow& window = program.Window();
     for (auto _ : state)
         RebuildOverview(window.Overview.surface, -1);
 }
@@ -122,7 +122,7 @@ BENCHMARK(RebuildWholeOverview)->Unit(benchmark::kMillisecond);
 // 3D view. North and south by turns, so the focus stays clear of the edges.
 void DriftStepOfTheMainView(benchmark::State& state) {
     RunningProgram program;
-    TMainWindow& window = program.window();
+    TMainWindow& window = program.Window();
     std::int16_t direction = 0;
     for (auto _ : state) {
         window.DriftDirection = direction;
@@ -136,7 +136,7 @@ BENCHMARK(DriftStepOfTheMainView)->Unit(benchmark::kMillisecond);
 // redrawn, in the expanded map.
 void RecolourOneBand(benchmark::State& state) {
     RunningProgram program;
-    TMainWindow& window = program.window();
+    TMainWindow& window = program.Window();
     window.Expanded3D = 0;
     window.ExpandedTopo = 1;
     window.LayoutPanels();

@@ -27,7 +27,7 @@ public:
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
-    TMainWindow& window() { return *static_cast<TMainWindow*>(app_->MainWindow.get()); }
+    TMainWindow& Window() { return *static_cast<TMainWindow*>(app_->MainWindow.get()); }
 
 private:
     TempDirectory directory_;

@@ -14,7 +14,7 @@ namespace {
 
 void TurnStepShown(benchmark::State& state) {
     RunningProgram program;
-    TMainWindow& window = program.window();
+    TMainWindow& window = program.Window();
     win::test::ResizeClient(window.HWindow, 1920, 1080);
     win::test::ProcessMessages();
     if (state.range(0) != 0) win::test::SendCommand(window.HWindow, cmd::Expand3DDisplay);

@@ -14,7 +14,7 @@ namespace {
 
 void FollowPointerWithShift(benchmark::State& state) {
     RunningProgram program;
-    TMainWindow& window = program.window();
+    TMainWindow& window = program.Window();
     const bool expanded = state.range(0) != 0;
     if (expanded) {
         win::test::ResizeClient(window.HWindow, 1280, 720);

@@ -44,14 +44,14 @@ int RunRender(int width, int height, const std::vector<std::string>& extra = {})
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-void BM_RenderCommand3D(benchmark::State& state) {
+void RenderCommand3D(benchmark::State& state) {
     const auto width = static_cast<int>(state.range(0));
     const auto height = static_cast<int>(state.range(1));
     for (auto _ : state) {
         if (RunRender(width, height) != 0) state.SkipWithError("orovia-render failed");
     }
 }
-BENCHMARK(BM_RenderCommand3D)
+BENCHMARK(RenderCommand3D)
     ->Args({587, 374})
     ->Args({3840, 2000})
     ->Unit(benchmark::kMillisecond)
@@ -60,7 +60,7 @@ BENCHMARK(BM_RenderCommand3D)
 
 // A whole turn of the expanded 3D view in 36 frames, written as an animated PNG (target: under
 // 1.5 seconds at 1920 x 1080, the program's start included).
-void BM_RenderTurningAnimation(benchmark::State& state) {
+void RenderTurningAnimation(benchmark::State& state) {
     const auto width = static_cast<int>(state.range(0));
     const auto height = static_cast<int>(state.range(1));
     for (auto _ : state) {
@@ -69,13 +69,13 @@ void BM_RenderTurningAnimation(benchmark::State& state) {
     }
     state.counters["bytes"] = static_cast<double>(fs::file_size(Output));
 }
-BENCHMARK(BM_RenderTurningAnimation)
+BENCHMARK(RenderTurningAnimation)
     ->Args({1920, 1080})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3);
 
-void BM_EncodePng3D(benchmark::State& state) {
+void EncodePng3D(benchmark::State& state) {
     if (RunRender(3840, 2000) != 0) {
         state.SkipWithError("orovia-render failed");
         return;
@@ -92,6 +92,6 @@ void BM_EncodePng3D(benchmark::State& state) {
         benchmark::DoNotOptimize(gdi::EncodePng(*picture));
     state.counters["bytes"] = static_cast<double>(bytes.size());
 }
-BENCHMARK(BM_EncodePng3D)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(EncodePng3D)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

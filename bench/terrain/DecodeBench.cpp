@@ -51,7 +51,7 @@ private:
     std::filesystem::path path_;
 };
 
-void BM_DecodeSheetFiles(benchmark::State& state) {
+void DecodeSheetOfFourFiles(benchmark::State& state) {
     SheetDirectory directory;
     for (auto _ : state) {
         DecodeSheetFiles(FourFileSheet);
@@ -59,10 +59,10 @@ void BM_DecodeSheetFiles(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * GridSamples);
 }
-BENCHMARK(BM_DecodeSheetFiles)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+BENCHMARK(DecodeSheetOfFourFiles)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 
 // A sheet whose first file is 2 GiB long must load about as fast as one without the excess.
-void BM_DecodeSheetFilesOneOversized(benchmark::State& state) {
+void DecodeSheetOfFourFilesOneOversized(benchmark::State& state) {
     SheetDirectory directory(std::uintmax_t{2} << 30);
     for (auto _ : state) {
         DecodeSheetFiles(FourFileSheet);
@@ -70,17 +70,17 @@ void BM_DecodeSheetFilesOneOversized(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * GridSamples);
 }
-BENCHMARK(BM_DecodeSheetFilesOneOversized)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+BENCHMARK(DecodeSheetOfFourFilesOneOversized)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 
-void BM_DecodeMapFileBytes(benchmark::State& state) {
+void DecodeOneMapFile(benchmark::State& state) {
     const std::vector<std::uint8_t> file = EncodeMapFile(SyntheticSheet(0));
     for (auto _ : state)
         benchmark::DoNotOptimize(DecodeMapFileBytes(file));
     state.counters["file_bytes"] = static_cast<double>(file.size());
 }
-BENCHMARK(BM_DecodeMapFileBytes)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+BENCHMARK(DecodeOneMapFile)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 
-void BM_ZlibInflate(benchmark::State& state) {
+void ZlibInflate(benchmark::State& state) {
     const std::vector<std::uint8_t> sheet = SyntheticSheet(0);
     std::vector<Bytef> packed(compressBound(GridSamples));
     uLongf packedSize = packed.size();
@@ -96,9 +96,9 @@ void BM_ZlibInflate(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(packedSize);
     state.counters["bytes_per_sample"] = static_cast<double>(packedSize) / GridSamples;
 }
-BENCHMARK(BM_ZlibInflate)->Unit(benchmark::kMicrosecond)->Repetitions(9);
+BENCHMARK(ZlibInflate)->Unit(benchmark::kMicrosecond)->Repetitions(9);
 
-void BM_EncodeMapFile(benchmark::State& state) {
+void EncodeOneMapFile(benchmark::State& state) {
     const std::vector<std::uint8_t> sheet = SyntheticSheet(0);
     std::size_t size = 0;
     for (auto _ : state) {
@@ -109,6 +109,6 @@ void BM_EncodeMapFile(benchmark::State& state) {
     state.counters["file_bytes"] = static_cast<double>(size);
     state.counters["bytes_per_sample"] = static_cast<double>(size) / GridSamples;
 }
-BENCHMARK(BM_EncodeMapFile)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(EncodeOneMapFile)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace

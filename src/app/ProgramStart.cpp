@@ -27,16 +27,16 @@ bool PrepareStart(const StartOptions& options) {
     if (!options.helpFrom.empty()) win::SetHelpDirectory(options.helpFrom);
     if (options.seedFrom.empty()) return true;
     const fileio::Result<std::string> directory = WorkplacePath();
-    fileio::Status entered = directory.ok() ? EnterWorkplace(directory.value())
-                                            : fileio::Status(fileio::Failure{directory.error()});
-    if (!entered.ok()) {
-        ShowError("Orovia cannot start: " + entered.error() +
+    fileio::Status entered = directory.Ok() ? EnterWorkplace(directory.Value())
+                                            : fileio::Status(fileio::Failure{directory.Error()});
+    if (!entered.Ok()) {
+        ShowError("Orovia cannot start: " + entered.Error() +
                   ".\n\nSet OROVIA_HOME to a directory you may write, or make this one usable.");
         return false;
     }
     fileio::RemoveStaleTemporaries(".");
     const std::vector<std::string> failures = SeedWorkplace(options.seedFrom);
-    if (!failures.empty()) ShowError(SeedingReport(directory.value(), failures));
+    if (!failures.empty()) ShowError(SeedingReport(directory.Value(), failures));
     return true;
 }
 

@@ -54,11 +54,11 @@ std::string SeedOne(const std::string& bundled, const std::string& name) {
     }
     const fileio::Result<std::string> bytes =
         fileio::ReadWholeFile(bundled + "/" + name, MapFileLimit);
-    if (!bytes.ok()) return name + ": " + bytes.error();
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.value().data());
+    if (!bytes.Ok()) return name + ": " + bytes.Error();
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.Value().data());
     const fileio::Status written =
-        fileio::WriteFileAtomically(name, std::span(data, bytes.value().size()));
-    return written.ok() ? std::string() : name + ": " + written.error();
+        fileio::WriteFileAtomically(name, std::span(data, bytes.Value().size()));
+    return written.Ok() ? std::string() : name + ": " + written.Error();
 }
 
 }  // namespace
@@ -84,9 +84,9 @@ fileio::Status EnterWorkplace(const std::string& directory) {
 
 std::vector<std::string> SeedWorkplace(const std::string& bundled) {
     const fileio::Result<std::vector<std::string>> names = BundledMapNames(bundled);
-    if (!names.ok()) return {names.error()};
+    if (!names.Ok()) return {names.Error()};
     std::vector<std::string> failures;
-    for (const std::string& name : names.value()) {
+    for (const std::string& name : names.Value()) {
         std::string failure = SeedOne(bundled, name);
         if (!failure.empty()) failures.push_back(std::move(failure));
     }

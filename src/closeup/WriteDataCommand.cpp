@@ -28,8 +28,8 @@ void TCloseUpWindow::CmWriteDataToFile(TMessage&) {
                                                  "Enter file name: ", name, FileNameBuffer);
     if (GetModule()->ExecDialog(std::move(dialog)) != IDOK) return;
     const fileio::Status written = WriteElevationText(name, *this);
-    if (written.ok()) return;
+    if (written.Ok()) return;
     const std::string text =
-        "Unable to write the data file " + std::string(name) + ":\n" + written.error();
+        "Unable to write the data file " + std::string(name) + ":\n" + written.Error();
     MessageBox(HWindow, text.c_str(), "Error", MB_OK);
 }

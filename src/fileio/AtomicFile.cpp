@@ -184,8 +184,8 @@ int RemoveStaleTemporaries(const std::string& directory) {
 
 Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
     const Result<std::string> resolved = TargetOfReplacement(path);
-    if (!resolved.ok()) return Failure{resolved.error()};
-    const std::string& target = resolved.value();
+    if (!resolved.Ok()) return Failure{resolved.Error()};
+    const std::string& target = resolved.Value();
     std::optional<mode_t> keptMode;
     struct stat existing {};
     if (::stat(target.c_str(), &existing) == 0) {

@@ -99,9 +99,9 @@ Status WriteFileSet(const std::vector<PendingFile>& requested) {
     std::vector<PendingFile> files = requested;
     for (PendingFile& file : files) {
         const Result<std::string> target = TargetOfReplacement(file.path);
-        if (!target.ok())
-            return Failure{target.error() + "; none of " + Names(requested) + " was replaced"};
-        file.path = target.value();
+        if (!target.Ok())
+            return Failure{target.Error() + "; none of " + Names(requested) + " was replaced"};
+        file.path = target.Value();
     }
     std::vector<Temporary> temporaries(files.size());
     for (std::size_t i = 0; i < files.size(); ++i) {

@@ -20,17 +20,17 @@ public:
     Result(T value) : state_(std::move(value)) {}
     Result(Failure failure) : state_(std::move(failure)) {}
 
-    bool ok() const { return std::holds_alternative<T>(state_); }
-    T& value() {
-        assert(ok());
+    bool Ok() const { return std::holds_alternative<T>(state_); }
+    T& Value() {
+        assert(Ok());
         return std::get<T>(state_);
     }
-    const T& value() const {
-        assert(ok());
+    const T& Value() const {
+        assert(Ok());
         return std::get<T>(state_);
     }
-    const std::string& error() const {
-        assert(!ok());
+    const std::string& Error() const {
+        assert(!Ok());
         return std::get<Failure>(state_).message;
     }
 
@@ -44,8 +44,8 @@ public:
     Result() = default;
     Result(Failure failure) : failure_(std::move(failure)), ok_(false) {}
 
-    bool ok() const { return ok_; }
-    const std::string& error() const {
+    bool Ok() const { return ok_; }
+    const std::string& Error() const {
         assert(!ok_);
         return failure_.message;
     }

@@ -87,7 +87,7 @@ void TMainWindow::CmSaveCustomPalette(TMessage&) {
     char path[MAXPATH];
     if (!AskPaletteFile(this, path)) return;
     // Written whole or not at all: a file that was there stays as it was when this fails.
-    if (!WritePaletteFile(path, CustomPalette).ok()) {
+    if (!WritePaletteFile(path, CustomPalette).Ok()) {
         char text[MAXPATH + 64];
         std::snprintf(text, sizeof text, "Unable to create palette file %s.", path);
         MessageBox(HWindow, text, "Error", MB_OK);

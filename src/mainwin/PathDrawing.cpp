@@ -96,11 +96,11 @@ void TMainWindow::OpenTrack() {
     const HCURSOR keptCursor = SetCursor(LoadCursor(HINSTANCE{}, IDC_WAIT));
     auto track = ReadTrackFile(path);
     SetCursor(keptCursor);
-    if (!track.ok()) {
-        MessageBox(HWindow, track.error().c_str(), "Error", MB_OK);
+    if (!track.Ok()) {
+        MessageBox(HWindow, track.Error().c_str(), "Error", MB_OK);
         return;
     }
-    std::vector<PathPoint>& points = track.value().points;
+    std::vector<PathPoint>& points = track.Value().points;
     const GeoPoint middle = MiddleOf(points);
     if (!InMapRange(static_cast<float>(middle.latitude),
                     static_cast<float>(middle.longitudeWest))) {

@@ -79,9 +79,9 @@ void TProfileWindow::CmSaveProfile(TMessage&) {
     const std::string text = ProfileCsv(owner_->Path.profile);
     const auto written = fileio::WriteFileAtomically(
         path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-    if (written.ok()) return;
+    if (written.Ok()) return;
     const std::string message =
-        "Unable to write the profile file " + std::string(path) + ":\n" + written.error();
+        "Unable to write the profile file " + std::string(path) + ":\n" + written.Error();
     MessageBox(HWindow, message.c_str(), "Error", MB_OK);
 }
 

@@ -80,8 +80,8 @@ void TMainWindow::AskObserverHeight() {
         return;
     }
     Shading.observerMetres = *metres;
-    if (const auto kept = KeepObserverHeight(*metres); !kept.ok())
-        MessageBox(HWindow, ("The observer height could not be kept: " + kept.error()).c_str(),
+    if (const auto kept = KeepObserverHeight(*metres); !kept.Ok())
+        MessageBox(HWindow, ("The observer height could not be kept: " + kept.Error()).c_str(),
                    "Observer Height", MB_ICONERROR | MB_OK);
     if (Shading.shown) {
         WorkOutViewshed(ObserverRow, ObserverColumn);

@@ -271,6 +271,6 @@ fileio::Result<Palette> ReadReliefTextFile(const std::string& path) {
     std::fclose(file);
     if (text.size() > size) return fileio::Failure{path + ": grew while it was read"};
     auto palette = PaletteFromReliefText(text);
-    if (!palette.ok()) return fileio::Failure{path + ": " + palette.error()};
+    if (!palette.Ok()) return fileio::Failure{path + ": " + palette.Error()};
     return palette;
 }

@@ -257,8 +257,8 @@ fileio::Result<Track> ParseTrackText(std::string_view text, const TrackLimits& l
 
 fileio::Result<Track> ReadTrackFile(const std::string& path, const TrackLimits& limits) {
     auto bytes = fileio::ReadWholeFile(path, limits.bytes);
-    if (!bytes.ok()) return Failure{bytes.error()};
-    auto track = ParseTrackText(bytes.value(), limits);
-    if (!track.ok()) return Failure{"Cannot read the track " + path + ": " + track.error() + "."};
+    if (!bytes.Ok()) return Failure{bytes.Error()};
+    auto track = ParseTrackText(bytes.Value(), limits);
+    if (!track.Ok()) return Failure{"Cannot read the track " + path + ": " + track.Error() + "."};
     return track;
 }

@@ -197,7 +197,7 @@ void DrawLines(gdi::Bitmap& target, const PlacedLines& lines, const Inks& inks, 
     const HDC dc = gdi::CreateSurfaceDC(&target);
     DrawLevelLines(dc, lines.thin, inks.thin, 1);
     DrawLevelLines(dc, lines.heavy, inks.heavy, expanded ? 2 : 1);
-    if (expanded) DrawLabels(dc, target.width(), target.height(), lines, inks);
+    if (expanded) DrawLabels(dc, target.Width(), target.Height(), lines, inks);
     gdi::ReleaseSurfaceDC(dc);
 }
 

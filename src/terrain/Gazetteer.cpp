@@ -99,6 +99,6 @@ Gazetteer ParseGazetteer(std::string_view text) {
 
 Gazetteer ReadGazetteer(const std::string& path) {
     const fileio::Result<std::string> text = fileio::ReadWholeFile(path, GazetteerFileLimit);
-    if (!text.ok()) return {};
-    return ParseGazetteer(text.value());
+    if (!text.Ok()) return {};
+    return ParseGazetteer(text.Value());
 }

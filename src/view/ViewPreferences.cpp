@@ -115,7 +115,7 @@ std::string FormatViewPreferences(const ViewPreferences& preferences) {
 
 ViewPreferences ReadViewPreferences(const char* path) {
     const auto text = fileio::ReadWholeFile(path, MaxFileBytes);
-    return text.ok() ? ParseViewPreferences(text.value()) : ViewPreferences{};
+    return text.Ok() ? ParseViewPreferences(text.Value()) : ViewPreferences{};
 }
 
 fileio::Status WriteViewPreferences(const ViewPreferences& preferences, const char* path) {

@@ -39,7 +39,7 @@ protected:
         for (const char* name : {"OROVIA_HOME", "XDG_DATA_HOME", "HOME"})
             if (const char* value = std::getenv(name)) saved_.emplace_back(name, value);
         ::unsetenv("XDG_DATA_HOME");
-        ::setenv("OROVIA_HOME", (dir.path() / "user/orovia").c_str(), 1);
+        ::setenv("OROVIA_HOME", (dir.Path() / "user/orovia").c_str(), 1);
     }
     void TearDown() override {
         ::unsetenv("OROVIA_HOME");
@@ -47,7 +47,7 @@ protected:
     }
 
     bool Start() { return app::PrepareStart({Bundled.string(), ""}); }
-    fs::path Work() const { return dir.path() / "user/orovia"; }
+    fs::path Work() const { return dir.Path() / "user/orovia"; }
 
     // The one message box shown, or fails.
     std::string OnlyMessage() {
@@ -114,7 +114,7 @@ TEST_F(Workplace, RealFullFileSystemLeavesNoPartialFile) {
     if (std::system((mount + " 2>/dev/null").c_str()) != 0)
         GTEST_SKIP() << "cannot mount a small file system here";
     const bool started = Start();
-    fs::current_path(dir.path());
+    fs::current_path(dir.Path());
     ExpectNoPartialFile();
     const auto entries = std::distance(fs::directory_iterator(Work()), fs::directory_iterator());
     EXPECT_EQ(std::system(("umount " + Work().string()).c_str()), 0);
@@ -125,11 +125,11 @@ TEST_F(Workplace, RealFullFileSystemLeavesNoPartialFile) {
 
 TEST_F(Workplace, LinkToNothingNamedLikeAMapFileIsReportedAndKept) {
     fs::create_directories(Work());
-    fs::create_symlink(dir.path() / "elsewhere/40125.dat", Work() / "40125.dat");
+    fs::create_symlink(dir.Path() / "elsewhere/40125.dat", Work() / "40125.dat");
     ASSERT_TRUE(Start());
     EXPECT_NE(OnlyMessage().find("40125.dat"), std::string::npos);
     EXPECT_TRUE(fs::is_symlink(Work() / "40125.dat"));
-    EXPECT_FALSE(fs::exists(dir.path() / "elsewhere")) << "nothing written through the link";
+    EXPECT_FALSE(fs::exists(dir.Path() / "elsewhere")) << "nothing written through the link";
     EXPECT_EQ(Contents("45125.dat"), Contents(Bundled / "45125.dat"));
 }
 
@@ -146,13 +146,13 @@ class UnusablePlace : public Workplace, public ::testing::WithParamInterface<Unu
 TEST_P(UnusablePlace, IsReportedAndTheViewerDoesNotStart) {
     std::ofstream("a-file") << "x";
     ::unsetenv("OROVIA_HOME");
-    const fs::path place = dir.path() / GetParam().place;  // an absolute place stays as it is
+    const fs::path place = dir.Path() / GetParam().place;  // an absolute place stays as it is
     ::setenv(GetParam().variable, place.c_str(), 1);
     EXPECT_FALSE(Start());
     const std::string text = OnlyMessage();
     EXPECT_NE(text.find(GetParam().reasonPart), std::string::npos) << text;
     EXPECT_NE(text.find("OROVIA_HOME"), std::string::npos) << "says what the user can do";
-    EXPECT_EQ(Contents(dir.path() / "a-file"), "x");
+    EXPECT_EQ(Contents(dir.Path() / "a-file"), "x");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,8 +203,8 @@ TEST_P(WorkplacePlace, FollowsTheEnvironment) {
     for (const auto& [name, value] : {std::pair{"OROVIA_HOME", c.orovia}, {"XDG_DATA_HOME", c.xdg}})
         value ? ::setenv(name, value, 1) : ::unsetenv(name);
     const fileio::Result<std::string> path = app::WorkplacePath();
-    ASSERT_TRUE(path.ok());
-    EXPECT_EQ(path.value(), c.path);
+    ASSERT_TRUE(path.Ok());
+    EXPECT_EQ(path.Value(), c.path);
 }
 
 INSTANTIATE_TEST_SUITE_P(

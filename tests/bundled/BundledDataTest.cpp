@@ -73,7 +73,7 @@ class BundledMapFiles : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         for (const LatticeFile& file : AllLatticeFiles())
-            samples_[file.FileName()] =
+            samples[file.FileName()] =
                 DecodeMapFileBytes(ReadBytes(SourceDir() / "data" / file.FileName()));
     }
 
@@ -86,7 +86,7 @@ protected:
                                125 - 10 * static_cast<int>(allColumns / GridColumns)};
         const auto row = static_cast<std::size_t>(allRows % GridRows);
         const auto column = static_cast<std::size_t>(allColumns % GridColumns);
-        return samples_.at(file.FileName()).at(row * GridColumns + column);
+        return samples.at(file.FileName()).at(row * GridColumns + column);
     }
 
     // Codes over a box, one arc-minute apart.
@@ -134,7 +134,7 @@ protected:
         return best;
     }
 
-    static inline std::map<std::string, std::vector<std::uint8_t>> samples_;
+    static inline std::map<std::string, std::vector<std::uint8_t>> samples;
 };
 
 TEST_F(BundledMapFiles, EachFileIsExactlyOneSheetOfWholeRows) {
@@ -189,7 +189,7 @@ TEST_F(BundledMapFiles, LowlandsAreLowLandNotWater) {
     EXPECT_EQ(std::count(saltonTrough.begin(), saltonTrough.end(), SeaCode), 0);
     EXPECT_EQ(std::count(saltonTrough.begin(), saltonTrough.end(), 0), 0);
     // No land sample anywhere is 0.
-    for (const auto& [name, grid] : samples_)
+    for (const auto& [name, grid] : samples)
         EXPECT_EQ(std::count(grid.begin(), grid.end(), 0), 0) << name;
 }
 

@@ -51,7 +51,7 @@ protected:
     }
     void Draw(bool markingsOnly = false) { DrawCloseUp(cell, dc, markingsOnly); }
     // The colour inside the square of sample (r, c).
-    COLORREF Square(int r, int c) const { return picture.pixel(5 * c + 1, 5 * r + 1); }
+    COLORREF Square(int r, int c) const { return picture.Pixel(5 * c + 1, 5 * r + 1); }
 
     CloseUpState cell;
     gdi::Bitmap picture{300, 300, Backdrop};
@@ -70,7 +70,7 @@ void ExpectSquaresOnGrid(const gdi::Bitmap& picture, COLORREF inside) {
     for (int y = 0; y < 300; ++y) {
         for (int x = 0; x < 300; ++x) {
             const COLORREF expected = OnGridLine(x, y) ? colors::Black : inside;
-            if (picture.pixel(x, y) != expected && ++wrong <= 5)
+            if (picture.Pixel(x, y) != expected && ++wrong <= 5)
                 ADD_FAILURE() << "pixel " << x << ", " << y;
         }
     }
@@ -178,7 +178,7 @@ TEST_F(CloseUpDrawing, CellOfZeroIsHorizontalLinesEveryFivePixels) {
             const bool frame = x == 0 || x == 299 || y == 0 || y == 299;
             const bool line = y % 5 == 0 && x <= 294;
             const COLORREF expected = frame || line ? colors::Black : colors::MidGrey;
-            if (picture.pixel(x, y) != expected && ++wrong <= 5)
+            if (picture.Pixel(x, y) != expected && ++wrong <= 5)
                 ADD_FAILURE() << "pixel " << x << ", " << y;
         }
     }
@@ -188,7 +188,7 @@ TEST_F(CloseUpDrawing, CellOfZeroIsHorizontalLinesEveryFivePixels) {
 // The topmost black pixel of column x inside the frame, 300 when there is none.
 int TopmostBlack(const gdi::Bitmap& picture, int x) {
     for (int y = 1; y < 299; ++y)
-        if (picture.pixel(x, y) == colors::Black) return y;
+        if (picture.Pixel(x, y) == colors::Black) return y;
     return 300;
 }
 
@@ -236,8 +236,8 @@ TEST_F(CloseUpDrawing, MarkingsAreWhiteLinesEveryFiftyPixelsWithLabelsInBlackBox
     Draw();
     for (const int at : {50, 100, 150, 200, 250}) {
         for (int i = 0; i < 300; ++i) {
-            ASSERT_EQ(picture.pixel(at, i), colors::White) << "x = " << at << ", y = " << i;
-            ASSERT_EQ(picture.pixel(i, at), colors::White) << "y = " << at << ", x = " << i;
+            ASSERT_EQ(picture.Pixel(at, i), colors::White) << "x = " << at << ", y = " << i;
+            ASSERT_EQ(picture.Pixel(i, at), colors::White) << "y = " << at << ", x = " << i;
         }
     }
     // A longitude label hangs right of its line with its base line at y = 16; a latitude label
@@ -246,8 +246,8 @@ TEST_F(CloseUpDrawing, MarkingsAreWhiteLinesEveryFiftyPixelsWithLabelsInBlackBox
         int white = 0, black = 0;
         for (int y = top; y < bottom; ++y)
             for (int x = left; x < right; ++x) {
-                white += picture.pixel(x, y) == colors::White;
-                black += picture.pixel(x, y) == colors::Black && !OnGridLine(x, y);
+                white += picture.Pixel(x, y) == colors::White;
+                black += picture.Pixel(x, y) == colors::Black && !OnGridLine(x, y);
             }
         return white > 0 && black > 0;
     };
@@ -279,10 +279,10 @@ TEST_F(CloseUpDrawing, MarkingsOnlyDrawsNothingElse) {
         cell.ContourMode = c.contourMode;
         cell.ShowMarkings = c.showMarkings;
         Draw(true);
-        EXPECT_EQ(picture.pixel(50, 150), c.drawsLines ? colors::White : Backdrop);
-        EXPECT_EQ(picture.pixel(2, 2), Backdrop);
-        EXPECT_EQ(picture.pixel(4, 152), Backdrop) << "no grid";
-        EXPECT_EQ(picture.pixel(152, 5), Backdrop) << "no profile";
+        EXPECT_EQ(picture.Pixel(50, 150), c.drawsLines ? colors::White : Backdrop);
+        EXPECT_EQ(picture.Pixel(2, 2), Backdrop);
+        EXPECT_EQ(picture.Pixel(4, 152), Backdrop) << "no grid";
+        EXPECT_EQ(picture.Pixel(152, 5), Backdrop) << "no profile";
     }
 }
 

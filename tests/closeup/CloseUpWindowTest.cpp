@@ -58,9 +58,9 @@ std::map<std::string, bool> CheckMarks(HWND window) {
 
 bool SameSquaresOnBlackGrid(const gdi::Bitmap& picture) {
     for (int i = 4; i < 300; i += 5)
-        if (picture.pixel(i, 152) != colors::Black || picture.pixel(152, i) != colors::Black)
+        if (picture.Pixel(i, 152) != colors::Black || picture.Pixel(152, i) != colors::Black)
             return false;
-    return picture.pixel(0, 0) != colors::Black;
+    return picture.Pixel(0, 0) != colors::Black;
 }
 
 // --- Opening and placement.
@@ -136,8 +136,8 @@ TEST_F(CloseUpWindows, TitleMenuAndClientOf36North117West) {
     EXPECT_EQ(win::test::FrameTitle(closeUp->HWindow), "Close-Up:   36 N, 117 W");
     EXPECT_EQ(closeUp->Attr.Y, 64);
     EXPECT_EQ(win::test::ClientAreaShown(closeUp->HWindow), (win::test::ShownSize{300, 300}));
-    EXPECT_EQ(Picture(closeUp).width(), 300);
-    EXPECT_EQ(Picture(closeUp).height(), 300);
+    EXPECT_EQ(Picture(closeUp).Width(), 300);
+    EXPECT_EQ(Picture(closeUp).Height(), 300);
     const std::map<std::string, bool> marks = CheckMarks(closeUp->HWindow);
     EXPECT_TRUE(marks.at("&Elevation Colors"));
     EXPECT_FALSE(marks.at("&Contour Lines"));
@@ -163,7 +163,7 @@ TEST_F(CloseUpWindows, ChoosingTheModeShownDoesNotRedraw) {
 
     win::test::SendCommand(hwnd, cmd::ContourLines);
     EXPECT_EQ(closeUp->ContourMode, 1);
-    EXPECT_EQ(Picture(closeUp).pixel(297, 150), colors::MidGrey) << "profiles on grey";
+    EXPECT_EQ(Picture(closeUp).Pixel(297, 150), colors::MidGrey) << "profiles on grey";
     EXPECT_EQ(CheckMarks(hwnd), (std::map<std::string, bool>{{"&Elevation Colors", false},
                                                              {"&Contour Lines", true},
                                                              {"&Lat / Long Markings", false},
@@ -177,7 +177,7 @@ TEST_F(CloseUpWindows, ChoosingTheModeShownDoesNotRedraw) {
 
     win::test::SendCommand(hwnd, cmd::ElevationColors);
     EXPECT_EQ(closeUp->ContourMode, 0);
-    EXPECT_EQ(Picture(closeUp).pixel(1, 1), colors::DarkBlue) << "colours of the grid as it is now";
+    EXPECT_EQ(Picture(closeUp).Pixel(1, 1), colors::DarkBlue) << "colours of the grid as it is now";
     EXPECT_TRUE(CheckMarks(hwnd).at("&Elevation Colors"));
     EXPECT_FALSE(CheckMarks(hwnd).at("&Contour Lines"));
 }
@@ -194,27 +194,27 @@ TEST_F(CloseUpWindows, MarkingsInProfilesWaitForTheColours) {
 
     win::test::SendCommand(hwnd, cmd::ElevationColors);
     for (int y = 0; y < 300; ++y)
-        ASSERT_EQ(Picture(closeUp).pixel(100, y), colors::White)
+        ASSERT_EQ(Picture(closeUp).Pixel(100, y), colors::White)
             << "a line of longitude, y = " << y;
-    EXPECT_EQ(Picture(closeUp).pixel(4, 152), colors::Black) << "the squares' grid";
+    EXPECT_EQ(Picture(closeUp).Pixel(4, 152), colors::Black) << "the squares' grid";
 }
 
 TEST_F(CloseUpWindows, MarkingsOnDrawOverThePictureAndOffDrawItAgain) {
     TCloseUpWindow* closeUp = Open(36, 117, 190, 310);
     const HWND hwnd = closeUp->HWindow;
-    const COLORREF before = Picture(closeUp).pixel(1, 1);
+    const COLORREF before = Picture(closeUp).Pixel(1, 1);
     RaiseCell(*closeUp, 0);
     ASSERT_NE(before, colors::DarkBlue);
 
     win::test::SendCommand(hwnd, cmd::LatLongMarkings);
-    EXPECT_EQ(Picture(closeUp).pixel(50, 152), colors::White);
-    EXPECT_EQ(Picture(closeUp).pixel(1, 1), before) << "the squares were not drawn again";
+    EXPECT_EQ(Picture(closeUp).Pixel(50, 152), colors::White);
+    EXPECT_EQ(Picture(closeUp).Pixel(1, 1), before) << "the squares were not drawn again";
 
     win::test::SendCommand(hwnd, cmd::LatLongMarkings);
     EXPECT_EQ(closeUp->ShowMarkings, 0);
     EXPECT_FALSE(CheckMarks(hwnd).at("&Lat / Long Markings"));
-    EXPECT_EQ(Picture(closeUp).pixel(50, 152), colors::DarkBlue) << "the line is gone";
-    EXPECT_EQ(Picture(closeUp).pixel(1, 1), colors::DarkBlue) << "the whole picture drawn again";
+    EXPECT_EQ(Picture(closeUp).Pixel(50, 152), colors::DarkBlue) << "the line is gone";
+    EXPECT_EQ(Picture(closeUp).Pixel(1, 1), colors::DarkBlue) << "the whole picture drawn again";
 }
 
 TEST_F(CloseUpWindows, CopyToClipboardTakesThePictureFromTheTopLeft) {
@@ -223,11 +223,11 @@ TEST_F(CloseUpWindows, CopyToClipboardTakesThePictureFromTheTopLeft) {
     const gdi::LiveObjects live = gdi::CountLiveObjects();
     win::test::SendCommand(closeUp->HWindow, cmd::CopyToClipboard);
     const gdi::Bitmap copied = win::test::ClipboardPicture();
-    ASSERT_EQ(copied.width(), 300);
-    ASSERT_EQ(copied.height(), 300);
+    ASSERT_EQ(copied.Width(), 300);
+    ASSERT_EQ(copied.Height(), 300);
     EXPECT_EQ(copied, Picture(closeUp));
-    EXPECT_EQ(copied.pixel(50, 0), colors::White);
-    EXPECT_EQ(copied.pixel(4, 4), colors::Black);
+    EXPECT_EQ(copied.Pixel(50, 0), colors::White);
+    EXPECT_EQ(copied.Pixel(4, 4), colors::Black);
     EXPECT_EQ(gdi::CountLiveObjects(), live) << "the clipboard took the bitmap";
 }
 

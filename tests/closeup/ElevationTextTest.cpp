@@ -167,7 +167,7 @@ TEST_F(ElevationTextTest, FileIsReplacedWhole) {
     TempDirectory directory;
     TempDirectory::Write("36117.txt", {'o', 'l', 'd'});
     PutSample(10, 10, 99);
-    ASSERT_TRUE(WriteElevationText("36117.txt", cell).ok());
+    ASSERT_TRUE(WriteElevationText("36117.txt", cell).Ok());
     EXPECT_EQ(FileText("36117.txt"), ElevationText(cell));
     EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"./36117.txt"}) << "no file left over";
 }
@@ -179,8 +179,8 @@ TEST_F(ElevationTextTest, FileThatCannotBeMadeLeavesNothingBehind) {
     const std::vector<std::string> before = DirectoryNames();
     for (const char* name : {"taken.txt", "missing/a.txt", ""}) {
         const fileio::Status written = WriteElevationText(name, cell);
-        ASSERT_FALSE(written.ok()) << name;
-        EXPECT_FALSE(written.error().empty());
+        ASSERT_FALSE(written.Ok()) << name;
+        EXPECT_FALSE(written.Error().empty());
         EXPECT_EQ(DirectoryNames(), before) << name;
     }
     EXPECT_EQ(FileText("taken.txt/inside"), "x");

@@ -33,7 +33,7 @@ TEST(WriteFileAtomically, ReplacesTheWholeFileAndLeavesNoTemporary) {
     TempDirectory dir;
     TempDirectory::Write("35115.dat", {'o', 'l', 'd', ' ', 'l', 'o', 'n', 'g', 'e', 'r'});
     const std::vector<std::uint8_t> bytes{1, 2, 3};
-    EXPECT_TRUE(fileio::WriteFileAtomically("35115.dat", bytes).ok());
+    EXPECT_TRUE(fileio::WriteFileAtomically("35115.dat", bytes).Ok());
     EXPECT_EQ(Contents("35115.dat"), std::string("\x01\x02\x03"));
     EXPECT_EQ(EntriesIn("."), 1);
     EXPECT_EQ(fs::status("35115.dat").permissions() & fs::perms::others_read,
@@ -44,13 +44,13 @@ TEST(WriteFileAtomically, FailureNamesTheCauseAndKeepsTheOldFile) {
     TempDirectory dir;
     const fileio::Status missing =
         fileio::WriteFileAtomically("missing/35115.dat", std::vector<std::uint8_t>{1});
-    ASSERT_FALSE(missing.ok());
-    EXPECT_NE(missing.error().find("missing"), std::string::npos) << missing.error();
+    ASSERT_FALSE(missing.Ok());
+    EXPECT_NE(missing.Error().find("missing"), std::string::npos) << missing.Error();
 
     // Renaming onto a directory fails after the temporary is written: it must be removed.
     fs::create_directory("taken.dat");
     TempDirectory::Write("taken.dat/keep", {'x'});
-    EXPECT_FALSE(fileio::WriteFileAtomically("taken.dat", std::vector<std::uint8_t>{1}).ok());
+    EXPECT_FALSE(fileio::WriteFileAtomically("taken.dat", std::vector<std::uint8_t>{1}).Ok());
     EXPECT_EQ(Contents("taken.dat/keep"), "x");
     EXPECT_EQ(EntriesIn("."), 1);
 }
@@ -71,12 +71,12 @@ TEST_P(FailedStep, LeavesTheOldFileAndNoTemporary) {
     fileio::test::FailNextReplacement(GetParam().step, GetParam().error);
     const fileio::Status status =
         fileio::WriteFileAtomically("zelk.ini", std::vector<std::uint8_t>(5000, 7));
-    ASSERT_FALSE(status.ok());
-    EXPECT_NE(status.error().find(std::strerror(GetParam().error)), std::string::npos)
-        << status.error();
+    ASSERT_FALSE(status.Ok());
+    EXPECT_NE(status.Error().find(std::strerror(GetParam().error)), std::string::npos)
+        << status.Error();
     EXPECT_EQ(Contents("zelk.ini"), "old");
     EXPECT_EQ(EntriesIn("."), 1);
-    EXPECT_TRUE(fileio::WriteFileAtomically("zelk.ini", std::vector<std::uint8_t>{1}).ok())
+    EXPECT_TRUE(fileio::WriteFileAtomically("zelk.ini", std::vector<std::uint8_t>{1}).Ok())
         << "the failure was for one replacement only";
 }
 
@@ -95,14 +95,14 @@ TEST(WriteFileAtomically, ReadOnlyFileIsLeftAloneAndPermissionsAreKept) {
     fs::permissions("mine.pal", fs::perms::owner_read | fs::perms::group_read);
     const fileio::Status refused =
         fileio::WriteFileAtomically("mine.pal", std::vector<std::uint8_t>{1});
-    ASSERT_FALSE(refused.ok());
-    EXPECT_NE(refused.error().find("read-only"), std::string::npos) << refused.error();
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_NE(refused.Error().find("read-only"), std::string::npos) << refused.Error();
     EXPECT_EQ(Contents("mine.pal"), "kept");
     EXPECT_EQ(EntriesIn("."), 1);
 
     TempDirectory::Write("private.txt", {'x'});
     fs::permissions("private.txt", fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_TRUE(fileio::WriteFileAtomically("private.txt", std::vector<std::uint8_t>{1}).ok());
+    ASSERT_TRUE(fileio::WriteFileAtomically("private.txt", std::vector<std::uint8_t>{1}).Ok());
     EXPECT_EQ(fs::status("private.txt").permissions(),
               fs::perms::owner_read | fs::perms::owner_write)
         << "a private file stays private";
@@ -120,8 +120,8 @@ TEST(WriteFileAtomically, FullFileSystemLeavesTheOldFile) {
     const std::string old = Contents("tiny/36117.txt");
     const auto entries = EntriesIn("tiny");
     EXPECT_EQ(std::system("umount tiny"), 0);
-    ASSERT_FALSE(status.ok());
-    EXPECT_NE(status.error().find(std::strerror(ENOSPC)), std::string::npos) << status.error();
+    ASSERT_FALSE(status.Ok());
+    EXPECT_NE(status.Error().find(std::strerror(ENOSPC)), std::string::npos) << status.Error();
     EXPECT_EQ(old, std::string(1000, 'o'));
     EXPECT_EQ(entries, 1);
 }
@@ -142,8 +142,8 @@ TEST_P(RefusedTarget, IsLeftAsItWasWithAClearReason) {
     const auto before = fs::symlink_status("out.png").type();
     const fileio::Status status =
         fileio::WriteFileAtomically("out.png", std::vector<std::uint8_t>{1, 2});
-    ASSERT_FALSE(status.ok());
-    EXPECT_NE(status.error().find(GetParam().reasonPart), std::string::npos) << status.error();
+    ASSERT_FALSE(status.Ok());
+    EXPECT_NE(status.Error().find(GetParam().reasonPart), std::string::npos) << status.Error();
     EXPECT_EQ(fs::symlink_status("out.png").type(), before);
     EXPECT_EQ(EntriesIn("."), 1) << "no temporary left";
 }
@@ -165,16 +165,16 @@ TEST(WriteFileAtomically, LinkToARegularFileReplacesTheFileAndKeepsTheLink) {
     TempDirectory::Write("palettes/mine.pal", {'o', 'l', 'd'});
     fs::permissions("palettes/mine.pal", fs::perms::owner_read | fs::perms::owner_write);
     fs::create_symlink("palettes/mine.pal", "custom.pal");
-    ASSERT_TRUE(fileio::WriteFileAtomically("custom.pal", std::vector<std::uint8_t>{'n'}).ok());
+    ASSERT_TRUE(fileio::WriteFileAtomically("custom.pal", std::vector<std::uint8_t>{'n'}).Ok());
     EXPECT_TRUE(fs::is_symlink("custom.pal"));
     EXPECT_EQ(fs::read_symlink("custom.pal"), "palettes/mine.pal");
     EXPECT_EQ(Contents("palettes/mine.pal"), "n");
     EXPECT_EQ(fs::status("palettes/mine.pal").permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(EntriesIn("palettes"), 1);
-    EXPECT_EQ(fileio::TargetOfReplacement("custom.pal").value(),
+    EXPECT_EQ(fileio::TargetOfReplacement("custom.pal").Value(),
               fs::canonical("palettes/mine.pal").string());
-    EXPECT_EQ(fileio::TargetOfReplacement("new.pal").value(), "new.pal");
+    EXPECT_EQ(fileio::TargetOfReplacement("new.pal").Value(), "new.pal");
 }
 
 TEST(WriteFileAtomically, NewFileGetsWhatTheUmaskAllows) {
@@ -183,7 +183,7 @@ TEST(WriteFileAtomically, NewFileGetsWhatTheUmaskAllows) {
     const fileio::Status status =
         fileio::WriteFileAtomically("36117.txt", std::vector<std::uint8_t>{1});
     ::umask(previous);
-    ASSERT_TRUE(status.ok());
+    ASSERT_TRUE(status.Ok());
     EXPECT_EQ(fs::status("36117.txt").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
@@ -196,7 +196,7 @@ TEST(WriteFileAtomically, StaleTemporariesGoButHeldOnesAndOtherFilesStay) {
     TempDirectory::Write(".zelk.ini.held01", {'h'});
     const int held = ::open(".zelk.ini.held01", O_RDONLY);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
-    ASSERT_TRUE(fileio::WriteFileAtomically("zelk.ini", std::vector<std::uint8_t>{1}).ok());
+    ASSERT_TRUE(fileio::WriteFileAtomically("zelk.ini", std::vector<std::uint8_t>{1}).Ok());
     EXPECT_FALSE(fs::exists(".zelk.ini.Ab3dE9"));
     EXPECT_TRUE(fs::exists(".zelk.ini.held01"));
 
@@ -214,13 +214,13 @@ TEST(WriteFileAtomically, StaleTemporariesGoButHeldOnesAndOtherFilesStay) {
 
 TEST(Result, CarriesAValueOrTheReason) {
     const fileio::Result<int> value = 7;
-    ASSERT_TRUE(value.ok());
-    EXPECT_EQ(value.value(), 7);
+    ASSERT_TRUE(value.Ok());
+    EXPECT_EQ(value.Value(), 7);
     const fileio::Result<int> failed = fileio::Failure{"no such file"};
-    ASSERT_FALSE(failed.ok());
-    EXPECT_EQ(failed.error(), "no such file");
-    EXPECT_TRUE(fileio::Status{}.ok());
-    EXPECT_EQ(fileio::Status{fileio::Failure{"disk full"}}.error(), "disk full");
+    ASSERT_FALSE(failed.Ok());
+    EXPECT_EQ(failed.Error(), "no such file");
+    EXPECT_TRUE(fileio::Status{}.Ok());
+    EXPECT_EQ(fileio::Status{fileio::Failure{"disk full"}}.Error(), "disk full");
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ protected:
         fs::permissions("40115.dat", fs::perms::owner_read | fs::perms::owner_write);
     }
     std::vector<fileio::PendingFile> NewSet() const {
-        return {{"35115.dat", first_}, {"40115.dat", second_}, {"45115.dat", third_}};
+        return {{"35115.dat", first}, {"40115.dat", second}, {"45115.dat", third}};
     }
     void ExpectOldFilesOnly() const {
         EXPECT_EQ(Contents("35115.dat"), "old1");
@@ -46,14 +46,14 @@ protected:
         EXPECT_EQ(EntriesIn("."), 2) << "no temporary file left";
     }
 
-    TempDirectory dir_;
-    Bytes first_{1, 2, 3};
-    Bytes second_{4, 5};
-    Bytes third_{6};
+    TempDirectory dir;
+    Bytes first{1, 2, 3};
+    Bytes second{4, 5};
+    Bytes third{6};
 };
 
 TEST_F(FileSet, ReplacesEveryFileKeepingPermissions) {
-    ASSERT_TRUE(fileio::WriteFileSet(NewSet()).ok());
+    ASSERT_TRUE(fileio::WriteFileSet(NewSet()).Ok());
     EXPECT_EQ(Contents("35115.dat"), "\x01\x02\x03");
     EXPECT_EQ(Contents("40115.dat"), "\x04\x05");
     EXPECT_EQ(Contents("45115.dat"), "\x06");
@@ -69,9 +69,9 @@ class FileSetFullDisk : public FileSet, public ::testing::WithParamInterface<std
 TEST_P(FileSetFullDisk, ReplacesNoneAndNamesEveryFile) {
     fileio::test::FailNextFileSetWrite(GetParam(), ENOSPC);
     const fileio::Status written = fileio::WriteFileSet(NewSet());
-    ASSERT_FALSE(written.ok());
+    ASSERT_FALSE(written.Ok());
     const std::string failed = NewSet()[GetParam()].path;
-    EXPECT_EQ(written.error(), "cannot write " + failed +
+    EXPECT_EQ(written.Error(), "cannot write " + failed +
                                    ": No space left on device; none of 35115.dat, 40115.dat "
                                    "and 45115.dat was replaced");
     ExpectOldFilesOnly();
@@ -83,19 +83,19 @@ INSTANTIATE_TEST_SUITE_P(AtEachFile, FileSetFullDisk, ::testing::Values(0u, 1u, 
 TEST_F(FileSet, AReadOnlyFileStopsTheWholeSet) {
     fs::permissions("40115.dat", fs::perms::owner_read);
     const fileio::Status written = fileio::WriteFileSet(NewSet());
-    ASSERT_FALSE(written.ok());
-    EXPECT_EQ(written.error(),
+    ASSERT_FALSE(written.Ok());
+    EXPECT_EQ(written.Error(),
               "40115.dat is read-only; none of 35115.dat, 40115.dat and 45115.dat was replaced");
     ExpectOldFilesOnly();
 }
 
 TEST_F(FileSet, ADirectoryThatCannotTakeFilesStopsTheWholeSet) {
     std::vector<fileio::PendingFile> set = NewSet();
-    set.push_back({"absent/50115.dat", third_});
+    set.push_back({"absent/50115.dat", third});
     const fileio::Status written = fileio::WriteFileSet(set);
-    ASSERT_FALSE(written.ok());
-    EXPECT_NE(written.error().find("cannot create a temporary file in absent"), std::string::npos)
-        << written.error();
+    ASSERT_FALSE(written.Ok());
+    EXPECT_NE(written.Error().find("cannot create a temporary file in absent"), std::string::npos)
+        << written.Error();
     ExpectOldFilesOnly();
 }
 
@@ -104,9 +104,9 @@ TEST_F(FileSet, ADirectoryThatCannotTakeFilesStopsTheWholeSet) {
 TEST_F(FileSet, APipeAmongTheFilesStopsTheWholeSet) {
     ASSERT_EQ(::mkfifo("45115.dat", 0644), 0);
     const fileio::Status written = fileio::WriteFileSet(NewSet());
-    ASSERT_FALSE(written.ok());
-    EXPECT_NE(written.error().find("45115.dat"), std::string::npos) << written.error();
-    EXPECT_NE(written.error().find("pipe"), std::string::npos) << written.error();
+    ASSERT_FALSE(written.Ok());
+    EXPECT_NE(written.Error().find("45115.dat"), std::string::npos) << written.Error();
+    EXPECT_NE(written.Error().find("pipe"), std::string::npos) << written.Error();
     EXPECT_TRUE(fs::is_fifo("45115.dat"));
     EXPECT_EQ(Contents("35115.dat"), "old1");
     EXPECT_EQ(Contents("40115.dat"), "old2");
@@ -116,7 +116,7 @@ TEST_F(FileSet, APipeAmongTheFilesStopsTheWholeSet) {
 TEST_F(FileSet, ALinkKeepsBeingALinkToTheReplacedFile) {
     fs::rename("35115.dat", "kept-elsewhere.dat");
     fs::create_symlink("kept-elsewhere.dat", "35115.dat");
-    ASSERT_TRUE(fileio::WriteFileSet(NewSet()).ok());
+    ASSERT_TRUE(fileio::WriteFileSet(NewSet()).Ok());
     EXPECT_TRUE(fs::is_symlink("35115.dat"));
     EXPECT_EQ(Contents("kept-elsewhere.dat"), "\x01\x02\x03");
     EXPECT_EQ(EntriesIn("."), 4);

@@ -16,12 +16,12 @@ TEST(ReadWholeFile, ReadsARegularFileUpToTheLimit) {
     TempDirectory dir;
     TempDirectory::Write("zelk.hlp", {'#', ' ', 'H', 0, 0xFF});
     const fileio::Result<std::string> read = fileio::ReadWholeFile("zelk.hlp", 5);
-    ASSERT_TRUE(read.ok()) << read.error();
-    EXPECT_EQ(read.value(), std::string("# H\0\xFF", 5));
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    EXPECT_EQ(read.Value(), std::string("# H\0\xFF", 5));
     fs::create_symlink("zelk.hlp", "link.hlp");
-    EXPECT_TRUE(fileio::ReadWholeFile("link.hlp", 5).ok()) << "a link to a regular file is read";
+    EXPECT_TRUE(fileio::ReadWholeFile("link.hlp", 5).Ok()) << "a link to a regular file is read";
     TempDirectory::Write("empty.hlp", {});
-    EXPECT_EQ(fileio::ReadWholeFile("empty.hlp", 5).value(), "");
+    EXPECT_EQ(fileio::ReadWholeFile("empty.hlp", 5).Value(), "");
 }
 
 struct RefusedCase {
@@ -36,9 +36,9 @@ TEST_P(RefusedRead, FailsAtOnceNamingTheReason) {
     TempDirectory dir;
     GetParam().make();
     const fileio::Result<std::string> read = fileio::ReadWholeFile("zelk.hlp", 100);
-    ASSERT_FALSE(read.ok());
-    EXPECT_NE(read.error().find("zelk.hlp"), std::string::npos) << read.error();
-    EXPECT_NE(read.error().find(GetParam().reasonPart), std::string::npos) << read.error();
+    ASSERT_FALSE(read.Ok());
+    EXPECT_NE(read.Error().find("zelk.hlp"), std::string::npos) << read.Error();
+    EXPECT_NE(read.Error().find(GetParam().reasonPart), std::string::npos) << read.Error();
 }
 
 INSTANTIATE_TEST_SUITE_P(

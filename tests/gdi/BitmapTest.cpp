@@ -14,26 +14,26 @@ namespace {
 
 TEST(BitmapTest, ResizeKeepsTheCommonAreaAndFillsTheRest) {
     Bitmap bitmap(3, 2, RGB(1, 2, 3));
-    bitmap.setPixel(2, 1, RGB(9, 9, 9));
-    bitmap.resize(4, 3, RGB(7, 7, 7));
-    EXPECT_EQ(bitmap.width(), 4);
-    EXPECT_EQ(bitmap.height(), 3);
-    EXPECT_EQ(bitmap.pixel(0, 0), RGB(1, 2, 3));
-    EXPECT_EQ(bitmap.pixel(2, 1), RGB(9, 9, 9));
-    EXPECT_EQ(bitmap.pixel(3, 0), RGB(7, 7, 7));
-    EXPECT_EQ(bitmap.pixel(0, 2), RGB(7, 7, 7));
-    bitmap.resize(2, 1);
+    bitmap.SetPixel(2, 1, RGB(9, 9, 9));
+    bitmap.Resize(4, 3, RGB(7, 7, 7));
+    EXPECT_EQ(bitmap.Width(), 4);
+    EXPECT_EQ(bitmap.Height(), 3);
+    EXPECT_EQ(bitmap.Pixel(0, 0), RGB(1, 2, 3));
+    EXPECT_EQ(bitmap.Pixel(2, 1), RGB(9, 9, 9));
+    EXPECT_EQ(bitmap.Pixel(3, 0), RGB(7, 7, 7));
+    EXPECT_EQ(bitmap.Pixel(0, 2), RGB(7, 7, 7));
+    bitmap.Resize(2, 1);
     EXPECT_EQ(bitmap, Bitmap(2, 1, RGB(1, 2, 3)));
-    bitmap.resize(-1, 5);
-    EXPECT_EQ(bitmap.width(), 0);
-    EXPECT_EQ(bitmap.height(), 5);
+    bitmap.Resize(-1, 5);
+    EXPECT_EQ(bitmap.Width(), 0);
+    EXPECT_EQ(bitmap.Height(), 5);
 }
 
 // The first row holding a pixel that is not `color`, or -1 when every pixel is.
 int FirstRowNotOf(const Bitmap& bitmap, COLORREF color) {
-    for (int y = 0; y < bitmap.height(); ++y) {
-        const COLORREF* row = bitmap.scanline(y);
-        for (int x = 0; x < bitmap.width(); ++x)
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const COLORREF* row = bitmap.Scanline(y);
+        for (int x = 0; x < bitmap.Width(); ++x)
             if (row[x] != color) return y;
     }
     return -1;
@@ -45,16 +45,16 @@ int FirstRowNotOf(const Bitmap& bitmap, COLORREF color) {
 TEST(BitmapTest, ALargePendingFillReachesEveryRow) {
     Bitmap bitmap(2100, 2000, RGB(1, 2, 3), LargeBuffer<COLORREF>{});
     EXPECT_EQ(FirstRowNotOf(bitmap, RGB(1, 2, 3)), -1);
-    bitmap.setPixel(2099, 1999, RGB(9, 9, 9));
-    bitmap.setPixel(0, 1000, RGB(9, 9, 9));
-    bitmap.fill(RGB(200, 100, 50));
+    bitmap.SetPixel(2099, 1999, RGB(9, 9, 9));
+    bitmap.SetPixel(0, 1000, RGB(9, 9, 9));
+    bitmap.Fill(RGB(200, 100, 50));
     EXPECT_EQ(FirstRowNotOf(bitmap, RGB(200, 100, 50)), -1);
 }
 
 TEST(BitmapTest, QtImagesCarryTheSameColours) {
     Bitmap bitmap(2, 1);
-    bitmap.setPixel(0, 0, RGB(0x12, 0x34, 0x56));  // stored 0x00563412
-    bitmap.setPixel(1, 0, RGB(255, 0, 0));
+    bitmap.SetPixel(0, 0, RGB(0x12, 0x34, 0x56));  // stored 0x00563412
+    bitmap.SetPixel(1, 0, RGB(255, 0, 0));
     const QImage image = ToQImage(bitmap);
     EXPECT_EQ(image.pixel(0, 0), qRgb(0x12, 0x34, 0x56));
     EXPECT_EQ(image.pixel(1, 0), qRgb(255, 0, 0));
@@ -64,7 +64,7 @@ TEST(BitmapTest, QtImagesCarryTheSameColours) {
 TEST(BitmapTest, ImagesWithAlphaComeInOpaque) {
     QImage image(1, 1, QImage::Format_ARGB32);
     image.setPixel(0, 0, qRgba(10, 20, 30, 255));
-    EXPECT_EQ(FromQImage(image).pixel(0, 0), RGB(10, 20, 30));
+    EXPECT_EQ(FromQImage(image).Pixel(0, 0), RGB(10, 20, 30));
 }
 
 // A 3 x 2 bitmap whose every pixel has its own colour, channels apart.
@@ -72,7 +72,7 @@ Bitmap Distinct() {
     Bitmap bitmap(3, 2);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
-            bitmap.setPixel(x, y, RGB(10 + x, 100 + y, 200 + x + y));
+            bitmap.SetPixel(x, y, RGB(10 + x, 100 + y, 200 + x + y));
     return bitmap;
 }
 
@@ -94,8 +94,8 @@ class WrittenIntoImage : public ::testing::TestWithParam<QImage::Format> {};
 
 TEST_P(WrittenIntoImage, APartLandsInPlace) {
     Bitmap bitmap = Distinct();
-    bitmap.fill(RGB(1, 2, 3));  // pending: reaching the rows writes it out
-    bitmap.setPixel(2, 1, RGB(12, 101, 203));
+    bitmap.Fill(RGB(1, 2, 3));  // pending: reaching the rows writes it out
+    bitmap.SetPixel(2, 1, RGB(12, 101, 203));
     QImage image(4, 3, GetParam());
     image.fill(Qt::white);
     // The bitmap's columns 1 .. 2 (the area reaches past it) at image columns 2 .. 3, rows 1 .. 2.
@@ -140,9 +140,9 @@ TEST(BitmapTest, AnImageOfAnotherFormatIsLeftAlone) {
 // belongs, the same as the converted copy painted there.
 TEST(BitmapTest, ALargePartIsWrittenIntoAnImageAsTheCopyPaintsIt) {
     Bitmap bitmap(1203, 1001);
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x)
-            bitmap.setPixel(x, y, RGB(x & 0xFF, y & 0xFF, (x + 3 * y) & 0xFF));
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            bitmap.SetPixel(x, y, RGB(x & 0xFF, y & 0xFF, (x + 3 * y) & 0xFF));
     const QRect area(2, 1, 1200, 999);
     QImage written(1210, 1005, QImage::Format_RGB32);
     written.fill(Qt::white);
@@ -174,7 +174,7 @@ Bitmap Varied(int width, int height) {
     Bitmap bitmap(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            bitmap.setPixel(x, y, RGB((x * 37 + y * 101) & 0xFF, (255 - y * 53 + x) & 0xFF,
+            bitmap.SetPixel(x, y, RGB((x * 37 + y * 101) & 0xFF, (255 - y * 53 + x) & 0xFF,
                                       (x * y * 29 + 7) & 0xFF));
     return bitmap;
 }

@@ -57,49 +57,49 @@ public:
         : random_(seed), shapesOnly_(shapesOnly) {}
 
     // Draws the scene on `dc` and returns every pixel read along the way, in order.
-    std::vector<COLORREF> play(HDC dc, int steps) {
+    std::vector<COLORREF> Play(HDC dc, int steps) {
         std::vector<COLORREF> reads;
         for (int i = 0; i < steps; ++i)
-            step(dc, reads);
+            Step(dc, reads);
         return reads;
     }
 
 private:
-    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
-    COLORREF color() { return static_cast<COLORREF>(pick(0, 0xFFFFFF)); }
+    int Pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    COLORREF Color() { return static_cast<COLORREF>(Pick(0, 0xFFFFFF)); }
 
     // Mostly near the surface, sometimes far beyond it.
-    POINT point() {
-        if (pick(0, 9) == 0) return POINT{pick(-3000, 3000), pick(-3000, 3000)};
-        return POINT{pick(-40, Width + 40), pick(-40, Height + 40)};
+    POINT Point() {
+        if (Pick(0, 9) == 0) return POINT{Pick(-3000, 3000), Pick(-3000, 3000)};
+        return POINT{Pick(-40, Width + 40), Pick(-40, Height + 40)};
     }
-    std::vector<POINT> points(int low, int high) {
-        std::vector<POINT> list(static_cast<std::size_t>(pick(low, high)));
+    std::vector<POINT> Points(int low, int high) {
+        std::vector<POINT> list(static_cast<std::size_t>(Pick(low, high)));
         for (POINT& p : list)
-            p = point();
+            p = Point();
         return list;
     }
 
-    HPEN pen() {
+    HPEN Pen() {
         static constexpr int Styles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT,
                                          PS_NULL};
-        const int style = Styles[pick(0, 5)];
-        const int width = style == PS_SOLID ? pick(1, 4) : 1;
-        return CreatePen(style, width, color());
+        const int style = Styles[Pick(0, 5)];
+        const int width = style == PS_SOLID ? Pick(1, 4) : 1;
+        return CreatePen(style, width, Color());
     }
-    HBRUSH brush() {
-        return pick(0, 3) == 0 ? HBRUSH{GetStockObject(NULL_BRUSH)} : CreateSolidBrush(color());
+    HBRUSH Brush() {
+        return Pick(0, 3) == 0 ? HBRUSH{GetStockObject(NULL_BRUSH)} : CreateSolidBrush(Color());
     }
 
     // Draws with a fresh pen and brush, the background as the scene chose it.
     template <class Draw>
-    void withTools(HDC dc, Draw draw) {
-        const HPEN newPen = pen();
-        const HBRUSH newBrush = brush();
+    void WithTools(HDC dc, Draw draw) {
+        const HPEN newPen = Pen();
+        const HBRUSH newBrush = Brush();
         const HPEN oldPen = SelectObject(dc, newPen);
         const HBRUSH oldBrush = SelectObject(dc, newBrush);
-        SetBkMode(dc, pick(0, 1) == 0 ? OPAQUE : TRANSPARENT);
-        SetBkColor(dc, color());
+        SetBkMode(dc, Pick(0, 1) == 0 ? OPAQUE : TRANSPARENT);
+        SetBkColor(dc, Color());
         draw();
         SelectObject(dc, oldPen);
         SelectObject(dc, oldBrush);
@@ -108,64 +108,64 @@ private:
     }
 
     // Mostly shapes that are kept, so a surface keeps runs of them between the other calls.
-    void step(HDC dc, std::vector<COLORREF>& reads) {
-        const int kind = shapesOnly_ ? pick(0, 31) : pick(0, 39);
+    void Step(HDC dc, std::vector<COLORREF>& reads) {
+        const int kind = shapesOnly_ ? Pick(0, 31) : Pick(0, 39);
         switch (kind < 32 ? kind % 8 : kind - 24) {
             case 0:
             case 1:
             case 2: {
-                const std::vector<POINT> list = points(3, 8);
-                withTools(dc, [&] { Polygon(dc, list.data(), static_cast<int>(list.size())); });
+                const std::vector<POINT> list = Points(3, 8);
+                WithTools(dc, [&] { Polygon(dc, list.data(), static_cast<int>(list.size())); });
                 break;
             }
             case 3:
             case 4: {
-                const std::vector<POINT> list = points(2, 6);
-                withTools(dc, [&] { Polyline(dc, list.data(), static_cast<int>(list.size())); });
+                const std::vector<POINT> list = Points(2, 6);
+                WithTools(dc, [&] { Polyline(dc, list.data(), static_cast<int>(list.size())); });
                 break;
             }
             case 5:
             case 6: {
-                const POINT a = point();
-                const POINT b = point();
-                withTools(dc, [&] { Rectangle(dc, a.x, a.y, b.x, b.y); });
+                const POINT a = Point();
+                const POINT b = Point();
+                WithTools(dc, [&] { Rectangle(dc, a.x, a.y, b.x, b.y); });
                 break;
             }
             case 7: {
-                const POINT a = point();
-                const POINT b = point();
-                withTools(dc, [&] {
+                const POINT a = Point();
+                const POINT b = Point();
+                WithTools(dc, [&] {
                     MoveTo(dc, a.x, a.y);
                     LineTo(dc, b.x, b.y);
                 });
                 break;
             }
             case 8: {  // never kept: reads and writes of single pixels
-                const int x = pick(0, Width - 1);
-                const int y = pick(0, Height - 1);
+                const int x = Pick(0, Width - 1);
+                const int y = Pick(0, Height - 1);
                 reads.push_back(GetPixel(dc, x, y));
-                SetPixel(dc, pick(0, Width - 1), pick(0, Height - 1), color());
+                SetPixel(dc, Pick(0, Width - 1), Pick(0, Height - 1), Color());
                 break;
             }
             case 9: {  // never kept: an ellipse, or a rectangle in exclusive-or mode
-                const POINT a = point();
-                const POINT b = point();
-                if (pick(0, 1) == 0) {
-                    withTools(dc, [&] { Ellipse(dc, a.x, a.y, b.x, b.y); });
+                const POINT a = Point();
+                const POINT b = Point();
+                if (Pick(0, 1) == 0) {
+                    WithTools(dc, [&] { Ellipse(dc, a.x, a.y, b.x, b.y); });
                 } else {
                     SetROP2(dc, R2_XORPEN);
-                    withTools(dc, [&] { Rectangle(dc, a.x, a.y, b.x, b.y); });
+                    WithTools(dc, [&] { Rectangle(dc, a.x, a.y, b.x, b.y); });
                     SetROP2(dc, R2_COPYPEN);
                 }
                 break;
             }
             case 10:  // the surface copied onto itself, overlapping
-                BitBlt(dc, pick(-20, 20), pick(-20, 20), Width, Height, dc, 0, 0, SRCCOPY);
+                BitBlt(dc, Pick(-20, 20), Pick(-20, 20), Width, Height, dc, 0, 0, SRCCOPY);
                 break;
             case 11:  // drawing limited to a part of the surface, or not
-                if (pick(0, 1) == 0) {
-                    const POINT a = point();
-                    const POINT b = point();
+                if (Pick(0, 1) == 0) {
+                    const POINT a = Point();
+                    const POINT b = Point();
                     SetClipRect(dc, RECT{std::min(a.x, b.x), std::min(a.y, b.y),
                                          std::max(a.x, b.x), std::max(a.y, b.y)});
                 } else {
@@ -200,16 +200,16 @@ Drawn DrawScene(std::uint32_t seed, const BandedDrawing& settings, bool shapesOn
     const BandedDrawingScope scope(settings);
     MemorySurface surface(HDC{}, Width, Height);
     Scene scene(seed, shapesOnly);
-    std::vector<COLORREF> reads = scene.play(surface.dc(), 80);
+    std::vector<COLORREF> reads = scene.Play(surface.Dc(), 80);
     // The blit is the first to reach what the scene kept last: it is drawn band by band and
     // copied as each band is done. Rows and columns of the window beyond the surface stay white.
     Bitmap window(WindowWidth, WindowHeight, colors::White);
     const HDC windowDc = CreateSurfaceDC(&window);
     const std::size_t beforeTheBlit = DeferredCallsDrawn();
-    BitBlt(windowDc, WindowX, WindowY, Width, Height, surface.dc(), SourceX, SourceY, SRCCOPY);
+    BitBlt(windowDc, WindowX, WindowY, Width, Height, surface.Dc(), SourceX, SourceY, SRCCOPY);
     const std::size_t afterTheBlit = DeferredCallsDrawn();
     ReleaseSurfaceDC(windowDc);
-    Bitmap pixels = surface.bitmap();
+    Bitmap pixels = surface.Pixels();
     return Drawn{std::move(pixels), std::move(window), std::move(reads),
                  afterTheBlit - beforeTheBlit, DeferredCallsDrawn() - afterTheBlit};
 }
@@ -221,7 +221,7 @@ Bitmap WindowReference(const Bitmap& surface) {
         for (int x = std::max(WindowX, 0); x < WindowX + Width; ++x) {
             const int sx = x - WindowX + SourceX;
             const int sy = y - WindowY + SourceY;
-            if (surface.contains(sx, sy)) window.setPixel(x, y, surface.pixel(sx, sy));
+            if (surface.Contains(sx, sy)) window.SetPixel(x, y, surface.Pixel(sx, sy));
         }
     }
     return window;
@@ -277,29 +277,29 @@ INSTANTIATE_TEST_SUITE_P(Bands, DeferredDrawingScenes,
 class DeferredDrawingReaders : public ::testing::Test {
 protected:
     void SetUp() override { SetBandedDrawing(Banded(16, 2)); }
-    void TearDown() override { SetBandedDrawing(saved_); }
+    void TearDown() override { SetBandedDrawing(saved); }
 
     // A red square kept on the surface.
-    void keepRedSquare() {
+    void KeepRedSquare() {
         const HBRUSH red = CreateSolidBrush(colors::Red);
-        const HBRUSH old = SelectObject(surface_.dc(), red);
-        SelectObject(surface_.dc(), HPEN{GetStockObject(NULL_PEN)});
-        Rectangle(surface_.dc(), 10, 10, 20, 20);
-        SelectObject(surface_.dc(), old);
+        const HBRUSH old = SelectObject(surface.Dc(), red);
+        SelectObject(surface.Dc(), HPEN{GetStockObject(NULL_PEN)});
+        Rectangle(surface.Dc(), 10, 10, 20, 20);
+        SelectObject(surface.Dc(), old);
         DeleteObject(red);
     }
 
-    BandedDrawing saved_ = CurrentBandedDrawing();
-    MemorySurface surface_{HDC{}, Width, Height};
+    BandedDrawing saved = CurrentBandedDrawing();
+    MemorySurface surface{HDC{}, Width, Height};
 };
 
 TEST_F(DeferredDrawingReaders, ABlitFromTheSurfaceCopiesKeptShapes) {
-    keepRedSquare();
+    KeepRedSquare();
     Bitmap window(30, 30, colors::White);
     const HDC windowDc = CreateSurfaceDC(&window);
-    BitBlt(windowDc, 0, 0, 30, 30, surface_.dc(), 0, 0, SRCCOPY);
-    EXPECT_EQ(window.pixel(15, 15), colors::Red);
-    EXPECT_EQ(window.pixel(5, 5), colors::Black);
+    BitBlt(windowDc, 0, 0, 30, 30, surface.Dc(), 0, 0, SRCCOPY);
+    EXPECT_EQ(window.Pixel(15, 15), colors::Red);
+    EXPECT_EQ(window.Pixel(5, 5), colors::Black);
     ReleaseSurfaceDC(windowDc);
 }
 
@@ -318,10 +318,10 @@ class DeferredDrawingMiddleBlit : public DeferredDrawingReaders,
 
 TEST_P(DeferredDrawingMiddleBlit, CopiesOnlyTheMiddle) {
     const MiddleBlitCase& c = GetParam();
-    keepRedSquare();
+    KeepRedSquare();
     Bitmap window(40, 40, colors::White);
     const HDC windowDc = CreateSurfaceDC(&window);
-    BitBlt(windowDc, c.x, c.y, 20, 25, surface_.dc(), 12, 8, SRCCOPY);
+    BitBlt(windowDc, c.x, c.y, 20, 25, surface.Dc(), 12, 8, SRCCOPY);
     ReleaseSurfaceDC(windowDc);
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 40; ++x) {
@@ -330,12 +330,12 @@ TEST_P(DeferredDrawingMiddleBlit, CopiesOnlyTheMiddle) {
             const bool copied = u >= 0 && u < 20 && v >= 0 && v < 25;
             const bool square = u >= 0 && u < 8 && v >= 2 && v < 12;
             const COLORREF expected = !copied ? colors::White : square ? colors::Red : colors::Black;
-            ASSERT_EQ(window.pixel(x, y), expected) << "at " << x << ", " << y;
+            ASSERT_EQ(window.Pixel(x, y), expected) << "at " << x << ", " << y;
         }
     }
     // The surface keeps its calls and its pixels.
-    EXPECT_EQ(GetPixel(surface_.dc(), 11, 10), colors::Red);
-    EXPECT_EQ(GetPixel(surface_.dc(), 9, 10), colors::Black);
+    EXPECT_EQ(GetPixel(surface.Dc(), 11, 10), colors::Red);
+    EXPECT_EQ(GetPixel(surface.Dc(), 9, 10), colors::Black);
 }
 
 INSTANTIATE_TEST_SUITE_P(Corners, DeferredDrawingMiddleBlit,
@@ -348,23 +348,23 @@ INSTANTIATE_TEST_SUITE_P(Corners, DeferredDrawingMiddleBlit,
                          });
 
 TEST_F(DeferredDrawingReaders, AFillOfTheWholeBitmapHidesKeptShapes) {
-    keepRedSquare();
-    surface_.bitmap().fill(colors::Blue);
-    EXPECT_EQ(GetPixel(surface_.dc(), 15, 15), colors::Blue);
+    KeepRedSquare();
+    surface.Pixels().Fill(colors::Blue);
+    EXPECT_EQ(GetPixel(surface.Dc(), 15, 15), colors::Blue);
 }
 
 TEST_F(DeferredDrawingReaders, ACopyOfTheBitmapHasKeptShapesAndTheOriginalKeepsThem) {
-    keepRedSquare();
-    const Bitmap copy = surface_.bitmap();
-    EXPECT_EQ(copy.pixel(15, 15), colors::Red);
-    EXPECT_EQ(GetPixel(surface_.dc(), 15, 15), colors::Red);
+    KeepRedSquare();
+    const Bitmap copy = surface.Pixels();
+    EXPECT_EQ(copy.Pixel(15, 15), colors::Red);
+    EXPECT_EQ(GetPixel(surface.Dc(), 15, 15), colors::Red);
 }
 
 TEST_F(DeferredDrawingReaders, ASurfaceBelowTheThresholdDrawsAtOnce) {
     SetBandedDrawing(BandedDrawing{std::size_t{Width} * Height + 1, 16, 2});
     const std::size_t drawnBefore = DeferredCallsDrawn();
-    keepRedSquare();
-    EXPECT_EQ(GetPixel(surface_.dc(), 15, 15), colors::Red);
+    KeepRedSquare();
+    EXPECT_EQ(GetPixel(surface.Dc(), 15, 15), colors::Red);
     EXPECT_EQ(DeferredCallsDrawn(), drawnBefore);
 }
 

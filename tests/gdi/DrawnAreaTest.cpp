@@ -22,9 +22,9 @@ bool Covered(const std::vector<RECT>& rects, int x, int y) {
 // The pixels that differ between two pictures of the same size, none of them outside `rects`.
 int ChangedOutside(const Bitmap& before, const Bitmap& after, const std::vector<RECT>& rects) {
     int outside = 0;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            outside += before.pixel(x, y) != after.pixel(x, y) && !Covered(rects, x, y);
+    for (int y = 0; y < after.Height(); ++y)
+        for (int x = 0; x < after.Width(); ++x)
+            outside += before.Pixel(x, y) != after.Pixel(x, y) && !Covered(rects, x, y);
     return outside;
 }
 
@@ -32,7 +32,7 @@ class DrawnAreaTest : public SurfaceTest {
 protected:
     void SetUp() override {
         SurfaceTest::SetUp();
-        open(40, 30);
+        Open(40, 30);
     }
 };
 
@@ -46,10 +46,10 @@ class DrawnByOneCall : public DrawnAreaTest, public ::testing::WithParamInterfac
 
 TEST_P(DrawnByOneCall, IsWhatTheCallReachedClippedToTheSurface) {
     const DrawCase& c = GetParam();
-    const Bitmap before = bitmap_;
-    c.draw(dc_);
-    EXPECT_EQ(DrawnAreas(dc_), c.expected);
-    EXPECT_EQ(ChangedOutside(before, bitmap_, DrawnAreas(dc_)), 0);
+    const Bitmap before = surfaceBitmap;
+    c.draw(surfaceDc);
+    EXPECT_EQ(DrawnAreas(surfaceDc), c.expected);
+    EXPECT_EQ(ChangedOutside(before, surfaceBitmap, DrawnAreas(surfaceDc)), 0);
 }
 
 void Blue(HDC dc, const std::function<void()>& draw) {
@@ -111,29 +111,29 @@ INSTANTIATE_TEST_SUITE_P(
 // Lines and text reach a little past their ends and cells; what matters is that nothing they
 // change is left out and that the area stays near them.
 TEST_F(DrawnAreaTest, LinesPolygonsAndTextLeaveNoChangedPixelOut) {
-    const Bitmap before = bitmap_;
-    MoveTo(dc_, 2, 2);
-    LineTo(dc_, 12, 7);
+    const Bitmap before = surfaceBitmap;
+    MoveTo(surfaceDc, 2, 2);
+    LineTo(surfaceDc, 12, 7);
     const POINT triangle[] = {{20, 3}, {35, 8}, {24, 14}};
-    Blue(dc_, [this, &triangle] { Polygon(dc_, triangle, 3); });
+    Blue(surfaceDc, [this, &triangle] { Polygon(surfaceDc, triangle, 3); });
     const HFONT font = CreateFont(-12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "System");
-    const HFONT oldFont = SelectObject(dc_, font);
-    TextOut(dc_, 4, 16, "Ab");
-    SelectObject(dc_, oldFont);
+    const HFONT oldFont = SelectObject(surfaceDc, font);
+    TextOut(surfaceDc, 4, 16, "Ab");
+    SelectObject(surfaceDc, oldFont);
     DeleteObject(font);
-    const std::vector<RECT> drawn = DrawnAreas(dc_);
-    EXPECT_EQ(ChangedOutside(before, bitmap_, drawn), 0);
+    const std::vector<RECT> drawn = DrawnAreas(surfaceDc);
+    EXPECT_EQ(ChangedOutside(before, surfaceBitmap, drawn), 0);
     for (const RECT& r : drawn)
         EXPECT_LT(r.Width() * r.Height(), 40 * 30 / 3) << "kept near";
 }
 
 TEST_F(DrawnAreaTest, ManyCallsApartKeepAFewRectanglesCoveringThemAll) {
-    const Bitmap before = bitmap_;
+    const Bitmap before = surfaceBitmap;
     for (int i = 0; i < 30; ++i)
-        SetPixel(dc_, i, (i * 7) % 30, colors::Red);
-    const std::vector<RECT> drawn = DrawnAreas(dc_);
+        SetPixel(surfaceDc, i, (i * 7) % 30, colors::Red);
+    const std::vector<RECT> drawn = DrawnAreas(surfaceDc);
     EXPECT_LE(drawn.size(), 16u);
-    EXPECT_EQ(ChangedOutside(before, bitmap_, drawn), 0);
+    EXPECT_EQ(ChangedOutside(before, surfaceBitmap, drawn), 0);
 }
 
 TEST(DrawnAreas, AMemoryDCReportsNone) {

@@ -28,7 +28,7 @@ Bitmap Terrain(int width, int height) {
             COLORREF color = RGB(40 * level, 200 - 30 * level, (level * 77) & 0xFF);
             if ((noise >> 28) == 0) color = RGB(noise >> 8 & 0xFF, noise >> 16 & 0xFF, 9);
             if (x == y % width) color = RGB(255, 255, 255);
-            bitmap.setPixel(x, y, color);
+            bitmap.SetPixel(x, y, color);
         }
     }
     return bitmap;
@@ -77,8 +77,8 @@ std::vector<COLORREF> Inflated(const std::vector<std::uint8_t>& png, int width, 
 
 std::vector<COLORREF> PixelsOf(const Bitmap& bitmap) {
     std::vector<COLORREF> pixels;
-    for (int y = 0; y < bitmap.height(); ++y)
-        pixels.insert(pixels.end(), bitmap.scanline(y), bitmap.scanline(y) + bitmap.width());
+    for (int y = 0; y < bitmap.Height(); ++y)
+        pixels.insert(pixels.end(), bitmap.Scanline(y), bitmap.Scanline(y) + bitmap.Width());
     return pixels;
 }
 

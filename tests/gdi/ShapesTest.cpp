@@ -30,12 +30,12 @@ class RectangleTest : public SurfaceTest, public ::testing::WithParamInterface<R
 
 TEST_P(RectangleTest, DrawsExactPixels) {
     const RectangleCase& c = GetParam();
-    open(8, 6);
-    withTools(c.penWidth > 0 ? CreatePen(PS_SOLID, c.penWidth, colors::Black) : NullPen(),
+    Open(8, 6);
+    WithTools(c.penWidth > 0 ? CreatePen(PS_SOLID, c.penWidth, colors::Black) : NullPen(),
               c.brush ? CreateSolidBrush(colors::Red) : NullBrush(), [&] {
-                  EXPECT_TRUE(Rectangle(dc_, c.rect.left, c.rect.top, c.rect.right, c.rect.bottom));
+                  EXPECT_TRUE(Rectangle(surfaceDc, c.rect.left, c.rect.top, c.rect.right, c.rect.bottom));
               });
-    EXPECT_EQ(Picture(bitmap_), c.expected);
+    EXPECT_EQ(Picture(surfaceBitmap), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,25 +88,25 @@ using ShapesTest = SurfaceTest;
 TEST_F(ShapesTest, CloseUpSquaresShareTheirFrames) {
     // Squares of 5 pixels drawn from one pixel up and left: 4 x 4 colour blocks on a black grid
     // of lines at 4, 9, 14.
-    open(15, 15, colors::LightGrey);
+    Open(15, 15, colors::LightGrey);
     const HPEN pen = CreatePen(PS_SOLID, 1, colors::Black);
-    const HPEN oldPen = SelectObject(dc_, pen);
+    const HPEN oldPen = SelectObject(surfaceDc, pen);
     for (int r = 0; r < 3; ++r) {
         for (int c = 0; c < 3; ++c) {
             const HBRUSH brush = CreateSolidBrush((r + c) % 2 == 0 ? colors::Red : colors::Blue);
-            const HBRUSH oldBrush = SelectObject(dc_, brush);
-            Rectangle(dc_, 5 * c - 1, 5 * r - 1, 5 * c + 5, 5 * r + 5);
-            SelectObject(dc_, oldBrush);
+            const HBRUSH oldBrush = SelectObject(surfaceDc, brush);
+            Rectangle(surfaceDc, 5 * c - 1, 5 * r - 1, 5 * c + 5, 5 * r + 5);
+            SelectObject(surfaceDc, oldBrush);
             DeleteObject(brush);
         }
     }
-    SelectObject(dc_, oldPen);
+    SelectObject(surfaceDc, oldPen);
     DeleteObject(pen);
     for (int y = 0; y < 15; ++y) {
         for (int x = 0; x < 15; ++x) {
             const bool line = x % 5 == 4 || y % 5 == 4;
             const COLORREF block = (x / 5 + y / 5) % 2 == 0 ? colors::Red : colors::Blue;
-            ASSERT_EQ(bitmap_.pixel(x, y), line ? colors::Black : block) << x << ", " << y;
+            ASSERT_EQ(surfaceBitmap.Pixel(x, y), line ? colors::Black : block) << x << ", " << y;
         }
     }
 }
@@ -116,20 +116,20 @@ TEST_F(ShapesTest, PatternBrushTilesFromTheSurfaceOriginNotTheShape) {
     Bitmap texture(8, 8, colors::LightGrey);
     for (int y = 0; y < 8; y += 2) {
         for (int x = 1; x < 8; x += 2)
-            texture.setPixel(x, y, colors::White);
+            texture.SetPixel(x, y, colors::White);
     }
     const HBITMAP pattern = AdoptBitmap(std::move(texture));
     const HBRUSH brush = CreatePatternBrush(pattern);
     DeleteObject(pattern);  // the brush keeps its own copy
-    open(20, 12, colors::Black);
-    withTools(NullPen(), brush, [&] { Rectangle(dc_, 3, 1, 19, 11); });
+    Open(20, 12, colors::Black);
+    WithTools(NullPen(), brush, [&] { Rectangle(surfaceDc, 3, 1, 19, 11); });
     for (int y = 0; y < 12; ++y) {
         for (int x = 0; x < 20; ++x) {
             const bool inside = x >= 3 && x < 19 && y >= 1 && y < 11;
             const COLORREF expected = !inside                      ? colors::Black
                                       : (y % 2 == 0 && x % 2 == 1) ? colors::White
                                                                    : colors::LightGrey;
-            ASSERT_EQ(bitmap_.pixel(x, y), expected) << "at " << x << ", " << y;
+            ASSERT_EQ(surfaceBitmap.Pixel(x, y), expected) << "at " << x << ", " << y;
         }
     }
 }
@@ -144,35 +144,35 @@ TEST_F(ShapesTest, SolidBrushesMadeAfterPatternBrushesAreDeletedPaintSolid) {
     DeleteObject(pattern);
     for (const HBRUSH brush : patterned)
         DeleteObject(brush);
-    open(3, 3);
+    Open(3, 3);
     for (int row = 0; row < 3; ++row) {
-        withTools(NullPen(), CreateSolidBrush(colors::Blue),
-                  [&] { Rectangle(dc_, 0, row, 3, row + 1); });
+        WithTools(NullPen(), CreateSolidBrush(colors::Blue),
+                  [&] { Rectangle(surfaceDc, 0, row, 3, row + 1); });
     }
-    EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{"bbb", "bbb", "bbb"}));
+    EXPECT_EQ(Picture(surfaceBitmap), (std::vector<std::string>{"bbb", "bbb", "bbb"}));
 }
 
 TEST_F(ShapesTest, PatternBrushFromLogBrushAndSolidFromLogBrush) {
     LOGBRUSH solid;
     solid.lbStyle = BS_SOLID;
     solid.lbColor = colors::Blue;
-    open(4, 3);
-    withTools(NullPen(), CreateBrushIndirect(&solid), [&] { Rectangle(dc_, 0, 0, 2, 3); });
+    Open(4, 3);
+    WithTools(NullPen(), CreateBrushIndirect(&solid), [&] { Rectangle(surfaceDc, 0, 0, 2, 3); });
     LOGBRUSH hollow;
     hollow.lbStyle = BS_NULL;
-    withTools(CreatePen(PS_SOLID, 1, colors::Black), CreateBrushIndirect(&hollow),
-              [&] { Rectangle(dc_, 1, 0, 4, 3); });
-    EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{"b###", "b#.#", "b###"}));
+    WithTools(CreatePen(PS_SOLID, 1, colors::Black), CreateBrushIndirect(&hollow),
+              [&] { Rectangle(surfaceDc, 1, 0, 4, 3); });
+    EXPECT_EQ(Picture(surfaceBitmap), (std::vector<std::string>{"b###", "b#.#", "b###"}));
 }
 
 TEST_F(ShapesTest, PolygonFillsEvenOddLeavingTheHole) {
     // Outer square, then a path into an inner square and back: the inner one stays empty.
     const POINT ring[] = {{0, 0}, {8, 0}, {8, 8}, {0, 8}, {0, 0},
                           {2, 2}, {2, 6}, {6, 6}, {6, 2}, {2, 2}};
-    open(10, 9);
-    withTools(NullPen(), CreateSolidBrush(colors::Red),
-              [&] { EXPECT_TRUE(Polygon(dc_, ring, 10)); });
-    EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{
+    Open(10, 9);
+    WithTools(NullPen(), CreateSolidBrush(colors::Red),
+              [&] { EXPECT_TRUE(Polygon(surfaceDc, ring, 10)); });
+    EXPECT_EQ(Picture(surfaceBitmap), (std::vector<std::string>{
                                     "rrrrrrrr..",
                                     "rrrrrrrr..",
                                     "rr....rr..",
@@ -188,10 +188,10 @@ TEST_F(ShapesTest, PolygonFillsEvenOddLeavingTheHole) {
 TEST_F(ShapesTest, PolygonOutlineRunsThroughEveryVertex) {
     // Unlike Rectangle, the pen reaches the right and bottom vertices.
     const POINT square[] = {{1, 1}, {5, 1}, {5, 4}, {1, 4}};
-    open(8, 6);
-    withTools(CreatePen(PS_SOLID, 1, colors::Black), CreateSolidBrush(colors::Red),
-              [&] { Polygon(dc_, square, 4); });
-    EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{
+    Open(8, 6);
+    WithTools(CreatePen(PS_SOLID, 1, colors::Black), CreateSolidBrush(colors::Red),
+              [&] { Polygon(surfaceDc, square, 4); });
+    EXPECT_EQ(Picture(surfaceBitmap), (std::vector<std::string>{
                                     "........",
                                     ".#####..",
                                     ".#rrr#..",
@@ -205,10 +205,10 @@ TEST_F(ShapesTest, PolygonsSharingAnEdgeTileWithoutOverlap) {
     // Two quadrilaterals of a 3D-view row, filled with the null pen, meet along x = 4.
     const POINT left[] = {{0, 1}, {4, 3}, {4, 6}, {0, 6}};
     const POINT right[] = {{4, 3}, {8, 0}, {8, 6}, {4, 6}};
-    open(8, 6);
-    withTools(NullPen(), CreateSolidBrush(colors::Red), [&] { Polygon(dc_, left, 4); });
-    withTools(NullPen(), CreateSolidBrush(colors::Blue), [&] { Polygon(dc_, right, 4); });
-    EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{
+    Open(8, 6);
+    WithTools(NullPen(), CreateSolidBrush(colors::Red), [&] { Polygon(surfaceDc, left, 4); });
+    WithTools(NullPen(), CreateSolidBrush(colors::Blue), [&] { Polygon(surfaceDc, right, 4); });
+    EXPECT_EQ(Picture(surfaceBitmap), (std::vector<std::string>{
                                     ".......b",
                                     "r.....bb",
                                     "rrr..bbb",
@@ -228,13 +228,13 @@ class LineTest : public SurfaceTest, public ::testing::WithParamInterface<LineCa
 
 TEST_P(LineTest, LeavesOutTheEndPoint) {
     const LineCase& c = GetParam();
-    open(6, 6);
-    withTools(CreatePen(PS_SOLID, 1, colors::Black), NullBrush(), [&] {
-        MoveTo(dc_, c.path[0].x, c.path[0].y);
+    Open(6, 6);
+    WithTools(CreatePen(PS_SOLID, 1, colors::Black), NullBrush(), [&] {
+        MoveTo(surfaceDc, c.path[0].x, c.path[0].y);
         for (std::size_t i = 1; i < c.path.size(); ++i)
-            LineTo(dc_, c.path[i].x, c.path[i].y);
+            LineTo(surfaceDc, c.path[i].x, c.path[i].y);
     });
-    EXPECT_EQ(Picture(bitmap_), c.expected);
+    EXPECT_EQ(Picture(surfaceBitmap), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -264,9 +264,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ShapesTest, PolylineLeavesOutOnlyItsLastPoint) {
     const POINT path[] = {{1, 1}, {4, 1}, {4, 4}, {1, 4}};
-    open(6, 6);
-    withTools(CreatePen(PS_SOLID, 1, colors::Black), NullBrush(), [&] { Polyline(dc_, path, 4); });
-    EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{
+    Open(6, 6);
+    WithTools(CreatePen(PS_SOLID, 1, colors::Black), NullBrush(), [&] { Polyline(surfaceDc, path, 4); });
+    EXPECT_EQ(Picture(surfaceBitmap), (std::vector<std::string>{
                                     "......",
                                     ".####.",
                                     "....#.",
@@ -277,10 +277,10 @@ TEST_F(ShapesTest, PolylineLeavesOutOnlyItsLastPoint) {
 }
 
 TEST_F(ShapesTest, CityMarkerEllipseIsARoundedSixBySix) {
-    open(8, 8, colors::LightGrey);
-    withTools(CreatePen(PS_SOLID, 1, colors::Black), CreateSolidBrush(colors::White),
-              [&] { Ellipse(dc_, 4 - 3, 4 - 3, 4 + 3, 4 + 3); });
-    EXPECT_EQ(Picture(bitmap_), (std::vector<std::string>{
+    Open(8, 8, colors::LightGrey);
+    WithTools(CreatePen(PS_SOLID, 1, colors::Black), CreateSolidBrush(colors::White),
+              [&] { Ellipse(surfaceDc, 4 - 3, 4 - 3, 4 + 3, 4 + 3); });
+    EXPECT_EQ(Picture(surfaceBitmap), (std::vector<std::string>{
                                     "gggggggg",
                                     "gg####gg",
                                     "g#....#g",
@@ -293,41 +293,41 @@ TEST_F(ShapesTest, CityMarkerEllipseIsARoundedSixBySix) {
 }
 
 TEST_F(ShapesTest, LargerEllipseIsSymmetricAndInsideItsRectangle) {
-    open(23, 15, colors::LightGrey);
-    withTools(NullPen(), CreateSolidBrush(colors::Red), [&] { Ellipse(dc_, 1, 1, 22, 14); });
+    Open(23, 15, colors::LightGrey);
+    WithTools(NullPen(), CreateSolidBrush(colors::Red), [&] { Ellipse(surfaceDc, 1, 1, 22, 14); });
     for (int y = 0; y < 15; ++y) {
         for (int x = 0; x < 23; ++x) {
-            const bool filled = bitmap_.pixel(x, y) == colors::Red;
+            const bool filled = surfaceBitmap.Pixel(x, y) == colors::Red;
             if (x == 0 || y == 0 || x == 22 || y == 14) {
                 EXPECT_FALSE(filled);
             }
-            EXPECT_EQ(filled, bitmap_.pixel(22 - x, y) == colors::Red) << x << ", " << y;
-            EXPECT_EQ(filled, bitmap_.pixel(x, 14 - y) == colors::Red) << x << ", " << y;
+            EXPECT_EQ(filled, surfaceBitmap.Pixel(22 - x, y) == colors::Red) << x << ", " << y;
+            EXPECT_EQ(filled, surfaceBitmap.Pixel(x, 14 - y) == colors::Red) << x << ", " << y;
         }
     }
-    EXPECT_EQ(bitmap_.pixel(1, 7), colors::Red);  // the ends of the long axis touch the rectangle
-    EXPECT_EQ(bitmap_.pixel(11, 1), colors::Red);
-    EXPECT_EQ(bitmap_.pixel(1, 1), colors::LightGrey);
+    EXPECT_EQ(surfaceBitmap.Pixel(1, 7), colors::Red);  // the ends of the long axis touch the rectangle
+    EXPECT_EQ(surfaceBitmap.Pixel(11, 1), colors::Red);
+    EXPECT_EQ(surfaceBitmap.Pixel(1, 1), colors::LightGrey);
 }
 
 TEST_F(ShapesTest, DottedPenFillsItsGapsOnlyWhenOpaque) {
     for (const int mode : {OPAQUE, TRANSPARENT}) {
-        open(10, 3, colors::LightGrey);
-        SetBkMode(dc_, mode);
-        withTools(CreatePen(PS_DOT, 1, colors::Red), NullBrush(),
-                  [&] { Rectangle(dc_, 0, 0, 10, 3); });
-        EXPECT_EQ(Picture(bitmap_)[0], mode == OPAQUE ? "rr..rr..rr" : "rrggrrggrr");
-        EXPECT_EQ(Picture(bitmap_)[1][1], 'g');  // the inside is untouched
+        Open(10, 3, colors::LightGrey);
+        SetBkMode(surfaceDc, mode);
+        WithTools(CreatePen(PS_DOT, 1, colors::Red), NullBrush(),
+                  [&] { Rectangle(surfaceDc, 0, 0, 10, 3); });
+        EXPECT_EQ(Picture(surfaceBitmap)[0], mode == OPAQUE ? "rr..rr..rr" : "rrggrrggrr");
+        EXPECT_EQ(Picture(surfaceBitmap)[1][1], 'g');  // the inside is untouched
     }
 }
 
 TEST_F(ShapesTest, SetPixelIgnoresTheDrawingModeAndReportsOutsidePoints) {
-    SetROP2(dc_, R2_XORPEN);
-    EXPECT_EQ(SetPixel(dc_, 2, 3, 0x01000080), 0x00000080u);  // the flag byte is dropped
-    EXPECT_EQ(SetPixel(dc_, 2, 3, 0x00000080), 0x00000080u);
-    EXPECT_EQ(GetPixel(dc_, 2, 3), 0x00000080u);
-    EXPECT_EQ(SetPixel(dc_, 8, 0, colors::Red), CLR_INVALID);
-    EXPECT_EQ(SetPixel(dc_, -1, 0, colors::Red), CLR_INVALID);
+    SetROP2(surfaceDc, R2_XORPEN);
+    EXPECT_EQ(SetPixel(surfaceDc, 2, 3, 0x01000080), 0x00000080u);  // the flag byte is dropped
+    EXPECT_EQ(SetPixel(surfaceDc, 2, 3, 0x00000080), 0x00000080u);
+    EXPECT_EQ(GetPixel(surfaceDc, 2, 3), 0x00000080u);
+    EXPECT_EQ(SetPixel(surfaceDc, 8, 0, colors::Red), CLR_INVALID);
+    EXPECT_EQ(SetPixel(surfaceDc, -1, 0, colors::Red), CLR_INVALID);
 }
 
 // Exclusive-or drawing: one call changes exactly the pixels that copy mode would paint, each by
@@ -346,7 +346,7 @@ Bitmap Noise(int width, int height) {
     Bitmap noise(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)
-            noise.setPixel(x, y, random() & 0x00FFFFFF);
+            noise.SetPixel(x, y, random() & 0x00FFFFFF);
     }
     return noise;
 }
@@ -354,26 +354,26 @@ Bitmap Noise(int width, int height) {
 TEST_P(XorTest, OneCallTouchesEachPixelOnceAndTwoRestore) {
     const XorCase& c = GetParam();
     const auto drawWith = [&](int mode) {
-        SetROP2(dc_, mode);
-        withTools(CreatePen(PS_SOLID, c.penWidth, colors::White),
-                  c.brush ? CreateSolidBrush(colors::Green) : NullBrush(), [&] { c.draw(dc_); });
+        SetROP2(surfaceDc, mode);
+        WithTools(CreatePen(PS_SOLID, c.penWidth, colors::White),
+                  c.brush ? CreateSolidBrush(colors::Green) : NullBrush(), [&] { c.draw(surfaceDc); });
     };
     // What copy mode paints, on black.
-    open(40, 30, colors::Black);
+    Open(40, 30, colors::Black);
     drawWith(R2_COPYPEN);
-    const Bitmap painted = bitmap_;
+    const Bitmap painted = surfaceBitmap;
 
     const Bitmap noise = Noise(40, 30);
-    bitmap_ = noise;
+    surfaceBitmap = noise;
     drawWith(R2_XORPEN);
     for (int y = 0; y < 30; ++y) {
         for (int x = 0; x < 40; ++x) {
-            ASSERT_EQ(bitmap_.pixel(x, y), noise.pixel(x, y) ^ painted.pixel(x, y))
+            ASSERT_EQ(surfaceBitmap.Pixel(x, y), noise.Pixel(x, y) ^ painted.Pixel(x, y))
                 << "at " << x << ", " << y;
         }
     }
     drawWith(R2_XORPEN);
-    EXPECT_EQ(bitmap_, noise);
+    EXPECT_EQ(surfaceBitmap, noise);
 }
 
 void FocusFrame(HDC dc) {
@@ -429,10 +429,10 @@ TEST_F(ShapesTest, RandomShapesStayInsideTheClipAndUndoUnderExclusiveOr) {
     const Bitmap noise = Noise(32, 24);
     const RECT clip{3, 2, 29, 21};
     for (int round = 0; round < 300; ++round) {
-        open(32, 24);
-        bitmap_ = noise;
-        SetClipRect(dc_, clip);
-        SetROP2(dc_, R2_XORPEN);
+        Open(32, 24);
+        surfaceBitmap = noise;
+        SetClipRect(surfaceDc, clip);
+        SetROP2(surfaceDc, R2_XORPEN);
         const int style = pick(random) == 0 ? PS_DOT : PS_SOLID;
         const HPEN pen = CreatePen(style, 1 + pick(random) % 3, 0x00FFFFFF);
         const HBRUSH brush = CreateSolidBrush(0x0000FF00);
@@ -444,42 +444,42 @@ TEST_F(ShapesTest, RandomShapesStayInsideTheClipAndUndoUnderExclusiveOr) {
             const POINT& a = points[0];
             const POINT& b = points[1];
             const int n = static_cast<int>(points.size());
-            if (shape == 0) Rectangle(dc_, a.x, a.y, b.x, b.y);
-            if (shape == 1) Ellipse(dc_, a.x, a.y, b.x, b.y);
-            if (shape == 2) Polygon(dc_, points.data(), n);
-            if (shape == 3) Polyline(dc_, points.data(), n);
+            if (shape == 0) Rectangle(surfaceDc, a.x, a.y, b.x, b.y);
+            if (shape == 1) Ellipse(surfaceDc, a.x, a.y, b.x, b.y);
+            if (shape == 2) Polygon(surfaceDc, points.data(), n);
+            if (shape == 3) Polyline(surfaceDc, points.data(), n);
             if (shape == 4) {
-                MoveTo(dc_, a.x, a.y);
-                LineTo(dc_, b.x, b.y);
+                MoveTo(surfaceDc, a.x, a.y);
+                LineTo(surfaceDc, b.x, b.y);
             }
         };
-        withTools(pen, brush, [&] {
+        WithTools(pen, brush, [&] {
             draw();
             for (int y = 0; y < 24; ++y) {
                 for (int x = 0; x < 32; ++x) {
                     const bool inClip =
                         x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
                     if (!inClip) {
-                        ASSERT_EQ(bitmap_.pixel(x, y), noise.pixel(x, y)) << "round " << round;
+                        ASSERT_EQ(surfaceBitmap.Pixel(x, y), noise.Pixel(x, y)) << "round " << round;
                     }
                 }
             }
             draw();
         });
-        ASSERT_EQ(bitmap_, noise) << "round " << round << " shape " << shape;
+        ASSERT_EQ(surfaceBitmap, noise) << "round " << round << " shape " << shape;
     }
 }
 
 TEST_F(ShapesTest, FocusFrameOfTheDefaultViewChangesOnlyItsTwoPixelBorder) {
-    open(366, 125, colors::Blue);
-    SetROP2(dc_, R2_XORPEN);
-    withTools(CreatePen(PS_SOLID, 2, colors::White), NullBrush(),
-              [&] { Rectangle(dc_, 200, 44, 258, 79); });
+    Open(366, 125, colors::Blue);
+    SetROP2(surfaceDc, R2_XORPEN);
+    WithTools(CreatePen(PS_SOLID, 2, colors::White), NullBrush(),
+              [&] { Rectangle(surfaceDc, 200, 44, 258, 79); });
     for (int y = 0; y < 125; ++y) {
         for (int x = 0; x < 366; ++x) {
             const bool inFrame = x >= 200 && x < 258 && y >= 44 && y < 79;
             const bool border = inFrame && (x < 202 || x >= 256 || y < 46 || y >= 77);
-            ASSERT_EQ(bitmap_.pixel(x, y), border ? colors::Blue ^ colors::White : colors::Blue)
+            ASSERT_EQ(surfaceBitmap.Pixel(x, y), border ? colors::Blue ^ colors::White : colors::Blue)
                 << x << ", " << y;
         }
     }
@@ -492,7 +492,7 @@ TEST_F(ShapesTest, RectanglesOverTheWholeTargetMatchTheSameRectangleOnALargerOne
     std::mt19937 random(20240614);
     const int styles[] = {PS_SOLID, PS_DASH, PS_INSIDEFRAME, PS_NULL};
     Bitmap pattern(2, 2, colors::Red);
-    pattern.setPixel(1, 0, colors::Blue);
+    pattern.SetPixel(1, 0, colors::Blue);
     const HBITMAP patternBitmap = AdoptBitmap(std::move(pattern));
     for (int round = 0; round < 400; ++round) {
         const int width = 1 + static_cast<int>(random() % 9);
@@ -523,14 +523,14 @@ TEST_F(ShapesTest, RectanglesOverTheWholeTargetMatchTheSameRectangleOnALargerOne
             ReleaseSurfaceDC(dc);
         };
         Bitmap whole(width, height);
-        whole.fill(colors::LightGrey);  // a fill still pending, as a reused bitmap's is
+        whole.Fill(colors::LightGrey);  // a fill still pending, as a reused bitmap's is
         Bitmap larger(width + 4, height + 4, colors::LightGrey);
         draw(whole, 0);
         draw(larger, 2);
         int differ = 0;
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x)
-                differ += whole.pixel(x, y) != larger.pixel(x + 2, y + 2);
+                differ += whole.Pixel(x, y) != larger.Pixel(x + 2, y + 2);
         }
         if (differ != 0) {
             ADD_FAILURE() << differ << " pixels differ in round " << round;
@@ -555,12 +555,12 @@ TEST_F(ShapesTest, ThinLinesInCopyModeTouchThePixelsExclusiveOrModeTouches) {
         }
         Bitmap results[2];
         for (const int rop : {R2_COPYPEN, R2_XORPEN}) {
-            open(32, 24, colors::Black);
-            SetClipRect(dc_, clip);
-            SetROP2(dc_, rop);
-            withTools(CreatePen(PS_SOLID, 1, colors::Red), NullBrush(),
-                      [&] { Polyline(dc_, points.data(), static_cast<int>(points.size())); });
-            results[rop == R2_XORPEN] = bitmap_;
+            Open(32, 24, colors::Black);
+            SetClipRect(surfaceDc, clip);
+            SetROP2(surfaceDc, rop);
+            WithTools(CreatePen(PS_SOLID, 1, colors::Red), NullBrush(),
+                      [&] { Polyline(surfaceDc, points.data(), static_cast<int>(points.size())); });
+            results[rop == R2_XORPEN] = surfaceBitmap;
         }
         ASSERT_EQ(results[0], results[1]) << "round " << round;
     }
@@ -568,16 +568,16 @@ TEST_F(ShapesTest, ThinLinesInCopyModeTouchThePixelsExclusiveOrModeTouches) {
 
 TEST(BitmapFillTest, APendingFillReadsAsFilledEverywhere) {
     Bitmap bitmap(5, 3, colors::Blue);
-    bitmap.fill(colors::Red);
+    bitmap.Fill(colors::Red);
     const Bitmap copy = bitmap;
     EXPECT_EQ(copy, Bitmap(5, 3, colors::Red));
-    bitmap.setPixel(4, 2, colors::Black);
-    EXPECT_EQ(bitmap.pixel(0, 0), colors::Red);
-    EXPECT_EQ(bitmap.pixel(4, 2), colors::Black);
-    bitmap.fill(colors::White);
-    bitmap.resize(6, 3, colors::Blue);
-    EXPECT_EQ(bitmap.pixel(4, 2), colors::White);
-    EXPECT_EQ(bitmap.pixel(5, 0), colors::Blue);
+    bitmap.SetPixel(4, 2, colors::Black);
+    EXPECT_EQ(bitmap.Pixel(0, 0), colors::Red);
+    EXPECT_EQ(bitmap.Pixel(4, 2), colors::Black);
+    bitmap.Fill(colors::White);
+    bitmap.Resize(6, 3, colors::Blue);
+    EXPECT_EQ(bitmap.Pixel(4, 2), colors::White);
+    EXPECT_EQ(bitmap.Pixel(5, 0), colors::Blue);
 }
 
 }  // namespace

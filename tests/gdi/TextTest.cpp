@@ -20,10 +20,10 @@ HFONT MakeFont(int height, const char* face) {
 
 // The smallest rectangle holding every pixel of one colour; empty when there is none.
 RECT BoundsOf(const Bitmap& bitmap, COLORREF colour) {
-    RECT r{bitmap.width(), bitmap.height(), 0, 0};
-    for (int y = 0; y < bitmap.height(); ++y) {
-        for (int x = 0; x < bitmap.width(); ++x) {
-            if (bitmap.pixel(x, y) != colour) continue;
+    RECT r{bitmap.Width(), bitmap.Height(), 0, 0};
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            if (bitmap.Pixel(x, y) != colour) continue;
             r = RECT{std::min(r.left, x), std::min(r.top, y), std::max(r.right, x + 1),
                      std::max(r.bottom, y + 1)};
         }
@@ -67,17 +67,17 @@ class TextTest : public SurfaceTest {
 protected:
     void SetUp() override {
         SurfaceTest::SetUp();
-        open(200, 60);
+        Open(200, 60);
     }
     // Draws `text` in a freshly made font, restoring and deleting it afterwards.
-    void draw(int height, const char* face, int x, int y, const char* text) {
+    void Draw(int height, const char* face, int x, int y, const char* text) {
         const HFONT font = MakeFont(height, face);
-        const HFONT old = SelectObject(dc_, font);
-        EXPECT_TRUE(TextOut(dc_, x, y, std::string_view(text)));
-        SelectObject(dc_, old);
+        const HFONT old = SelectObject(surfaceDc, font);
+        EXPECT_TRUE(TextOut(surfaceDc, x, y, std::string_view(text)));
+        SelectObject(surfaceDc, old);
         DeleteObject(font);
     }
-    TextMetrics measure(int height, const char* face, const char* text, int& width) {
+    TextMetrics Measure(int height, const char* face, const char* text, int& width) {
         const HFONT font = MakeFont(height, face);
         TextMetrics metrics;
         EXPECT_TRUE(MeasureText(font, text, static_cast<int>(std::strlen(text)), metrics, width));
@@ -89,7 +89,7 @@ protected:
 TEST_F(TextTest, SystemFaceMetricsArePinned) {
     // The control strip's layout rests on these numbers.
     int width = 0;
-    const TextMetrics metrics = measure(-16, "System", "focus area:", width);
+    const TextMetrics metrics = Measure(-16, "System", "focus area:", width);
     EXPECT_EQ(metrics.ascent, 12);
     EXPECT_EQ(metrics.descent, 3);
     EXPECT_EQ(width, 74);
@@ -105,10 +105,10 @@ class TextAlignTest : public TextTest, public ::testing::WithParamInterface<Alig
 TEST_P(TextAlignTest, CellStandsWhereTheAlignmentPutsTheReferencePoint) {
     const unsigned align = GetParam().align;
     int width = 0;
-    const TextMetrics m = measure(-16, "System", "Hg 42", width);
-    SetTextAlign(dc_, align);
-    SetBkColor(dc_, colors::Red);
-    draw(-16, "System", 100, 30, "Hg 42");
+    const TextMetrics m = Measure(-16, "System", "Hg 42", width);
+    SetTextAlign(surfaceDc, align);
+    SetBkColor(surfaceDc, colors::Red);
+    Draw(-16, "System", 100, 30, "Hg 42");
     int left = 100;
     if ((align & TA_CENTER) == TA_CENTER) {
         left -= width / 2;
@@ -119,15 +119,15 @@ TEST_P(TextAlignTest, CellStandsWhereTheAlignmentPutsTheReferencePoint) {
     if ((align & TA_BASELINE) == TA_BASELINE) {
         top -= m.ascent;
     } else if ((align & TA_BOTTOM) == TA_BOTTOM) {
-        top -= m.height();
+        top -= m.Height();
     }
-    EXPECT_EQ(BoundsOf(bitmap_, colors::Red), (RECT{left, top, left + width, top + m.height()}));
+    EXPECT_EQ(BoundsOf(surfaceBitmap, colors::Red), (RECT{left, top, left + width, top + m.Height()}));
     // The glyphs stand inside the cell: "H" reaches up from the baseline, "g" below it.
-    const RECT ink = BoundsOf(bitmap_, colors::Black);
+    const RECT ink = BoundsOf(surfaceBitmap, colors::Black);
     EXPECT_GE(ink.left, left);
     EXPECT_LE(ink.right, left + width);
     EXPECT_GE(ink.top, top);
-    EXPECT_LE(ink.bottom, top + m.height());
+    EXPECT_LE(ink.bottom, top + m.Height());
     EXPECT_GT(ink.bottom, top + m.ascent);  // the descender of "g"
 }
 
@@ -142,19 +142,19 @@ INSTANTIATE_TEST_SUITE_P(Alignments, TextAlignTest,
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(TextTest, OpaqueFillsTheCellTransparentKeepsTheBackground) {
-    SetBkColor(dc_, colors::Red);
-    SetTextColor(dc_, colors::Blue);
-    draw(-12, "MS Sans Serif", 10, 10, "Mount Shasta");
-    const Bitmap opaque = bitmap_;
-    bitmap_ = Bitmap(200, 60, colors::White);
-    SetBkMode(dc_, TRANSPARENT);
-    draw(-12, "MS Sans Serif", 10, 10, "Mount Shasta");
+    SetBkColor(surfaceDc, colors::Red);
+    SetTextColor(surfaceDc, colors::Blue);
+    Draw(-12, "MS Sans Serif", 10, 10, "Mount Shasta");
+    const Bitmap opaque = surfaceBitmap;
+    surfaceBitmap = Bitmap(200, 60, colors::White);
+    SetBkMode(surfaceDc, TRANSPARENT);
+    Draw(-12, "MS Sans Serif", 10, 10, "Mount Shasta");
     const RECT cell = BoundsOf(opaque, colors::Red);
     ASSERT_GT(cell.Width(), 0);
     for (int y = 0; y < 60; ++y) {
         for (int x = 0; x < 200; ++x) {
-            const COLORREF o = opaque.pixel(x, y);
-            const COLORREF t = bitmap_.pixel(x, y);
+            const COLORREF o = opaque.Pixel(x, y);
+            const COLORREF t = surfaceBitmap.Pixel(x, y);
             // Glyph pixels are the same in both modes and have exactly the text colour.
             ASSERT_EQ(o == colors::Blue, t == colors::Blue) << x << ", " << y;
             if (t != colors::Blue) {
@@ -170,34 +170,34 @@ TEST_F(TextTest, OpaqueFillsTheCellTransparentKeepsTheBackground) {
 }
 
 TEST_F(TextTest, CountLimitsTheTextDrawn) {
-    SetBkColor(dc_, colors::Red);
+    SetBkColor(surfaceDc, colors::Red);
     const HFONT font = MakeFont(-16, "System");
-    const HFONT old = SelectObject(dc_, font);
-    EXPECT_TRUE(TextOut(dc_, 0, 0, "lat.xyz", 4));
-    const Bitmap partial = bitmap_;
-    bitmap_ = Bitmap(200, 60, colors::White);
-    EXPECT_TRUE(TextOut(dc_, 0, 0, "lat.", 4));
-    EXPECT_EQ(bitmap_, partial);
-    EXPECT_FALSE(TextOut(dc_, 0, 0, "lat.", -1));
-    SelectObject(dc_, old);
+    const HFONT old = SelectObject(surfaceDc, font);
+    EXPECT_TRUE(TextOut(surfaceDc, 0, 0, "lat.xyz", 4));
+    const Bitmap partial = surfaceBitmap;
+    surfaceBitmap = Bitmap(200, 60, colors::White);
+    EXPECT_TRUE(TextOut(surfaceDc, 0, 0, "lat.", 4));
+    EXPECT_EQ(surfaceBitmap, partial);
+    EXPECT_FALSE(TextOut(surfaceDc, 0, 0, "lat.", -1));
+    SelectObject(surfaceDc, old);
     DeleteObject(font);
 }
 
 TEST_F(TextTest, TextIsClippedToThePaintArea) {
-    SetClipRect(dc_, RECT{0, 0, 30, 60});
-    SetBkColor(dc_, colors::Red);
-    draw(-16, "System", 10, 10, "reading in new map...");
-    EXPECT_EQ(BoundsOf(bitmap_, colors::Red).right, 30);
-    EXPECT_LE(BoundsOf(bitmap_, colors::Black).right, 30);
+    SetClipRect(surfaceDc, RECT{0, 0, 30, 60});
+    SetBkColor(surfaceDc, colors::Red);
+    Draw(-16, "System", 10, 10, "reading in new map...");
+    EXPECT_EQ(BoundsOf(surfaceBitmap, colors::Red).right, 30);
+    EXPECT_LE(BoundsOf(surfaceBitmap, colors::Black).right, 30);
 }
 
 TEST_F(TextTest, OpaqueCellBesideTheSurfaceDrawsNothing) {
     // The cell meets the surface's rows but lies wholly right of (or left of) its columns.
-    SetBkColor(dc_, colors::Red);
-    const Bitmap before = bitmap_;
-    draw(-12, "MS Sans Serif", bitmap_.width() + 5, 2, "Mountain Home, ID");
-    draw(-12, "MS Sans Serif", -400, 2, "Mountain Home, ID");
-    EXPECT_EQ(bitmap_, before);
+    SetBkColor(surfaceDc, colors::Red);
+    const Bitmap before = surfaceBitmap;
+    Draw(-12, "MS Sans Serif", surfaceBitmap.Width() + 5, 2, "Mountain Home, ID");
+    Draw(-12, "MS Sans Serif", -400, 2, "Mountain Home, ID");
+    EXPECT_EQ(surfaceBitmap, before);
 }
 
 // A text of the control strip at its place, and the column its cell must end before.
@@ -213,11 +213,11 @@ class StripFitTest : public TextTest, public ::testing::WithParamInterface<Strip
 
 TEST_P(StripFitTest, FitsItsBoxInTheControlStrip) {
     const StripText& t = GetParam();
-    open(200, 400, colors::LightGrey);
-    SetBkColor(dc_, colors::White);
-    draw(-16, "System", t.x, t.y, t.text);
-    const RECT cell = BoundsOf(bitmap_, colors::White);
-    const RECT ink = BoundsOf(bitmap_, colors::Black);
+    Open(200, 400, colors::LightGrey);
+    SetBkColor(surfaceDc, colors::White);
+    Draw(-16, "System", t.x, t.y, t.text);
+    const RECT cell = BoundsOf(surfaceBitmap, colors::White);
+    const RECT ink = BoundsOf(surfaceBitmap, colors::Black);
     EXPECT_EQ(cell.left, t.x);
     EXPECT_EQ(cell.top, t.y);
     EXPECT_LE(cell.right, t.right) << '"' << t.text << '"';
@@ -245,23 +245,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return CaseName(param.param.text, param.param.x, param.param.y); });
 
 TEST_F(TextTest, LegendLabelsFitTheStripAndTheirSwatches) {
-    open(91, 400, colors::LightGrey);
-    SetBkMode(dc_, TRANSPARENT);
-    SetTextAlign(dc_, TA_RIGHT | TA_BASELINE);
+    Open(91, 400, colors::LightGrey);
+    SetBkMode(surfaceDc, TRANSPARENT);
+    SetTextAlign(surfaceDc, TA_RIGHT | TA_BASELINE);
     int width = 0;
-    const TextMetrics m = measure(-12, "MS Sans Serif", "11000", width);
-    EXPECT_LE(m.height(), 15);  // labels stand 15 pixels apart
-    draw(-12, "MS Sans Serif", 45, 13, "11000");
-    const RECT ink = BoundsOf(bitmap_, colors::Black);
+    const TextMetrics m = Measure(-12, "MS Sans Serif", "11000", width);
+    EXPECT_LE(m.Height(), 15);  // labels stand 15 pixels apart
+    Draw(-12, "MS Sans Serif", 45, 13, "11000");
+    const RECT ink = BoundsOf(surfaceBitmap, colors::Black);
     EXPECT_GE(ink.left, 0);
     EXPECT_LE(ink.right, 45);
 }
 
 TEST_F(TextTest, NoticesFitTheirPictures) {
     int width = 0;
-    measure(-16, "System", "Orovia : Western United States", width);
+    Measure(-16, "System", "Orovia : Western United States", width);
     EXPECT_LE(7 + width, 240);  // the start-up picture
-    measure(-16, "System", "reading in new map...", width);
+    Measure(-16, "System", "reading in new map...", width);
     EXPECT_LE(width, 200);  // the box of the expanded map
 }
 

@@ -39,7 +39,7 @@ Bitmap ReferenceLine(POINT a, POINT b, const RECT& clip) {
         const std::int64_t x = xMajor ? major : a.x + sx * minor;
         const std::int64_t y = xMajor ? a.y + sy * minor : major;
         if (x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom)
-            expected.setPixel(static_cast<int>(x), static_cast<int>(y), colors::Red);
+            expected.SetPixel(static_cast<int>(x), static_cast<int>(y), colors::Red);
     }
     return expected;
 }
@@ -72,13 +72,13 @@ TEST_P(ThinLineTest, CopyModeLinesArePaintedAtTheReferencePixels) {
             clip = RECT{static_cast<int>(random() % 10), static_cast<int>(random() % 8),
                         20 + static_cast<int>(random() % 13), 14 + static_cast<int>(random() % 11)};
         }
-        open(Width, Height, colors::Black);
-        SetClipRect(dc_, clip);
-        withTools(CreatePen(PS_SOLID, 1, colors::Red), HBRUSH{GetStockObject(NULL_BRUSH)}, [&] {
-            MoveTo(dc_, a.x, a.y);
-            LineTo(dc_, b.x, b.y);
+        Open(Width, Height, colors::Black);
+        SetClipRect(surfaceDc, clip);
+        WithTools(CreatePen(PS_SOLID, 1, colors::Red), HBRUSH{GetStockObject(NULL_BRUSH)}, [&] {
+            MoveTo(surfaceDc, a.x, a.y);
+            LineTo(surfaceDc, b.x, b.y);
         });
-        ASSERT_EQ(bitmap_, ReferenceLine(a, b, clip))
+        ASSERT_EQ(surfaceBitmap, ReferenceLine(a, b, clip))
             << "round " << round << ": (" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y
             << ")";
     }

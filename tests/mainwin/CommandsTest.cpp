@@ -46,13 +46,13 @@ TEST_P(DisplayCommands, SetTheModeAndGrayItsItem) {
     if (c.expandedTopo) {
         EXPECT_EQ(window->CloseUpRow, 0) << "no close-up cell when the map is expanded";
         EXPECT_EQ(window->TopoRect, (Rect16{91, 0, 587, 374}));
-        EXPECT_EQ(Client().pixel(65, 200), CurrentPalette[11]) << "the legend";
-        EXPECT_EQ(Client().pixel(93, 200), colors::DarkBlue)
+        EXPECT_EQ(Client().Pixel(65, 200), CurrentPalette[11]) << "the legend";
+        EXPECT_EQ(Client().Pixel(93, 200), colors::DarkBlue)
             << "the map over the whole display area";
     } else {
-        EXPECT_EQ(Client().pixel(45, 330), colors::LightGrey) << "the control panel";
+        EXPECT_EQ(Client().Pixel(45, 330), colors::LightGrey) << "the control panel";
         EXPECT_EQ(window->View3DRect.top, c.expanded3D ? 0 : 125);
-        EXPECT_EQ(Client().pixel(300, c.expanded3D ? 0 : 125), colors::Black) << "3D view's frame";
+        EXPECT_EQ(Client().Pixel(300, c.expanded3D ? 0 : 125), colors::Black) << "3D view's frame";
     }
 }
 
@@ -128,7 +128,7 @@ TEST_F(Commands, CitiesRedrawTheMapWhenExpandedElseThe3DView) {
     win::test::SendCommand(window->HWindow, cmd::ShowCities);
     for (int y = 1; y < 124; y += 3)
         for (int x = 92; x < 365; x += 3)
-            ASSERT_EQ(Client().pixel(x, y), main.pixel(x, y));
+            ASSERT_EQ(Client().Pixel(x, y), main.Pixel(x, y));
 }
 
 TEST_F(Commands, TurningAutoScaleOffKeepsItsExaggeration) {
@@ -159,11 +159,11 @@ void ExpectPalette(const TMainWindow& w, const PaletteState& s) {
 }
 
 TEST_F(Commands, PaletteChoicesMoveTheirCheckMarksAndRecolour) {
-    const COLORREF land = Client().pixel(300, 30);
+    const COLORREF land = Client().Pixel(300, 30);
     win::test::SendCommand(window->HWindow, cmd::NaturalPalette);
     ExpectPalette(*window, {0, 1, 0, false});
     EXPECT_EQ(CurrentPalette, NaturalPalette());
-    EXPECT_NE(Client().pixel(300, 30), land) << "the map recoloured";
+    EXPECT_NE(Client().Pixel(300, 30), land) << "the map recoloured";
 
     win::test::SendCommand(window->HWindow, cmd::ShadingOnly);
     ExpectPalette(*window, {0, 0, 0, true});
@@ -171,12 +171,12 @@ TEST_F(Commands, PaletteChoicesMoveTheirCheckMarksAndRecolour) {
 
     win::test::SendCommand(window->HWindow, cmd::CustomPalette);
     ExpectPalette(*window, {0, 0, 1, false});
-    EXPECT_EQ(Client().pixel(300, 30), colors::White) << "an unset custom palette is white land";
-    EXPECT_EQ(Client().pixel(93, 60), colors::DarkBlue) << "water keeps its colour";
+    EXPECT_EQ(Client().Pixel(300, 30), colors::White) << "an unset custom palette is white land";
+    EXPECT_EQ(Client().Pixel(93, 60), colors::DarkBlue) << "water keeps its colour";
 
     win::test::SendCommand(window->HWindow, cmd::HighContrastPalette);
     ExpectPalette(*window, {1, 0, 0, false});
-    EXPECT_EQ(Client().pixel(300, 30), land);
+    EXPECT_EQ(Client().Pixel(300, 30), land);
 }
 
 TEST_F(Commands, ChoosingTheChosenPaletteDoesNothing) {
@@ -220,11 +220,11 @@ INSTANTIATE_TEST_SUITE_P(FromEachPalette, RecolourSwatch,
 TEST_F(Commands, RecolouringRepaintsOnlyThatBand) {
     win::test::SendCommand(window->HWindow, cmd::ExpandTopographicView);
     window->SetBandColor(11, 0x00123456);
-    EXPECT_EQ(Client().pixel(65, 200), 0x00123456u) << "the legend's swatch 11";
+    EXPECT_EQ(Client().Pixel(65, 200), 0x00123456u) << "the legend's swatch 11";
     int recoloured = 0;
     for (int y = 1; y < 373; ++y)
         for (int x = 92; x < 586; ++x)
-            recoloured += Client().pixel(x, y) == 0x00123456u;
+            recoloured += Client().Pixel(x, y) == 0x00123456u;
     EXPECT_GT(recoloured, 100) << "land between 1,500 and 2,000 feet";
 }
 
@@ -243,11 +243,11 @@ TEST_P(CopyToClipboard, TheDisplayAreaFromColumn90) {
     const gdi::LiveObjects live = gdi::CountLiveObjects();
     win::test::SendCommand(window->HWindow, cmd::CopyToClipboard);
     const gdi::Bitmap copied = win::test::ClipboardPicture();
-    ASSERT_EQ(copied.width(), 587 - 90);
-    ASSERT_EQ(copied.height(), 374);
+    ASSERT_EQ(copied.Width(), 587 - 90);
+    ASSERT_EQ(copied.Height(), 374);
     for (const auto& [x, y] :
          {std::pair{0, 0}, std::pair{1, 60}, std::pair{200, 200}, std::pair{496, 373}})
-        EXPECT_EQ(copied.pixel(x, y), Client().pixel(x + 90, y)) << x << "," << y;
+        EXPECT_EQ(copied.Pixel(x, y), Client().Pixel(x + 90, y)) << x << "," << y;
     EXPECT_EQ(gdi::CountLiveObjects(), live) << "the clipboard took the bitmap";
 }
 

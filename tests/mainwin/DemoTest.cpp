@@ -29,7 +29,7 @@ protected:
         const int baseline = window->ClientHeight - 40;
         for (int y = baseline - 16; y <= baseline; ++y)
             for (int x = 110; x < 300; ++x)
-                if (Client().pixel(x, y) == colors::DarkRed) return true;
+                if (Client().Pixel(x, y) == colors::DarkRed) return true;
         return false;
     }
 

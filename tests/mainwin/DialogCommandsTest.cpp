@@ -186,8 +186,8 @@ TEST_F(LegendEdit, OpensOnTheSwatchColour) {
         const gdi::Bitmap* large = win::test::ControlBitmap(q.dialog, color::LargeSwatch);
         EXPECT_NE(large, nullptr);
         if (large) {
-            EXPECT_EQ(large->pixel(5, 5), RGB(153, 102, 51));
-            EXPECT_EQ(large->pixel(0, 0), colors::Black) << "black frame";
+            EXPECT_EQ(large->Pixel(5, 5), RGB(153, 102, 51));
+            EXPECT_EQ(large->Pixel(0, 0), colors::Black) << "black frame";
         }
         return IDCANCEL;
     });
@@ -207,7 +207,7 @@ TEST_F(LegendEdit, ClickedSwatchThenOkRecoloursTheBand) {
     EXPECT_EQ(CurrentPalette[11], 0x00BFBFBFu);
     EXPECT_EQ(CustomPalette[11], 0x00BFBFBFu);
     EXPECT_EQ(window->UseCustom, 1);
-    EXPECT_EQ(Client().pixel(65, 197), 0x00BFBFBFu) << "the legend redrawn";
+    EXPECT_EQ(Client().Pixel(65, 197), 0x00BFBFBFu) << "the legend redrawn";
 }
 
 // The swatches are not stops of the keyboard: Tab goes round the two buttons only.
@@ -251,9 +251,9 @@ TEST_F(LegendEdit, BarEndOfScrollSetsTheLargeSwatch) {
     answers.Push([](ModalQuestion& q) {
         win::test::DragThumb(q.dialog, color::RedBar, 200);
         const gdi::Bitmap* large = win::test::ControlBitmap(q.dialog, color::LargeSwatch);
-        EXPECT_EQ(large->pixel(5, 5), RGB(0, 0, 0)) << "unchanged while dragged";
+        EXPECT_EQ(large->Pixel(5, 5), RGB(0, 0, 0)) << "unchanged while dragged";
         win::test::ReleaseThumb(q.dialog, color::RedBar);
-        EXPECT_EQ(large->pixel(5, 5), RGB(200, 0, 0));
+        EXPECT_EQ(large->Pixel(5, 5), RGB(200, 0, 0));
         return IDOK;
     });
     PressSwatch11();

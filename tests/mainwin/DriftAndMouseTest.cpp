@@ -23,7 +23,7 @@ TEST_F(Drift, NorthMovesATenthOfTheHeightEachTick) {
     Press(45, 312);
     EXPECT_EQ(window->Drifting, 1);
     EXPECT_EQ(window->DriftDirection, 0);
-    EXPECT_EQ(Client().pixel(45, 310), colors::LightGrey) << "north sunken and filled";
+    EXPECT_EQ(Client().Pixel(45, 310), colors::LightGrey) << "north sunken and filled";
     clock.Advance(1100);
     EXPECT_EQ(window->FocusRow, 150) << "not before the period";
     clock.Advance(100);
@@ -44,7 +44,7 @@ TEST_F(Drift, StopsAtTheEdgeOnTheTickThatReachesIt) {
     EXPECT_EQ(window->DriftDirection, 4);
     EXPECT_EQ(window->FocusRect.top, 0);
     EXPECT_EQ(ticks, 14) << "107 rows above the area, 8 a step";
-    EXPECT_EQ(Client().pixel(45, 330), colors::LightGrey) << "stop sunken again";
+    EXPECT_EQ(Client().Pixel(45, 330), colors::LightGrey) << "stop sunken again";
     const std::int16_t row = window->FocusRow;
     Tick();
     EXPECT_EQ(window->FocusRow, row) << "no timer any more";
@@ -157,7 +157,7 @@ TEST_F(Mouse, LocatorPressAnsweredYesLoadsTheSheet) {
     EXPECT_EQ(window->FocusRow, 150);
     // 42 N 119 W on the locator map: 6 of its 60 degrees across 225 pixels is 22.5, so
     // x = 366 + 22; 8 of its 25 degrees down 125 pixels is y = 40.
-    EXPECT_EQ(Client().pixel(388, 40), colors::Red) << "the new sheet's solid frame";
+    EXPECT_EQ(Client().Pixel(388, 40), colors::Red) << "the new sheet's solid frame";
 }
 
 TEST_F(Mouse, LocatorPressOnTheLoadedSheetAsksNothing) {

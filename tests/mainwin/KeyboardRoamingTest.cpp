@@ -35,7 +35,7 @@ TEST_P(ArrowKeys, MoveTheFocusOneDriftStepAndRedrawThe3DView) {
     int changed = 0;
     for (int y = view.top; y < view.bottom; ++y)
         for (int x = view.left; x < view.right; ++x)
-            changed += Client().pixel(x, y) != before.pixel(x, y);
+            changed += Client().Pixel(x, y) != before.Pixel(x, y);
     EXPECT_GT(changed, 100) << "the 3D view shows the new focus area";
 }
 

@@ -81,7 +81,7 @@ TEST_F(Location, AnotherSheetLoadsItsFiles) {
     // The sheet's north-west corner, 39 N 122 W, on the locator map: 3 of its 60 degrees of
     // longitude across 225 pixels is 11.25, so x = 366 + 11; 11 of its 25 degrees of latitude
     // down 125 pixels is y = 55.
-    EXPECT_EQ(Client().pixel(377, 55), colors::Red) << "the locator frames the new sheet";
+    EXPECT_EQ(Client().Pixel(377, 55), colors::Red) << "the locator frames the new sheet";
 }
 
 TEST_F(Location, TheLoadedSheetOnlyMovesTheFocus) {

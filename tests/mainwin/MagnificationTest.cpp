@@ -39,7 +39,7 @@ TEST_F(Magnification, TheFrameFollowsAndTheClientAreaKeepsItsPixels) {
     int differing = 0;
     for (int y = 0; y < 374; ++y)
         for (int x = 0; x < 587; ++x)
-            differing += Client().pixel(x, y) != before.pixel(x, y);
+            differing += Client().Pixel(x, y) != before.Pixel(x, y);
     EXPECT_EQ(differing, 0) << "every picture stays what it was";
 }
 

@@ -19,9 +19,9 @@ using MainView = MainWindowTest;
 // The pixels where two pictures differ.
 std::set<std::pair<int, int>> Differences(const gdi::Bitmap& a, const gdi::Bitmap& b) {
     std::set<std::pair<int, int>> diff;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) diff.insert({x, y});
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) diff.insert({x, y});
     return diff;
 }
 
@@ -48,36 +48,36 @@ TEST_F(MainView, ReadoutsShowTheDefaultFocus) {
 TEST_F(MainView, ControlPanelStandsOnItsPictureWithTheStopButtonSunken) {
     const gdi::Bitmap& c = Client();
     // The sunken boxes of the picture: mid grey along the top, white along the bottom.
-    EXPECT_EQ(c.pixel(30, 6), colors::MidGrey);
-    EXPECT_EQ(c.pixel(30, 46), colors::White);
+    EXPECT_EQ(c.Pixel(30, 6), colors::MidGrey);
+    EXPECT_EQ(c.Pixel(30, 46), colors::White);
     // Stop pressed: filled light grey, mid grey along its left and top, white right and bottom.
-    EXPECT_EQ(c.pixel(45, 330), colors::LightGrey);
-    EXPECT_EQ(c.pixel(38, 330), colors::MidGrey);
-    EXPECT_EQ(c.pixel(45, 322), colors::MidGrey);
-    EXPECT_EQ(c.pixel(52, 330), colors::White);
-    EXPECT_EQ(c.pixel(45, 337), colors::White);
+    EXPECT_EQ(c.Pixel(45, 330), colors::LightGrey);
+    EXPECT_EQ(c.Pixel(38, 330), colors::MidGrey);
+    EXPECT_EQ(c.Pixel(45, 322), colors::MidGrey);
+    EXPECT_EQ(c.Pixel(52, 330), colors::White);
+    EXPECT_EQ(c.Pixel(45, 337), colors::White);
     // North raised: white on its two upper edges, mid grey along its base.
-    EXPECT_EQ(c.pixel(40, 310), colors::White);
-    EXPECT_EQ(c.pixel(50, 310), colors::White);
-    EXPECT_EQ(c.pixel(45, 316), colors::MidGrey);
+    EXPECT_EQ(c.Pixel(40, 310), colors::White);
+    EXPECT_EQ(c.Pixel(50, 310), colors::White);
+    EXPECT_EQ(c.Pixel(45, 316), colors::MidGrey);
     // South raised: mid grey on its two lower edges, white along its top.
-    EXPECT_EQ(c.pixel(39, 349), colors::MidGrey);
-    EXPECT_EQ(c.pixel(51, 349), colors::MidGrey);
-    EXPECT_EQ(c.pixel(45, 344), colors::White);
+    EXPECT_EQ(c.Pixel(39, 349), colors::MidGrey);
+    EXPECT_EQ(c.Pixel(51, 349), colors::MidGrey);
+    EXPECT_EQ(c.Pixel(45, 344), colors::White);
 }
 
 TEST_F(MainView, TopographicPanelShowsTheSheetInItsFrame) {
     const gdi::Bitmap& c = Client();
     for (int y = 0; y < 125; y += 31) {
-        EXPECT_EQ(c.pixel(91, y), colors::Black) << y;
-        EXPECT_EQ(c.pixel(365, y), colors::Black) << y;
+        EXPECT_EQ(c.Pixel(91, y), colors::Black) << y;
+        EXPECT_EQ(c.Pixel(365, y), colors::Black) << y;
     }
-    EXPECT_EQ(c.pixel(200, 0), colors::Black);
-    EXPECT_EQ(c.pixel(200, 124), colors::Black);
+    EXPECT_EQ(c.Pixel(200, 0), colors::Black);
+    EXPECT_EQ(c.Pixel(200, 124), colors::Black);
     // The Pacific at 125 W, and land in eastern Washington.
-    EXPECT_EQ(c.pixel(93, 60), colors::DarkBlue);
-    EXPECT_NE(c.pixel(300, 30), colors::DarkBlue);
-    EXPECT_NE(c.pixel(300, 30), colors::White);
+    EXPECT_EQ(c.Pixel(93, 60), colors::DarkBlue);
+    EXPECT_NE(c.Pixel(300, 30), colors::DarkBlue);
+    EXPECT_NE(c.Pixel(300, 30), colors::White);
 }
 
 TEST_F(MainView, FocusFrameIsTheDefaultRectangleByExclusiveOr) {
@@ -91,27 +91,27 @@ TEST_F(MainView, FocusFrameIsTheDefaultRectangleByExclusiveOr) {
 
 TEST_F(MainView, LocatorMapFramesTheLoadedSheetAtItsCorner) {
     const gdi::Bitmap& c = Client();
-    EXPECT_EQ(c.pixel(366, 0), colors::Red);
-    EXPECT_EQ(c.pixel(402, 12), colors::Red);
-    EXPECT_EQ(c.pixel(380, 24), colors::Red);
-    EXPECT_NE(c.pixel(380, 12), colors::Red) << "hollow frame";
-    EXPECT_NE(c.pixel(403, 12), colors::Red) << "37 pixels wide";
+    EXPECT_EQ(c.Pixel(366, 0), colors::Red);
+    EXPECT_EQ(c.Pixel(402, 12), colors::Red);
+    EXPECT_EQ(c.Pixel(380, 24), colors::Red);
+    EXPECT_NE(c.Pixel(380, 12), colors::Red) << "hollow frame";
+    EXPECT_NE(c.Pixel(403, 12), colors::Red) << "37 pixels wide";
 }
 
 TEST_F(MainView, View3DFramedBelowTheMaps) {
     const gdi::Bitmap& c = Client();
-    EXPECT_EQ(c.pixel(91, 200), colors::Black);
-    EXPECT_EQ(c.pixel(586, 200), colors::Black);
-    EXPECT_EQ(c.pixel(300, 125), colors::Black);
-    EXPECT_EQ(c.pixel(300, 373), colors::Black);
+    EXPECT_EQ(c.Pixel(91, 200), colors::Black);
+    EXPECT_EQ(c.Pixel(586, 200), colors::Black);
+    EXPECT_EQ(c.Pixel(300, 125), colors::Black);
+    EXPECT_EQ(c.Pixel(300, 373), colors::Black);
     // Above the first profile line (one third down the panel) the view is white.
-    EXPECT_EQ(c.pixel(300, 140), colors::White);
+    EXPECT_EQ(c.Pixel(300, 140), colors::White);
 }
 
 TEST_F(MainView, StatusLinesAreBlankAfterTheFirstPaint) {
     for (int y = 248; y < 282; y += 3)
         for (int x = 7; x < 84; x += 3)
-            ASSERT_EQ(Client().pixel(x, y), colors::LightGrey) << x << "," << y;
+            ASSERT_EQ(Client().Pixel(x, y), colors::LightGrey) << x << "," << y;
 }
 
 struct ModeCase {
@@ -131,16 +131,16 @@ TEST_P(DisplayModes, PaintAfterAResize) {
     win::test::ResizeClient(window->HWindow, 700, 450);
     win::test::ProcessMessages();
     const gdi::Bitmap& c = Client();
-    ASSERT_EQ(c.width(), 700);
+    ASSERT_EQ(c.Width(), 700);
     // Every mode frames its last panel against the new right and bottom edges.
-    EXPECT_EQ(c.pixel(699, 300), colors::Black);
-    EXPECT_EQ(c.pixel(400, 449), colors::Black);
-    EXPECT_EQ(c.pixel(91, 300), colors::Black);
+    EXPECT_EQ(c.Pixel(699, 300), colors::Black);
+    EXPECT_EQ(c.Pixel(400, 449), colors::Black);
+    EXPECT_EQ(c.Pixel(91, 300), colors::Black);
     if (window->ExpandedTopo) {
-        EXPECT_EQ(c.pixel(65, 200), CurrentPalette[11]) << "the legend in the strip";
-        EXPECT_EQ(c.pixel(93, 200), colors::DarkBlue) << "the Pacific at the map's west edge";
+        EXPECT_EQ(c.Pixel(65, 200), CurrentPalette[11]) << "the legend in the strip";
+        EXPECT_EQ(c.Pixel(93, 200), colors::DarkBlue) << "the Pacific at the map's west edge";
     } else {
-        EXPECT_EQ(c.pixel(45, 330), colors::LightGrey) << "the control panel in the strip";
+        EXPECT_EQ(c.Pixel(45, 330), colors::LightGrey) << "the control panel in the strip";
     }
 }
 

@@ -72,8 +72,8 @@ TEST(MainWindowDefaults, OverviewImageIsA303SquareAndIsReleased) {
         TMainWindow w(nullptr, TReliefApp::AppName);
         const gdi::Bitmap* picture = gdi::TargetOf(w.Overview.surface);
         ASSERT_NE(picture, nullptr);
-        EXPECT_EQ(picture->width(), 303);
-        EXPECT_EQ(picture->height(), 303);
+        EXPECT_EQ(picture->Width(), 303);
+        EXPECT_EQ(picture->Height(), 303);
         EXPECT_EQ(gdi::BitmapOf(w.Overview.bitmap), picture) << "the picture is selected";
         EXPECT_EQ(gdi::CountLiveObjects().bitmaps, before.bitmaps + 1);
     }
@@ -84,8 +84,8 @@ TEST(MainWindowDefaults, OverviewImageIsA303SquareAndIsReleased) {
 TEST_F(MainWindowTest, ClientAreaIs587By374AtStart) {
     const gdi::Bitmap* client = win::test::ClientBitmap(window->HWindow);
     ASSERT_NE(client, nullptr);
-    EXPECT_EQ(client->width(), 587);
-    EXPECT_EQ(client->height(), 374);
+    EXPECT_EQ(client->Width(), 587);
+    EXPECT_EQ(client->Height(), 374);
     EXPECT_EQ(win::test::ClientAreaShown(window->HWindow), (win::test::ShownSize{587, 374}));
     EXPECT_EQ(window->ClientWidth, 587) << "from the first size message";
     EXPECT_EQ(window->ClientHeight, 374);

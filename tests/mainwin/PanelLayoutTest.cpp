@@ -119,8 +119,8 @@ TEST_P(AfterAResize, TheWindowShowsOneWholeCurrentPicture) {
     RepaintedWhole();
     win::test::ResizeClient(window->HWindow, c.toWidth, c.toHeight);
     const gdi::Bitmap shown = Settled();
-    ASSERT_EQ(shown.width(), c.toWidth);
-    ASSERT_EQ(shown.height(), c.toHeight);
+    ASSERT_EQ(shown.Width(), c.toWidth);
+    ASSERT_EQ(shown.Height(), c.toHeight);
     EXPECT_EQ(shown, RepaintedWhole());
 }
 
@@ -139,7 +139,7 @@ TEST_F(MainWindowTest, MaximisedMainViewShowsOneWholeCurrentPicture) {
     win::test::MaximizeWindow(window->HWindow);
     win::test::ProcessMessages();
     const gdi::Bitmap shown = Client();
-    ASSERT_GT(shown.width(), 587);
+    ASSERT_GT(shown.Width(), 587);
     InvalidateRect(window->HWindow, nullptr, false);
     win::test::ProcessMessages();
     EXPECT_EQ(shown, Client());

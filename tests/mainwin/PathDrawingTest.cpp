@@ -21,14 +21,14 @@ constexpr int MapLeft = 91, MapTop = 0, MapRight = 366, MapBottom = 125;
 std::vector<COLORREF> MapPixels(const gdi::Bitmap& client) {
     std::vector<COLORREF> map;
     for (int y = MapTop; y < MapBottom; ++y)
-        for (int x = MapLeft; x < MapRight; ++x) map.push_back(client.pixel(x, y));
+        for (int x = MapLeft; x < MapRight; ++x) map.push_back(client.Pixel(x, y));
     return map;
 }
 
 std::vector<COLORREF> AllPixels(const gdi::Bitmap& client) {
     std::vector<COLORREF> all;
-    for (int y = 0; y < client.height(); ++y)
-        for (int x = 0; x < client.width(); ++x) all.push_back(client.pixel(x, y));
+    for (int y = 0; y < client.Height(); ++y)
+        for (int x = 0; x < client.Width(); ++x) all.push_back(client.Pixel(x, y));
     return all;
 }
 
@@ -67,9 +67,9 @@ TEST_F(PathDrawingTest, PressesDrawThePathAndEnterOpensItsProfile) {
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(win::test::FrameTitle(chart->HWindow), "Elevation Profile");
     // The line's bright core along the row, inside its dark edge.
-    EXPECT_EQ(Client().pixel(200, 60), PathCoreColor);
-    EXPECT_EQ(Client().pixel(200, 59), PathEdgeColor);
-    EXPECT_EQ(Client().pixel(200, 61), PathEdgeColor);
+    EXPECT_EQ(Client().Pixel(200, 60), PathCoreColor);
+    EXPECT_EQ(Client().Pixel(200, 59), PathEdgeColor);
+    EXPECT_EQ(Client().Pixel(200, 61), PathEdgeColor);
 }
 
 TEST_F(PathDrawingTest, ADoubleClickEndsThePathToo) {
@@ -182,11 +182,11 @@ TEST_F(PathDrawingTest, TheProfileWindowCopiesItsPicture) {
     ASSERT_NE(chart, nullptr);
     win::test::SendCommand(chart->HWindow, cmd::CopyToClipboard);
     const gdi::Bitmap copied = win::test::ClipboardPicture();
-    ASSERT_EQ(copied.width(), 640);
-    ASSERT_EQ(copied.height(), 360);
+    ASSERT_EQ(copied.Width(), 640);
+    ASSERT_EQ(copied.Height(), 360);
     const gdi::Bitmap& shown = *win::test::ClientBitmap(chart->HWindow);
     for (int y = 0; y < 360; y += 7)
-        for (int x = 0; x < 640; x += 7) ASSERT_EQ(copied.pixel(x, y), shown.pixel(x, y));
+        for (int x = 0; x < 640; x += 7) ASSERT_EQ(copied.Pixel(x, y), shown.Pixel(x, y));
 }
 
 TEST_F(PathDrawingTest, TheProfileIsSavedAsCsv) {

@@ -99,7 +99,7 @@ TEST_F(PointerReadout, LeavesTheClientPixelsAsTheViewsDrewThem) {
     TipAt(108, 13);
     for (int y = 0; y < 374; ++y)
         for (int x = 0; x < 587; ++x)
-            ASSERT_EQ(Client().pixel(x, y), before.pixel(x, y));
+            ASSERT_EQ(Client().Pixel(x, y), before.Pixel(x, y));
 }
 
 TEST_F(PointerReadout, ReadsTheSampleUnderAMagnifiedPointer) {

@@ -69,7 +69,7 @@ TEST_F(ReadoutsTest, FocusValueLineIsClearedFirst) {
     state.FocusWidthMiles = 30;
     DrawFocusReadout(dc, state);
     ExpectText("  30 x  30", Values, 7, 88);
-    EXPECT_EQ(strip.pixel(83, 100), colors::LightGrey) << "nothing of the longer text left";
+    EXPECT_EQ(strip.Pixel(83, 100), colors::LightGrey) << "nothing of the longer text left";
 }
 
 TEST_F(ReadoutsTest, BlankStatusLinesClearToLightGrey) {
@@ -77,9 +77,9 @@ TEST_F(ReadoutsTest, BlankStatusLinesClearToLightGrey) {
     ShowStatus(dc, " ", " ");
     for (int y = 248; y < 282; ++y)
         for (int x = 7; x < 84; ++x)
-            ASSERT_EQ(strip.pixel(x, y), colors::LightGrey) << x << "," << y;
-    EXPECT_EQ(strip.pixel(6, 260), Before);
-    EXPECT_EQ(strip.pixel(84, 260), Before);
+            ASSERT_EQ(strip.Pixel(x, y), colors::LightGrey) << x << "," << y;
+    EXPECT_EQ(strip.Pixel(6, 260), Before);
+    EXPECT_EQ(strip.Pixel(84, 260), Before);
 }
 
 TEST_F(ReadoutsTest, StatusLinesInDarkRed) {
@@ -90,13 +90,13 @@ TEST_F(ReadoutsTest, StatusLinesInDarkRed) {
 
 TEST_F(ReadoutsTest, BoxWithoutFillIsAFrameOnly) {
     DrawBox(dc, colors::Black, 0, 10, 10, 20, 15);
-    EXPECT_EQ(strip.pixel(10, 10), colors::Black);
-    EXPECT_EQ(strip.pixel(19, 14), colors::Black);
-    EXPECT_EQ(strip.pixel(15, 12), Before) << "hollow";
-    EXPECT_EQ(strip.pixel(20, 12), Before) << "right edge excluded";
+    EXPECT_EQ(strip.Pixel(10, 10), colors::Black);
+    EXPECT_EQ(strip.Pixel(19, 14), colors::Black);
+    EXPECT_EQ(strip.Pixel(15, 12), Before) << "hollow";
+    EXPECT_EQ(strip.Pixel(20, 12), Before) << "right edge excluded";
     DrawBox(dc, colors::Black, colors::White, 30, 30, 40, 40);
-    EXPECT_EQ(strip.pixel(35, 35), colors::White);
-    EXPECT_EQ(strip.pixel(30, 35), colors::Black);
+    EXPECT_EQ(strip.Pixel(35, 35), colors::White);
+    EXPECT_EQ(strip.Pixel(30, 35), colors::Black);
 }
 
 }  // namespace

@@ -33,15 +33,15 @@ int ChangedPixels(const gdi::Bitmap& before, const gdi::Bitmap& after, const Rec
     int changed = 0;
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x)
-            changed += before.pixel(x, y) != after.pixel(x, y);
+            changed += before.Pixel(x, y) != after.Pixel(x, y);
     return changed;
 }
 
 bool SamePicture(const gdi::Bitmap& a, const gdi::Bitmap& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return false;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) return false;
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
     return true;
 }
 
@@ -116,13 +116,13 @@ TEST_F(Relief, TheExpandedMapShowsAScaleBarWhileReliefIsOn) {
     // 100 km 66. The bars begin 14 pixels in from the map's left edge (91), the miles' 33 rows
     // above its bottom (374), the kilometres' 19, each 3 rows high.
     const gdi::Bitmap& barred = Client();
-    const auto black = [&](int x, int y) { return barred.pixel(x, y) == colors::Black; };
+    const auto black = [&](int x, int y) { return barred.Pixel(x, y) == colors::Black; };
     EXPECT_TRUE(black(105, 341) && black(210, 343)) << "100 mi";
     EXPECT_FALSE(black(211, 342));
     EXPECT_TRUE(black(105, 355) && black(170, 357)) << "100 km";
     EXPECT_FALSE(black(171, 356));
-    EXPECT_EQ(barred.pixel(102, 362), colors::White) << "in the bar's white box";
-    EXPECT_NE(plain.pixel(102, 362), barred.pixel(102, 362));
+    EXPECT_EQ(barred.Pixel(102, 362), colors::White) << "in the bar's white box";
+    EXPECT_NE(plain.Pixel(102, 362), barred.Pixel(102, 362));
 }
 
 class ReliefKept : public MainWindowTest {

@@ -21,8 +21,8 @@ TEST_P(ResourcePictures, BitmapLoadsAtItsSize) {
     const HBITMAP bitmap = LoadBitmap(HINSTANCE{1}, c.id);
     const gdi::Bitmap* pixels = gdi::BitmapOf(bitmap);
     ASSERT_NE(pixels, nullptr) << "bitmap " << c.id << " is missing from the resources";
-    EXPECT_EQ(pixels->width(), c.width);
-    EXPECT_EQ(pixels->height(), c.height);
+    EXPECT_EQ(pixels->Width(), c.width);
+    EXPECT_EQ(pixels->Height(), c.height);
     DeleteObject(bitmap);
 }
 

@@ -82,7 +82,7 @@ TEST_P(StartWithSettings, StartsOnASheetTheMapCovers) {
     EXPECT_LE(window->FocusRect.bottom, 299);
     EXPECT_GE(window->FocusWidthMiles, 30);
     EXPECT_LE(window->FocusWidthMiles, 300);
-    EXPECT_EQ(Client().pixel(91, 60), colors::Black) << "painted";
+    EXPECT_EQ(Client().Pixel(91, 60), colors::Black) << "painted";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -118,14 +118,14 @@ TEST_F(StartWithoutCities, SaysSoAndGoesOn) {
     EXPECT_EQ(box.style, MB_OK);
     EXPECT_EQ(box.owner, window->HWindow);
     EXPECT_EQ(cityCount, 0);
-    EXPECT_EQ(Client().pixel(91, 60), colors::Black) << "painted";
+    EXPECT_EQ(Client().Pixel(91, 60), colors::Black) << "painted";
 }
 
 // Once the box is answered every panel shows the loaded map, as a paint of the whole window
 // draws it with the cities off (they are off at start, so the missing file shows nowhere).
 TEST_F(StartWithoutCities, PanelsShowTheLoadedMapOnceTheBoxIsAnswered) {
     const gdi::Bitmap shown = Client();
-    EXPECT_EQ(shown.pixel(93, 3), colors::DarkBlue) << "the Pacific in the topographic view";
+    EXPECT_EQ(shown.Pixel(93, 3), colors::DarkBlue) << "the Pacific in the topographic view";
     InvalidateRect(window->HWindow, nullptr, false);
     win::test::ProcessMessages();
     EXPECT_EQ(shown, Client());
@@ -142,7 +142,7 @@ protected:
 
 TEST_F(StartWithoutMaps, StartsOnASheetOfSea) {
     for (const auto& [x, y] : {std::pair{93, 3}, std::pair{230, 100}, std::pair{363, 122}})
-        EXPECT_EQ(Client().pixel(x, y), colors::DarkBlue) << x << "," << y;
+        EXPECT_EQ(Client().Pixel(x, y), colors::DarkBlue) << x << "," << y;
 }
 
 using MapLoad = MainWindowTest;
@@ -153,34 +153,34 @@ TEST_F(MapLoad, StartUpPictureIsDrawnInTheWindowAndNothingElse) {
     const gdi::Bitmap& c = Client();
     // The banner at (170, 100): black above and below the bands, the bands darkening downwards
     // where the black peaks hanging from their top leave them.
-    EXPECT_EQ(c.pixel(170 + 200, 100 + 70), colors::Black);
-    EXPECT_EQ(c.pixel(170 + 58, 100 + 85), RGB(70, 70, 70));
-    EXPECT_EQ(c.pixel(170 + 5, 100 + 125), RGB(30, 30, 30));
-    EXPECT_EQ(c.pixel(170 + 5, 100 + 135), RGB(20, 20, 20));
-    EXPECT_EQ(c.pixel(170 + 5, 100 + 150), colors::Black);
-    EXPECT_EQ(c.pixel(170 + 10, 100 + 85), colors::Black) << "the western peak";
-    EXPECT_EQ(c.pixel(170 + 100, 100 + 85), colors::Black) << "the middle peak";
+    EXPECT_EQ(c.Pixel(170 + 200, 100 + 70), colors::Black);
+    EXPECT_EQ(c.Pixel(170 + 58, 100 + 85), RGB(70, 70, 70));
+    EXPECT_EQ(c.Pixel(170 + 5, 100 + 125), RGB(30, 30, 30));
+    EXPECT_EQ(c.Pixel(170 + 5, 100 + 135), RGB(20, 20, 20));
+    EXPECT_EQ(c.Pixel(170 + 5, 100 + 150), colors::Black);
+    EXPECT_EQ(c.Pixel(170 + 10, 100 + 85), colors::Black) << "the western peak";
+    EXPECT_EQ(c.Pixel(170 + 100, 100 + 85), colors::Black) << "the middle peak";
     int white = 0;
     for (int y = 100 + 6; y < 100 + 60; ++y)
         for (int x = 177; x < 410; ++x)
-            white += c.pixel(x, y) == colors::White;
+            white += c.Pixel(x, y) == colors::White;
     EXPECT_GT(white, 100) << "three lines of white text";
     // Nothing outside the picture changed: no boxed panels, no status lines.
-    for (int y = 0; y < c.height(); y += 2)
-        for (int x = 0; x < c.width(); x += 2) {
+    for (int y = 0; y < c.Height(); y += 2)
+        for (int x = 0; x < c.Width(); x += 2) {
             if (x >= 170 && x < 410 && y >= 100 && y < 260) continue;
-            ASSERT_EQ(c.pixel(x, y), before.pixel(x, y)) << x << "," << y;
+            ASSERT_EQ(c.Pixel(x, y), before.Pixel(x, y)) << x << "," << y;
         }
 }
 
 TEST_F(MapLoad, LaterLoadBoxesThePanelsAndSaysSo) {
     LoadMap(false, *window, window->HWindow, window->Overview.surface);
     const gdi::Bitmap& c = Client();
-    EXPECT_EQ(c.pixel(200, 60), colors::White);
-    EXPECT_EQ(c.pixel(90, 60), colors::Black) << "one pixel wider on the left";
-    EXPECT_EQ(c.pixel(367, 60), colors::Black) << "two pixels wider on the right";
-    EXPECT_EQ(c.pixel(300, 250), colors::White);
-    EXPECT_EQ(c.pixel(300, 124), colors::Black);
+    EXPECT_EQ(c.Pixel(200, 60), colors::White);
+    EXPECT_EQ(c.Pixel(90, 60), colors::Black) << "one pixel wider on the left";
+    EXPECT_EQ(c.Pixel(367, 60), colors::Black) << "two pixels wider on the right";
+    EXPECT_EQ(c.Pixel(300, 250), colors::White);
+    EXPECT_EQ(c.Pixel(300, 124), colors::Black);
     const TextStyle status{"System", -16, colors::DarkRed, colors::LightGrey};
     EXPECT_EQ(TextDifferences(c, TextPicture("reading in", status, 7, 248, 91, 300), status), 0);
     EXPECT_EQ(TextDifferences(c, TextPicture(" new map...", status, 7, 266, 91, 300), status), 0);
@@ -193,17 +193,17 @@ TEST_F(MapLoad, LaterLoadInTheExpandedMapShowsABoxInTheMiddle) {
     LoadMap(false, *window, window->HWindow, window->Overview.surface);
     const gdi::Bitmap& c = Client();
     // 200 x 140 around the middle of the 587 x 374 client area, (293, 187).
-    EXPECT_EQ(c.pixel(193, 150), colors::Black);
-    EXPECT_EQ(c.pixel(392, 150), colors::Black);
-    EXPECT_EQ(c.pixel(300, 117), colors::Black);
-    EXPECT_EQ(c.pixel(300, 256), colors::Black);
-    EXPECT_EQ(c.pixel(200, 130), colors::White);
+    EXPECT_EQ(c.Pixel(193, 150), colors::Black);
+    EXPECT_EQ(c.Pixel(392, 150), colors::Black);
+    EXPECT_EQ(c.Pixel(300, 117), colors::Black);
+    EXPECT_EQ(c.Pixel(300, 256), colors::Black);
+    EXPECT_EQ(c.Pixel(200, 130), colors::White);
     int red = 0;
     for (int y = 170; y <= 190; ++y)
         for (int x = 200; x < 390; ++x)
-            red += c.pixel(x, y) == colors::DarkRed;
+            red += c.Pixel(x, y) == colors::DarkRed;
     EXPECT_GT(red, 50) << "the message above the middle's baseline";
-    EXPECT_EQ(c.pixel(40, 260), before.pixel(40, 260)) << "status lines untouched";
+    EXPECT_EQ(c.Pixel(40, 260), before.Pixel(40, 260)) << "status lines untouched";
 }
 
 }  // namespace

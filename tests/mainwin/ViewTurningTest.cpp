@@ -45,7 +45,7 @@ TEST_F(ViewTurning, RedrawsThe3DViewAtOnce) {
     int changed = 0;
     for (int y = view.top; y < view.bottom; ++y)
         for (int x = view.left; x < view.right; ++x)
-            changed += Client().pixel(x, y) != before.pixel(x, y);
+            changed += Client().Pixel(x, y) != before.Pixel(x, y);
     EXPECT_GT(changed, 1000);
 }
 
@@ -68,7 +68,7 @@ TEST_P(CompassMark, MarksTheLetterOfTheWayTheViewLooks) {
         const bool expected = bar == c.bar;
         for (int y = bar.top; y < bar.bottom; ++y)
             for (int x = bar.left; x < bar.right; ++x)
-                ASSERT_EQ(Client().pixel(x, y) == 0x00000000, expected)
+                ASSERT_EQ(Client().Pixel(x, y) == 0x00000000, expected)
                     << "(" << x << ", " << y << ")";
     }
 }
@@ -86,7 +86,7 @@ TEST_F(ViewTurning, AtNorthTheStripIsAsBeforeAnyTurn) {
         win::test::PressClientKey(window->HWindow, VK_OEM_4);
     for (int y = 0; y < window->ClientHeight; ++y)
         for (int x = 0; x < 91; ++x)
-            ASSERT_EQ(Client().pixel(x, y), before.pixel(x, y)) << "(" << x << ", " << y << ")";
+            ASSERT_EQ(Client().Pixel(x, y), before.Pixel(x, y)) << "(" << x << ", " << y << ")";
 }
 
 TEST_F(ViewTurning, TheExpandedMapTakesNoTurn) {
@@ -109,7 +109,7 @@ protected:
 
 TEST_F(StartLooking, TheWayKeptLastTime) {
     EXPECT_EQ(window->LookDirection, ViewDirection::South);
-    EXPECT_EQ(Client().pixel(41, 369), 0x00000000u) << "the compass marks it from the start";
+    EXPECT_EQ(Client().Pixel(41, 369), 0x00000000u) << "the compass marks it from the start";
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -126,7 +126,7 @@ int PanelPixelsChanged(const TMainWindow& window, const gdi::Bitmap& before) {
     int changed = 0;
     for (int y = view.top; y < view.bottom; ++y)
         for (int x = view.left; x < view.right; ++x)
-            changed += now.pixel(x, y) != before.pixel(x, y);
+            changed += now.Pixel(x, y) != before.Pixel(x, y);
     return changed;
 }
 
@@ -229,28 +229,28 @@ TEST_F(ViewTurning, AClickOnTheViewOrADragFromTheMapTurnsNothing) {
 // the needle runs up through (46, 328) to (47, 327). No letter's bar shows meanwhile.
 TEST_F(ViewTurning, BetweenTheLettersTheCompassShowsANeedle) {
     const gdi::Bitmap before = Client();
-    EXPECT_NE(before.pixel(46, 328), 0x00000000u);
+    EXPECT_NE(before.Pixel(46, 328), 0x00000000u);
     window->TurnViewTo(45.0);
     win::test::ProcessMessages();
-    EXPECT_EQ(Client().pixel(44, 330), 0x00000000u);
-    EXPECT_EQ(Client().pixel(46, 328), 0x00000000u);
-    EXPECT_EQ(Client().pixel(47, 327), 0x00000000u);
-    EXPECT_NE(Client().pixel(48, 326), 0x00000000u) << "short of the tip";
-    EXPECT_NE(Client().pixel(44, 325), 0x00000000u) << "not pointing north";
+    EXPECT_EQ(Client().Pixel(44, 330), 0x00000000u);
+    EXPECT_EQ(Client().Pixel(46, 328), 0x00000000u);
+    EXPECT_EQ(Client().Pixel(47, 327), 0x00000000u);
+    EXPECT_NE(Client().Pixel(48, 326), 0x00000000u) << "short of the tip";
+    EXPECT_NE(Client().Pixel(44, 325), 0x00000000u) << "not pointing north";
     for (const RECT& bar : {RECT{75, 337, 82, 339}, RECT{41, 369, 48, 371}, RECT{3, 337, 17, 339}})
-        EXPECT_NE(Client().pixel(bar.left, bar.top), 0x00000000u);
+        EXPECT_NE(Client().Pixel(bar.left, bar.top), 0x00000000u);
     // Pointing south-west at 225, the tip at (40, 334): down through (42, 332) to (41, 333).
     window->TurnViewTo(225.0);
     win::test::ProcessMessages();
-    EXPECT_EQ(Client().pixel(42, 332), 0x00000000u);
-    EXPECT_EQ(Client().pixel(41, 333), 0x00000000u);
-    EXPECT_NE(Client().pixel(47, 327), 0x00000000u) << "the needle at 45 degrees is gone";
+    EXPECT_EQ(Client().Pixel(42, 332), 0x00000000u);
+    EXPECT_EQ(Client().Pixel(41, 333), 0x00000000u);
+    EXPECT_NE(Client().Pixel(47, 327), 0x00000000u) << "the needle at 45 degrees is gone";
     // Back at north the strip is its picture again.
     window->TurnViewTo(360.0);
     win::test::ProcessMessages();
     for (int y = 0; y < window->ClientHeight; ++y)
         for (int x = 0; x < 91; ++x)
-            ASSERT_EQ(Client().pixel(x, y), before.pixel(x, y)) << "(" << x << ", " << y << ")";
+            ASSERT_EQ(Client().Pixel(x, y), before.Pixel(x, y)) << "(" << x << ", " << y << ")";
 }
 
 class StartTurned : public MainWindowTest {
@@ -263,8 +263,8 @@ protected:
 TEST_F(StartTurned, TheHeadingKeptLastTime) {
     EXPECT_EQ(window->LookDirection, ViewDirection::South);
     EXPECT_EQ(window->LookTurn, 20.0);
-    EXPECT_NE(Client().pixel(41, 369), 0x00000000u) << "no bar under S";
-    EXPECT_EQ(Client().pixel(43, 333), 0x00000000u) << "the needle toward 200 degrees";
+    EXPECT_NE(Client().Pixel(41, 369), 0x00000000u) << "no bar under S";
+    EXPECT_EQ(Client().Pixel(43, 333), 0x00000000u) << "the needle toward 200 degrees";
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ MapChange Compare(const gdi::Bitmap& before, const gdi::Bitmap& after, int cross
     for (int y = 0; y < MapBottom; ++y) {
         for (int x = MapLeft; x < MapRight; ++x) {
             if (NearOverlays(x, y, crossX, crossY)) continue;
-            const COLORREF was = before.pixel(x, y), is = after.pixel(x, y);
+            const COLORREF was = before.Pixel(x, y), is = after.Pixel(x, y);
             if (was == is) continue;
             const bool third = (is & 0xFF) == (was & 0xFF) / 3 &&
                                ((is >> 8) & 0xFF) == ((was >> 8) & 0xFF) / 3 &&
@@ -79,14 +79,14 @@ TEST_F(ViewshedShadingTest, APressPicksTheObserverAndClearGivesTheMapBack) {
     const MapChange shaded = Compare(before, Client(), 130, 30);
     EXPECT_EQ(shaded.other, 0) << "only darkening";
     EXPECT_GT(shaded.darkened, 1000) << "the ground the mountains hide";
-    EXPECT_EQ(Client().pixel(130, 30), 0x00FFFFFFu) << "the observer's cross";
-    EXPECT_EQ(Client().pixel(128, 30), 0x00FFFFFFu);
+    EXPECT_EQ(Client().Pixel(130, 30), 0x00FFFFFFu) << "the observer's cross";
+    EXPECT_EQ(Client().Pixel(128, 30), 0x00FFFFFFu);
 
     win::test::SendCommand(window->HWindow, cmd::ClearViewshed);
     EXPECT_FALSE(window->Shading.shown);
-    for (int y = 0; y < Client().height(); ++y)
-        for (int x = 0; x < Client().width(); ++x)
-            ASSERT_EQ(Client().pixel(x, y), before.pixel(x, y)) << x << ", " << y;
+    for (int y = 0; y < Client().Height(); ++y)
+        for (int x = 0; x < Client().Width(); ++x)
+            ASSERT_EQ(Client().Pixel(x, y), before.Pixel(x, y)) << x << ", " << y;
 }
 
 TEST_F(ViewshedShadingTest, OnlyTheNextPressPicksAndTheExpandedMapPicksToo) {

@@ -66,8 +66,8 @@ TEST(PaletteExchange, EachBandIsTwoEntriesOfItsColourInEitherForm) {
 TEST(PaletteExchange, GdalTextComesBackAsThePalette) {
     const Palette palette = Distinct();
     const auto back = PaletteFromReliefText(ReliefText(palette, ReliefFormat::Gdal));
-    ASSERT_TRUE(back.ok()) << back.error();
-    EXPECT_EQ(back.value(), palette);
+    ASSERT_TRUE(back.Ok()) << back.Error();
+    EXPECT_EQ(back.Value(), palette);
 }
 
 // A text of someone else's: a ramp from black at 0 m to white at 3,000 m, unsorted, with
@@ -75,12 +75,12 @@ TEST(PaletteExchange, GdalTextComesBackAsThePalette) {
 TEST(PaletteExchange, ForeignTextIsSampledAtEachBandsMiddle) {
     const auto palette =
         PaletteFromReliefText("# a ramp\r\n3000 255 255 255 255\r\n\r\nnv 0 0 0 0\r\n0 0 0 0\r\n");
-    ASSERT_TRUE(palette.ok()) << palette.error();
+    ASSERT_TRUE(palette.Ok()) << palette.Error();
     for (int i = 0; i < PaletteSize; ++i) {
         const BandEdges edges = BandEdgesOf(i);
         const double middle = (edges.lowerMetres + edges.upperMetres) / 2;
         const int grey = std::min(255, static_cast<int>(middle / 3000 * 255 + 0.5));
-        EXPECT_EQ(palette.value()[static_cast<std::size_t>(i)],
+        EXPECT_EQ(palette.Value()[static_cast<std::size_t>(i)],
                   static_cast<COLORREF>(grey | grey << 8 | grey << 16))
             << "band " << i;
     }
@@ -95,10 +95,10 @@ TEST(PaletteExchange, MalformedLinesAreNamedByNumber) {
     };
     for (const auto& [text, where] : cases) {
         const auto palette = PaletteFromReliefText(text);
-        ASSERT_FALSE(palette.ok()) << text;
-        EXPECT_EQ(palette.error().rfind(where, 0), 0u) << palette.error();
+        ASSERT_FALSE(palette.Ok()) << text;
+        EXPECT_EQ(palette.Error().rfind(where, 0), 0u) << palette.Error();
     }
-    EXPECT_FALSE(PaletteFromReliefText("# only comments\nnv 0 0 0\n").ok());
+    EXPECT_FALSE(PaletteFromReliefText("# only comments\nnv 0 0 0\n").Ok());
 }
 
 struct GdaldemForm {
@@ -116,9 +116,9 @@ class GdaldemFormTest : public ::testing::TestWithParam<GdaldemForm> {};
 TEST_P(GdaldemFormTest, GivesThePaletteOfItsPlainForm) {
     const auto palette = PaletteFromReliefText(GetParam().text);
     const auto plain = PaletteFromReliefText(GetParam().plain);
-    ASSERT_TRUE(palette.ok()) << palette.error();
-    ASSERT_TRUE(plain.ok()) << plain.error();
-    EXPECT_EQ(palette.value(), plain.value());
+    ASSERT_TRUE(palette.Ok()) << palette.Error();
+    ASSERT_TRUE(plain.Ok()) << plain.Error();
+    EXPECT_EQ(palette.Value(), plain.Value());
 }
 
 constexpr const char* Ramp = "0 0 0 0\n3000 255 255 255\n";
@@ -149,9 +149,9 @@ TEST(PaletteExchange, NonFiniteElevationsAreRefusedByLine) {
     for (const char* height : {"inf", "-inf", "Infinity", "-INF", "nan", "NaN"}) {
         const std::string text = std::string("0 10 20 30\n") + height + " 40 50 60\n";
         const auto palette = PaletteFromReliefText(text);
-        ASSERT_FALSE(palette.ok()) << height;
-        EXPECT_EQ(palette.error().rfind("line 2: the elevation is not a finite number", 0), 0u)
-            << palette.error();
+        ASSERT_FALSE(palette.Ok()) << height;
+        EXPECT_EQ(palette.Error().rfind("line 2: the elevation is not a finite number", 0), 0u)
+            << palette.Error();
     }
 }
 
@@ -159,8 +159,8 @@ TEST(PaletteExchange, NonFiniteElevationsAreRefusedByLine) {
 TEST(PaletteExchange, ExtremeFiniteElevationsGiveColoursBetweenTheirEntries) {
     const auto palette =
         PaletteFromReliefText("-1.7e308 0 0 0\n0 100 100 100\n1.7e308 200 200 200\n");
-    ASSERT_TRUE(palette.ok()) << palette.error();
-    for (const COLORREF colour : palette.value()) {
+    ASSERT_TRUE(palette.Ok()) << palette.Error();
+    for (const COLORREF colour : palette.Value()) {
         EXPECT_EQ(colour & 0xFF000000u, 0u);
         EXPECT_GE(colour & 0xFF, 100u);
         EXPECT_LE(colour & 0xFF, 200u);
@@ -169,7 +169,7 @@ TEST(PaletteExchange, ExtremeFiniteElevationsGiveColoursBetweenTheirEntries) {
 
 class ReliefTextFile : public ::testing::Test {
 protected:
-    TempDirectory directory_;
+    TempDirectory directory;
 };
 
 TEST_F(ReliefTextFile, TextsUpToTheLimitAreReadLargerOnesRefused) {
@@ -187,10 +187,10 @@ TEST_F(ReliefTextFile, TextsUpToTheLimitAreReadLargerOnesRefused) {
         ASSERT_EQ(text.size(), c.bytes);
         TempDirectory::Write("relief.txt", std::vector<std::uint8_t>(text.begin(), text.end()));
         const auto palette = ReadReliefTextFile("relief.txt");
-        EXPECT_EQ(palette.ok(), c.read) << c.bytes;
+        EXPECT_EQ(palette.Ok(), c.read) << c.bytes;
         if (!c.read) {
-            EXPECT_NE(palette.error().find("more than a colour table holds"), std::string::npos)
-                << palette.error();
+            EXPECT_NE(palette.Error().find("more than a colour table holds"), std::string::npos)
+                << palette.Error();
         }
     }
 }
@@ -199,16 +199,16 @@ TEST_F(ReliefTextFile, AHugeSparseFileIsRefusedBeforeItIsRead) {
     { std::ofstream("huge.txt"); }
     std::filesystem::resize_file("huge.txt", std::uintmax_t{2} << 30);
     const auto palette = ReadReliefTextFile("huge.txt");
-    ASSERT_FALSE(palette.ok());
-    EXPECT_EQ(palette.error(),
+    ASSERT_FALSE(palette.Ok());
+    EXPECT_EQ(palette.Error(),
               "huge.txt: 2147483648 bytes, more than a colour table holds (at "
               "most 262144)");
 }
 
 TEST_F(ReliefTextFile, OnlyRegularFilesAreOpened) {
     std::filesystem::create_directory("folder.txt");
-    EXPECT_EQ(ReadReliefTextFile("folder.txt").error(), "cannot open folder.txt");
-    EXPECT_EQ(ReadReliefTextFile("absent.txt").error(), "cannot open absent.txt");
+    EXPECT_EQ(ReadReliefTextFile("folder.txt").Error(), "cannot open folder.txt");
+    EXPECT_EQ(ReadReliefTextFile("absent.txt").Error(), "cannot open absent.txt");
 }
 
 }  // namespace

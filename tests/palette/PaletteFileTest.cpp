@@ -26,7 +26,7 @@ Palette Ramp() {
 
 TEST(PaletteFile, WritesNinetySixBytesAndReadsThemBack) {
     TempDirectory directory;
-    ASSERT_TRUE(WritePaletteFile("ramp.pal", Ramp()).ok());
+    ASSERT_TRUE(WritePaletteFile("ramp.pal", Ramp()).Ok());
     const std::vector<std::uint8_t> bytes = Contents("ramp.pal");
     ASSERT_EQ(bytes.size(), 96u);
     // Entry 1 is 0x00020406: red 6, green 4, blue 2, then the high byte.
@@ -89,12 +89,12 @@ TEST(PaletteFile, WhatCannotBeOpenedLeavesThePalette) {
 
 TEST(PaletteFile, FailedWriteLeavesThePreviousFile) {
     TempDirectory directory;
-    ASSERT_TRUE(WritePaletteFile("keep.pal", Ramp()).ok());
+    ASSERT_TRUE(WritePaletteFile("keep.pal", Ramp()).Ok());
     const auto before = Contents("keep.pal");
-    EXPECT_FALSE(WritePaletteFile("no/such/folder/keep.pal", Palette{}).ok());
+    EXPECT_FALSE(WritePaletteFile("no/such/folder/keep.pal", Palette{}).Ok());
     std::filesystem::create_directory("taken.pal");
     const fileio::Status onDirectory = WritePaletteFile("taken.pal", Palette{});
-    EXPECT_FALSE(onDirectory.ok());
+    EXPECT_FALSE(onDirectory.Ok());
     EXPECT_EQ(Contents("keep.pal"), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
                             std::filesystem::directory_iterator()),

@@ -27,9 +27,9 @@ const char* const Gpx =
 
 TEST(TrackFileTest, AGpxTrackWithItsElevations) {
     const auto track = ParseTrackText(Gpx);
-    ASSERT_TRUE(track.ok()) << track.error();
-    const auto& points = track.value().points;
-    EXPECT_EQ(track.value().kind, "track");
+    ASSERT_TRUE(track.Ok()) << track.Error();
+    const auto& points = track.Value().points;
+    EXPECT_EQ(track.Value().kind, "track");
     ASSERT_EQ(points.size(), 3u);
     EXPECT_DOUBLE_EQ(points[0].place.latitude, 36.587);
     EXPECT_DOUBLE_EQ(points[0].place.longitudeWest, 118.24) << "degrees west, as kept";
@@ -42,15 +42,15 @@ TEST(TrackFileTest, ARouteWhenThereIsNoTrackThenWaypoints) {
     std::string routeOnly = Gpx;
     routeOnly.erase(routeOnly.find("<trk>"), routeOnly.find("</trk>") + 6 - routeOnly.find("<trk>"));
     const auto route = ParseTrackText(routeOnly);
-    ASSERT_TRUE(route.ok()) << route.error();
-    EXPECT_EQ(route.value().kind, "route");
-    EXPECT_EQ(route.value().points.size(), 2u);
+    ASSERT_TRUE(route.Ok()) << route.Error();
+    EXPECT_EQ(route.Value().kind, "route");
+    EXPECT_EQ(route.Value().points.size(), 2u);
 
     const auto waypoints = ParseTrackText(
         R"(<gpx><wpt lat="40" lon="-120"/><wpt lat="41" lon="-121"><ele>9</ele></wpt></gpx>)");
-    ASSERT_TRUE(waypoints.ok()) << waypoints.error();
-    EXPECT_EQ(waypoints.value().kind, "waypoints");
-    EXPECT_EQ(waypoints.value().points[1].elevationMetres, 9.0);
+    ASSERT_TRUE(waypoints.Ok()) << waypoints.Error();
+    EXPECT_EQ(waypoints.Value().kind, "waypoints");
+    EXPECT_EQ(waypoints.Value().points[1].elevationMetres, 9.0);
 }
 
 TEST(TrackFileTest, AKmlLineStringsCoordinates) {
@@ -58,8 +58,8 @@ TEST(TrackFileTest, AKmlLineStringsCoordinates) {
         R"(<kml xmlns="http://www.opengis.net/kml/2.2"><Document><Placemark><LineString>
              <coordinates>-118.063,36.606,1130 -118.2923,36.5785
              -118.3,36.5,4000.5</coordinates></LineString></Placemark></Document></kml>)");
-    ASSERT_TRUE(line.ok()) << line.error();
-    const auto& points = line.value().points;
+    ASSERT_TRUE(line.Ok()) << line.Error();
+    const auto& points = line.Value().points;
     ASSERT_EQ(points.size(), 3u);
     EXPECT_DOUBLE_EQ(points[0].place.latitude, 36.606);
     EXPECT_DOUBLE_EQ(points[0].place.longitudeWest, 118.063);
@@ -79,8 +79,8 @@ class HostileTrackTest : public ::testing::TestWithParam<HostileCase> {};
 TEST_P(HostileTrackTest, IsRefusedSayingWhy) {
     const TrackLimits limits{4096, 16, 5};
     const auto track = ParseTrackText(GetParam().text, limits);
-    ASSERT_FALSE(track.ok());
-    EXPECT_NE(track.error().find(GetParam().says), std::string::npos) << track.error();
+    ASSERT_FALSE(track.Ok());
+    EXPECT_NE(track.Error().find(GetParam().says), std::string::npos) << track.Error();
 }
 
 std::string Nested(int depth) {
@@ -129,12 +129,12 @@ TEST(TrackFileTest, AFileTooLargeOrMissingNamesIt) {
     const std::string path = "big.gpx";
     std::ofstream(path) << std::string(300, ' ') << ManyPoints(1);
     const auto big = ReadTrackFile(path, TrackLimits{256, 16, 5});
-    ASSERT_FALSE(big.ok());
-    EXPECT_NE(big.error().find("big.gpx"), std::string::npos) << big.error();
+    ASSERT_FALSE(big.Ok());
+    EXPECT_NE(big.Error().find("big.gpx"), std::string::npos) << big.Error();
 
     const auto missing = ReadTrackFile("none.gpx");
-    ASSERT_FALSE(missing.ok());
-    EXPECT_NE(missing.error().find("none.gpx"), std::string::npos) << missing.error();
+    ASSERT_FALSE(missing.Ok());
+    EXPECT_NE(missing.Error().find("none.gpx"), std::string::npos) << missing.Error();
 }
 
 TEST(TrackFileTest, AGoodFileIsReadWhole) {
@@ -142,8 +142,8 @@ TEST(TrackFileTest, AGoodFileIsReadWhole) {
     const std::string path = "hike.gpx";
     std::ofstream(path) << Gpx;
     const auto track = ReadTrackFile(path);
-    ASSERT_TRUE(track.ok()) << track.error();
-    EXPECT_EQ(track.value().points.size(), 3u);
+    ASSERT_TRUE(track.Ok()) << track.Error();
+    EXPECT_EQ(track.Value().points.size(), 3u);
 }
 
 }  // namespace

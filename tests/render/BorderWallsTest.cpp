@@ -144,7 +144,7 @@ protected:
         std::vector<COLORREF> pixels;
         for (int y = 0; y < ClientHeight; ++y)
             for (int x = 0; x < ClientWidth; ++x)
-                pixels.push_back(client.pixel(x, y));
+                pixels.push_back(client.Pixel(x, y));
         return pixels;
     }
 

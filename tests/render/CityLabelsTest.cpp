@@ -23,8 +23,8 @@ std::vector<std::string> AroundPoint(const gdi::Bitmap& bitmap, int x, int y) {
     for (int row = y - 4; row <= y + 3; ++row) {
         std::string text;
         for (int column = x - 4; column <= x + 7; ++column) {
-            const COLORREF pixel = bitmap.pixel(column, row);
-            text += !bitmap.contains(column, row) ? 'x'
+            const COLORREF pixel = bitmap.Pixel(column, row);
+            text += !bitmap.Contains(column, row) ? 'x'
                     : pixel == colors::Black      ? '#'
                     : pixel == colors::White      ? '.'
                     : pixel == colors::MidGrey    ? 'g'
@@ -46,9 +46,9 @@ class CityLabelsTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        for (int y = 0; y < client.height(); ++y)
-            for (int x = 0; x < client.width(); ++x)
-                client.setPixel(x, y, colors::MidGrey);
+        for (int y = 0; y < client.Height(); ++y)
+            for (int x = 0; x < client.Width(); ++x)
+                client.SetPixel(x, y, colors::MidGrey);
     }
 
     // Appends a used entry to the table.
@@ -68,18 +68,18 @@ protected:
     // The name's white box has its top-left corner at (x, y): the box begins there and not a
     // pixel before, and holds black text. Nothing to see of a name right of the client area.
     void ExpectNameAt(int x, int y) const {
-        if (x >= client.width()) return;
+        if (x >= client.Width()) return;
         const int top = y < 0 ? 0 : y;
-        EXPECT_NE(client.pixel(x, top), colors::MidGrey)
+        EXPECT_NE(client.Pixel(x, top), colors::MidGrey)
             << "the name's box at " << x << ", " << top;
-        EXPECT_EQ(client.pixel(x - 1, top), colors::MidGrey) << "left of the name";
+        EXPECT_EQ(client.Pixel(x - 1, top), colors::MidGrey) << "left of the name";
         if (y > 0) {
-            EXPECT_EQ(client.pixel(x, y - 1), colors::MidGrey) << "above the name";
+            EXPECT_EQ(client.Pixel(x, y - 1), colors::MidGrey) << "above the name";
         }
         int ink = 0;
         for (int row = top; row < y + 12; ++row)
             for (int column = x; column < x + 30; ++column)
-                ink += client.pixel(column, row) == colors::Black;
+                ink += client.Pixel(column, row) == colors::Black;
         EXPECT_GT(ink, 0) << "no text in the name's box";
     }
 };

@@ -35,9 +35,9 @@ TEST_F(OverviewTest, AGridOfZeroIsWaterInEitherMode) {
     for (const bool shading : {false, true}) {
         ShadingOnlyMode = shading;
         RebuildOverview(image.surface, -1);
-        EXPECT_EQ(Pixels().pixel(0, 0), colors::DarkBlue);
-        EXPECT_EQ(Pixels().pixel(299, 299), colors::DarkBlue);
-        EXPECT_EQ(Pixels().pixel(150, 17), colors::DarkBlue);
+        EXPECT_EQ(Pixels().Pixel(0, 0), colors::DarkBlue);
+        EXPECT_EQ(Pixels().Pixel(299, 299), colors::DarkBlue);
+        EXPECT_EQ(Pixels().Pixel(150, 17), colors::DarkBlue);
     }
     ShadingOnlyMode = false;
 }
@@ -47,8 +47,8 @@ TEST_F(OverviewTest, PixelTakesItsEvenColumnsCode) {
     PutElevation(41, 7, 250);  // odd column: does not count
     PutElevation(42, 7, 100);  // even column of pixel 21
     RebuildOverview(image.surface, -1);
-    EXPECT_EQ(Pixels().pixel(20, 7), CurrentPalette[4]);
-    EXPECT_EQ(Pixels().pixel(21, 7), CurrentPalette[22]);
+    EXPECT_EQ(Pixels().Pixel(20, 7), CurrentPalette[4]);
+    EXPECT_EQ(Pixels().Pixel(21, 7), CurrentPalette[22]);
 }
 
 struct MarkerCase {
@@ -69,10 +69,10 @@ TEST_P(OverviewMarkers, BlackWithThePixelUpAndLeft) {
     int black = 0;
     for (int y = 0; y < 300; ++y)
         for (int x = 0; x < 300; ++x)
-            black += Pixels().pixel(x, y) == colors::Black;
-    EXPECT_EQ(Pixels().pixel(c.first.x, c.first.y), colors::Black);
+            black += Pixels().Pixel(x, y) == colors::Black;
+    EXPECT_EQ(Pixels().Pixel(c.first.x, c.first.y), colors::Black);
     if (c.second.x >= 0) {
-        EXPECT_EQ(Pixels().pixel(c.second.x, c.second.y), colors::Black);
+        EXPECT_EQ(Pixels().Pixel(c.second.x, c.second.y), colors::Black);
     }
     EXPECT_EQ(black, c.second.x >= 0 ? 2 : 1);
 }
@@ -99,8 +99,8 @@ TEST_F(OverviewTest, OneBandRebuildEndsAsAFullRebuild) {
     const gdi::Bitmap partial = Pixels();
     RebuildOverview(image.surface, -1);
     EXPECT_EQ(partial, Pixels());
-    EXPECT_EQ(Pixels().pixel(50, 0), colors::MidGrey) << "grey strip";
-    EXPECT_EQ(Pixels().pixel(150, 3), colors::Black) << "marker line";
+    EXPECT_EQ(Pixels().Pixel(50, 0), colors::MidGrey) << "grey strip";
+    EXPECT_EQ(Pixels().Pixel(150, 3), colors::Black) << "marker line";
 }
 
 TEST_F(OverviewTest, OneBandRebuildTouchesOnlyThatBand) {
@@ -111,8 +111,8 @@ TEST_F(OverviewTest, OneBandRebuildTouchesOnlyThatBand) {
     CurrentPalette[5] = 0x00123456;
     CurrentPalette[6] = 0x00654321;
     RebuildOverview(image.surface, 5);
-    EXPECT_EQ(Pixels().pixel(1, 1), 0x00123456u);
-    EXPECT_NE(Pixels().pixel(0, 1), 0x00654321u) << "band 6 keeps its old colour";
+    EXPECT_EQ(Pixels().Pixel(1, 1), 0x00123456u);
+    EXPECT_NE(Pixels().Pixel(0, 1), 0x00654321u) << "band 6 keeps its old colour";
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ protected:
     std::vector<COLORREF> Pixels(const Rect16& r) const {
         std::vector<COLORREF> pixels;
         for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x) pixels.push_back(client.pixel(x, y));
+            for (int x = r.left; x < r.right; ++x) pixels.push_back(client.Pixel(x, y));
         return pixels;
     }
 };
@@ -36,11 +36,11 @@ TEST_F(PathOverlayTest, OnTheMapAColumnIsAt275Over600PixelsARowAt125Over300) {
     // Row 150 is y = 150 x 125 / 300 = 62.5, row 62; column 300 is x = 91 + 300 x 275 / 600 =
     // 228.5, column 228. The line runs from column 240 (x 201) to 360 (x 256).
     DrawPathOnMap(dc, state, Across(150, 240, 360));
-    EXPECT_EQ(client.pixel(228, 62), PathCoreColor);
-    EXPECT_EQ(client.pixel(228, 61), PathEdgeColor);
-    EXPECT_EQ(client.pixel(228, 63), PathEdgeColor);
-    EXPECT_EQ(client.pixel(190, 62), colors::White) << "west of the path's start";
-    EXPECT_EQ(client.pixel(270, 62), colors::White) << "east of its end";
+    EXPECT_EQ(client.Pixel(228, 62), PathCoreColor);
+    EXPECT_EQ(client.Pixel(228, 61), PathEdgeColor);
+    EXPECT_EQ(client.Pixel(228, 63), PathEdgeColor);
+    EXPECT_EQ(client.Pixel(190, 62), colors::White) << "west of the path's start";
+    EXPECT_EQ(client.Pixel(270, 62), colors::White) << "east of its end";
 }
 
 TEST_F(PathOverlayTest, WhileDrawnTheClickedPointsAreJoined) {
@@ -48,7 +48,7 @@ TEST_F(PathOverlayTest, WhileDrawnTheClickedPointsAreJoined) {
     path.drawing = true;
     path.vertices = {OnSheet(150, 240), OnSheet(150, 360)};
     DrawPathOnMap(dc, state, path);
-    EXPECT_EQ(client.pixel(228, 62), PathCoreColor);
+    EXPECT_EQ(client.Pixel(228, 62), PathCoreColor);
 }
 
 TEST_F(PathOverlayTest, OnThe3DViewOnlyThePartInTheFocusAreaIsDraped) {
@@ -62,8 +62,8 @@ TEST_F(PathOverlayTest, OnThe3DViewOnlyThePartInTheFocusAreaIsDraped) {
     // across: at depth t = 0.495 the row runs from 62 x (1 - t) = 31.3 to 620 x (1 - 0.1 x
     // (1 - t)) = 588.7 on the surface, whose column 62 is the panel's 91: x = 31.3 + 278.7 - 62 +
     // 91 = 339.0.
-    EXPECT_EQ(client.pixel(338, 289), PathCoreColor);
-    EXPECT_EQ(client.pixel(339, 289), PathCoreColor);
+    EXPECT_EQ(client.Pixel(338, 289), PathCoreColor);
+    EXPECT_EQ(client.Pixel(339, 289), PathCoreColor);
     const std::vector<COLORREF> drawn = Pixels(panel);
     OpenClient(587, 374);
     DrapePathOn3DView(dc, state, Across(20, 200, 400), 0.0f);  // north of the focus area

@@ -30,7 +30,7 @@ std::string NameOf(const BandedViewCase& c) {
 class PerspectiveBands : public RenderTest, public ::testing::WithParamInterface<BandedViewCase> {
 protected:
     void TearDown() override {
-        gdi::SetBandedDrawing(saved_);
+        gdi::SetBandedDrawing(saved);
         RenderTest::TearDown();
     }
 
@@ -42,7 +42,7 @@ protected:
         return client;
     }
 
-    gdi::BandedDrawing saved_ = gdi::CurrentBandedDrawing();
+    gdi::BandedDrawing saved = gdi::CurrentBandedDrawing();
 };
 
 TEST_P(PerspectiveBands, BandsGiveThePixelsOfDrawingAtOnce) {

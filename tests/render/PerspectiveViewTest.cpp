@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class PerspectiveViewTest : public RenderTest {
 protected:
-    COLORREF At(int x, int y) const { return client.pixel(x, y); }
+    COLORREF At(int x, int y) const { return client.Pixel(x, y); }
 
     // The value line of the focus readout, which auto-scale redraws light grey.
     bool FocusReadoutDrawn() const { return At(80, 100) == colors::LightGrey; }
@@ -249,7 +249,7 @@ TEST_F(PerspectiveViewTest, WithoutColoursOnlySeaAndLakeSamplesGetWaterMarks) {
     // Marks are 4 pixels wide around their sample; the zero ground around reads 0 but is no sea.
     const auto waterIn = [&](int x0, int x1) {
         int count = 0;
-        for (int y = 0; y < client.height(); ++y)
+        for (int y = 0; y < client.Height(); ++y)
             for (int x = x0; x < x1; ++x)
                 count += At(x, y) == colors::DarkBlue;
         return count;
@@ -257,8 +257,8 @@ TEST_F(PerspectiveViewTest, WithoutColoursOnlySeaAndLakeSamplesGetWaterMarks) {
     EXPECT_GT(waterIn(ClientX(98), ClientX(102)), 0) << "sea";
     EXPECT_GT(waterIn(ClientX(137), ClientX(141)), 0) << "lake";
     EXPECT_EQ(waterIn(ClientX(176), ClientX(180)), 0) << "grey code";
-    EXPECT_EQ(waterIn(ClientX(555), client.width()), 0) << "last sample";
-    EXPECT_EQ(waterIn(0, client.width()),
+    EXPECT_EQ(waterIn(ClientX(555), client.Width()), 0) << "last sample";
+    EXPECT_EQ(waterIn(0, client.Width()),
               waterIn(ClientX(98), ClientX(102)) + waterIn(ClientX(137), ClientX(141)))
         << "no other marks";
     EXPECT_EQ(At(ClientX(139), ClientY(80)), colors::White);
@@ -349,7 +349,7 @@ TEST_F(PerspectiveViewTest, CitiesOptionLabelsTheViewOnTop) {
     int labelled = 0;
     for (int y = 126; y < 373; ++y) {
         for (int x = 92; x < 586; ++x)
-            labelled += client.pixel(x, y) != without.pixel(x, y);
+            labelled += client.Pixel(x, y) != without.Pixel(x, y);
     }
     EXPECT_GT(labelled, 100) << "a marker and a name over the terrain";
 }
@@ -416,11 +416,11 @@ TEST_F(PerspectiveViewTest, Panel3840x2000DrawsRowsOfMoreThan400Points) {
     Draw3DView(dc, state);
     EXPECT_EQ(state.Exaggeration, 20);
     // The first row's segment 403 of 404, raised 25 pixels from line 666, near the right edge.
-    EXPECT_EQ(client.pixel(3925, 125 + 643), 0x00112233u);
-    EXPECT_EQ(client.pixel(3925, 125 + 639), colors::White);
-    EXPECT_EQ(client.pixel(91, 1000), colors::Black);
-    EXPECT_EQ(client.pixel(3930, 1000), colors::Black);
-    EXPECT_EQ(client.pixel(2000, 2124), colors::Black);
+    EXPECT_EQ(client.Pixel(3925, 125 + 643), 0x00112233u);
+    EXPECT_EQ(client.Pixel(3925, 125 + 639), colors::White);
+    EXPECT_EQ(client.Pixel(91, 1000), colors::Black);
+    EXPECT_EQ(client.Pixel(3930, 1000), colors::Black);
+    EXPECT_EQ(client.Pixel(2000, 2124), colors::Black);
 }
 
 }  // namespace

@@ -30,9 +30,9 @@ constexpr Rect16 MainPanel(91, 0, 366, 125);
 constexpr Rect16 ExpandedPanel(91, 0, 587, 374);
 
 void Fill(gdi::Bitmap& bitmap, COLORREF color) {
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x)
-            bitmap.setPixel(x, y, color);
+    for (int y = 0; y < bitmap.Height(); ++y)
+        for (int x = 0; x < bitmap.Width(); ++x)
+            bitmap.SetPixel(x, y, color);
 }
 
 // A pen `width` pixels wide draws a rectangle's outline inwards from its border.
@@ -45,11 +45,11 @@ bool OnOutline(const RECT& box, int width, int x, int y) {
 void ExpectOnlyOutlineInverted(const gdi::Bitmap& before, const gdi::Bitmap& after, const RECT& box,
                                int width) {
     int wrong = 0;
-    for (int y = 0; y < after.height(); ++y) {
-        for (int x = 0; x < after.width(); ++x) {
-            const COLORREF was = before.pixel(x, y);
+    for (int y = 0; y < after.Height(); ++y) {
+        for (int x = 0; x < after.Width(); ++x) {
+            const COLORREF was = before.Pixel(x, y);
             const COLORREF expected = OnOutline(box, width, x, y) ? (was ^ colors::White) : was;
-            if (after.pixel(x, y) != expected && ++wrong <= 5)
+            if (after.Pixel(x, y) != expected && ++wrong <= 5)
                 ADD_FAILURE() << "pixel " << x << ", " << y;
         }
     }
@@ -76,7 +76,7 @@ protected:
         for (int y = 0; y < OverviewImage::Side; ++y) {
             for (int x = 0; x < OverviewImage::Side; ++x) {
                 const bool used = x < 300 && y < 300;
-                pixels.setPixel(x, y, !used ? Unused : (x < 150 && y < 150 ? quadrant : rest));
+                pixels.SetPixel(x, y, !used ? Unused : (x < 150 && y < 150 ? quadrant : rest));
             }
         }
     }
@@ -100,14 +100,14 @@ protected:
 std::vector<int> WhiteColumns(const gdi::Bitmap& bitmap, const Rect16& panel, int y) {
     std::vector<int> found;
     for (int x = panel.left + 1; x < panel.right - 1; ++x)
-        if (bitmap.pixel(x, y) == colors::White) found.push_back(x);
+        if (bitmap.Pixel(x, y) == colors::White) found.push_back(x);
     return found;
 }
 
 std::vector<int> WhiteRows(const gdi::Bitmap& bitmap, const Rect16& panel, int x) {
     std::vector<int> found;
     for (int y = panel.top + 1; y < panel.bottom - 1; ++y)
-        if (bitmap.pixel(x, y) == colors::White) found.push_back(y);
+        if (bitmap.Pixel(x, y) == colors::White) found.push_back(y);
     return found;
 }
 
@@ -141,8 +141,8 @@ TEST_P(TopoMainPanel, HoldsOnlyMapLinesAndFrame) {
     DrawFocusFrame(dc, state);
     const RECT panel = MainPanel;
     int wrong = 0;
-    for (int y = 0; y < client.height(); ++y) {
-        for (int x = 0; x < client.width(); ++x) {
+    for (int y = 0; y < client.Height(); ++y) {
+        for (int x = 0; x < client.Width(); ++x) {
             COLORREF expected = Backdrop;
             if (panel.Contains(x, y)) {
                 const bool border = x == panel.left || x == panel.right - 1 || y == panel.top ||
@@ -151,7 +151,7 @@ TEST_P(TopoMainPanel, HoldsOnlyMapLinesAndFrame) {
                                   std::count(c.latitudes.begin(), c.latitudes.end(), y) > 0;
                 expected = border ? colors::Black : (line ? colors::White : Map);
             }
-            if (client.pixel(x, y) != expected && ++wrong <= 5)
+            if (client.Pixel(x, y) != expected && ++wrong <= 5)
                 ADD_FAILURE() << "pixel " << x << ", " << y;
         }
     }
@@ -182,7 +182,7 @@ TEST_F(TopoViewTest, ExpandedViewLinesStandAtEachWholeDegree) {
     // Row 200 and column 115 cross no label.
     EXPECT_EQ(WhiteColumns(client, ExpandedPanel, 200), ExpandedLongitudes);
     EXPECT_EQ(WhiteRows(client, ExpandedPanel, 115), ExpandedLatitudes);
-    EXPECT_EQ(client.pixel(586, 200), colors::Black) << "the frame covers the panel's last column";
+    EXPECT_EQ(client.Pixel(586, 200), colors::Black) << "the frame covers the panel's last column";
 }
 
 // The text as the labels write it (white on black, "System" 12, left end and base line at the
@@ -214,18 +214,18 @@ struct Label {
 void ExpectLabel(const gdi::Bitmap& client, const Label& label) {
     SCOPED_TRACE(label.text);
     const gdi::Bitmap reference = ReferenceLabel(label.text, label.x, label.baseline);
-    RECT box{reference.width(), reference.height(), 0, 0};
-    for (int y = 0; y < reference.height(); ++y)
-        for (int x = 0; x < reference.width(); ++x)
-            if (reference.pixel(x, y) != Map) box = box.Union(RECT{x, y, x + 1, y + 1});
+    RECT box{reference.Width(), reference.Height(), 0, 0};
+    for (int y = 0; y < reference.Height(); ++y)
+        for (int x = 0; x < reference.Width(); ++x)
+            if (reference.Pixel(x, y) != Map) box = box.Union(RECT{x, y, x + 1, y + 1});
     ASSERT_FALSE(box.IsEmpty());
     EXPECT_EQ(box.left, label.x);
     for (int y = box.top; y < box.bottom; ++y) {
         for (int x = box.left; x < box.right && x < 586; ++x)
-            ASSERT_EQ(client.pixel(x, y), reference.pixel(x, y)) << x << ", " << y;
-        EXPECT_EQ(client.pixel(box.left - 1, y), Map) << "left of the label, row " << y;
+            ASSERT_EQ(client.Pixel(x, y), reference.Pixel(x, y)) << x << ", " << y;
+        EXPECT_EQ(client.Pixel(box.left - 1, y), Map) << "left of the label, row " << y;
     }
-    EXPECT_EQ(client.pixel(box.left, box.top - 1), Map) << "above the label";
+    EXPECT_EQ(client.Pixel(box.left, box.top - 1), Map) << "above the label";
 }
 
 TEST_F(TopoViewTest, ExpandedViewLabelsEachLineWithItsDegree) {
@@ -281,13 +281,13 @@ TEST_P(TopoStretch, MapsTheUsedSquareOfTheOverviewOntoThePanel) {
     if (c.expanded) Expand();
     PaintOverview(Quadrant, Map);
     Draw();
-    EXPECT_EQ(client.pixel(c.insideQuadrant.x, c.insideQuadrant.y), Quadrant);
-    EXPECT_EQ(client.pixel(c.eastOfIt.x, c.eastOfIt.y), Map);
-    EXPECT_EQ(client.pixel(c.southOfIt.x, c.southOfIt.y), Map);
+    EXPECT_EQ(client.Pixel(c.insideQuadrant.x, c.insideQuadrant.y), Quadrant);
+    EXPECT_EQ(client.Pixel(c.eastOfIt.x, c.eastOfIt.y), Map);
+    EXPECT_EQ(client.Pixel(c.southOfIt.x, c.southOfIt.y), Map);
     const RECT panel = state.TopoRect;
     for (int y = panel.top; y < panel.bottom; ++y)
         for (int x = panel.left; x < panel.right; ++x)
-            ASSERT_NE(client.pixel(x, y), Unused) << "past the used square at " << x << ", " << y;
+            ASSERT_NE(client.Pixel(x, y), Unused) << "past the used square at " << x << ", " << y;
 }
 
 // The quarter's corner lands at (91 + TW / 2, TH / 2): (228.5, 62.5) and (339, 187).
@@ -390,10 +390,10 @@ TEST_F(TopoViewTest, ExpandedViewDrawsTheCellMarkerOnTheWindowsOwnSurface) {
     // The null window's surface is the screen's.
     ExpectOnlyOutlineInverted(screenBefore, win::ScreenStandIn(), RECT{239, 74, 288, 148}, 1);
     // The painted surface shows the map and the frame only.
-    EXPECT_EQ(client.pixel(239, 74), Map);
-    EXPECT_EQ(client.pixel(287, 147), Map);
-    EXPECT_EQ(client.pixel(91, 100), colors::Black);
-    EXPECT_EQ(client.pixel(300, 373), colors::Black);
+    EXPECT_EQ(client.Pixel(239, 74), Map);
+    EXPECT_EQ(client.Pixel(287, 147), Map);
+    EXPECT_EQ(client.Pixel(91, 100), colors::Black);
+    EXPECT_EQ(client.Pixel(300, 373), colors::Black);
     const HDC screen = GetDC(HWND{});
     DrawCellMarker(screen, state);  // leave the screen as it was
     ReleaseDC(HWND{}, screen);
@@ -404,12 +404,12 @@ TEST_F(TopoViewTest, ExpandedViewCarriesTheCityLabelsWhenAsked) {
     PlaceOneCity();
     // At grid row 150, column 300: the point (339, 187), its label's box from (347, 179).
     Draw();
-    EXPECT_EQ(client.pixel(347, 179), Map) << "cities option off";
+    EXPECT_EQ(client.Pixel(347, 179), Map) << "cities option off";
     state.ShowCities = 1;
     Draw();
-    EXPECT_EQ(client.pixel(347, 179), colors::White);
-    EXPECT_EQ(client.pixel(336, 187), colors::Black) << "the city's disc";
-    EXPECT_EQ(client.pixel(339, 187), colors::White);
+    EXPECT_EQ(client.Pixel(347, 179), colors::White);
+    EXPECT_EQ(client.Pixel(336, 187), colors::Black) << "the city's disc";
+    EXPECT_EQ(client.Pixel(339, 187), colors::White);
 }
 
 }  // namespace

@@ -136,14 +136,14 @@ TEST_P(TurnedPeak, StandsWhereTheTurnedRowsPutIt) {
                          row == 101 && column == 103 ? 9 : 0);
     Look(state, c.heading);
     Draw3DView(dc, state);
-    EXPECT_EQ(client.pixel(c.x, c.y), colors::Black) << "the peak's top";
-    EXPECT_NE(client.pixel(c.x, c.y - 1), colors::Black) << "nothing of it higher";
-    EXPECT_NE(client.pixel(c.x - 1, c.y - 1), colors::Black);
-    EXPECT_NE(client.pixel(c.x + 1, c.y - 1), colors::Black);
+    EXPECT_EQ(client.Pixel(c.x, c.y), colors::Black) << "the peak's top";
+    EXPECT_NE(client.Pixel(c.x, c.y - 1), colors::Black) << "nothing of it higher";
+    EXPECT_NE(client.Pixel(c.x - 1, c.y - 1), colors::Black);
+    EXPECT_NE(client.Pixel(c.x + 1, c.y - 1), colors::Black);
     // Nothing anywhere above the top: every other point stands lower.
     for (int y = 126; y < c.y; ++y)
         for (int x = 92; x < 170; ++x)
-            ASSERT_NE(client.pixel(x, y), colors::Black) << "(" << x << ", " << y << ")";
+            ASSERT_NE(client.Pixel(x, y), colors::Black) << "(" << x << ", " << y << ")";
 }
 
 INSTANTIATE_TEST_SUITE_P(Headings, TurnedPeak,
@@ -192,7 +192,7 @@ TEST_P(TurnedCity, StandsOnItsPlace) {
     int left = 1000, top = 1000, right = -1, bottom = -1;
     for (int y = c.y - 8; y <= c.y + 8; ++y)
         for (int x = c.x - 8; x < c.x + 5; ++x)
-            if (client.pixel(x, y) != plain.pixel(x, y)) {
+            if (client.Pixel(x, y) != plain.Pixel(x, y)) {
                 left = std::min(left, x);
                 top = std::min(top, y);
                 right = std::max(right, x + 1);
@@ -260,8 +260,8 @@ TEST_P(TurnedDrape, StartsOnTheCitysDisc) {
     const TurnedDrapeCase& c = GetParam();
     Ground(0);
     DrapeThrough({{101.4, 103.2}, {101.4, 103.6}});
-    EXPECT_EQ(client.pixel(c.cityX, c.cityY), PathCoreColor);
-    EXPECT_EQ(client.pixel(c.cityX - 1, c.cityY), PathEdgeColor) << "the line begins there";
+    EXPECT_EQ(client.Pixel(c.cityX, c.cityY), PathCoreColor);
+    EXPECT_EQ(client.Pixel(c.cityX - 1, c.cityY), PathEdgeColor) << "the line begins there";
 }
 
 // The path runs along the back row, 0.02 of a step in front of it, from 0.1 to 3.9 steps across,
@@ -287,10 +287,10 @@ TEST_P(TurnedDrape, PassesOverThePeaksTop) {
                                       back.column + across * cosine - deep * sine};
     };
     DrapeThrough({at(0.1, 0.02), at(2, 0.02), at(3.9, 0.02)});
-    EXPECT_EQ(client.pixel(130, c.vertexY), PathCoreColor) << "the top vertex";
-    EXPECT_EQ(client.pixel(131, c.vertexY), PathCoreColor);
-    EXPECT_EQ(client.pixel(131, c.vertexY + 1), PathEdgeColor);
-    EXPECT_NE(client.pixel(131, c.vertexY + 2), PathEdgeColor) << "the edge ends there";
+    EXPECT_EQ(client.Pixel(130, c.vertexY), PathCoreColor) << "the top vertex";
+    EXPECT_EQ(client.Pixel(131, c.vertexY), PathCoreColor);
+    EXPECT_EQ(client.Pixel(131, c.vertexY + 1), PathEdgeColor);
+    EXPECT_NE(client.Pixel(131, c.vertexY + 2), PathEdgeColor) << "the edge ends there";
 }
 
 INSTANTIATE_TEST_SUITE_P(Headings, TurnedDrape,
@@ -335,7 +335,7 @@ protected:
                     for (int dx = -reach; dx <= reach && !found; ++dx) {
                         const int bx = std::clamp(x + dx, 92, 585);
                         const int by = std::clamp(y + dy, 126, 372);
-                        found = b.pixel(bx, by) == a.pixel(x, y);
+                        found = b.Pixel(bx, by) == a.Pixel(x, y);
                     }
                 moved += !found;
             }
@@ -436,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(
 class TurnedBands : public RenderTest, public ::testing::WithParamInterface<bool> {
 protected:
     void TearDown() override {
-        gdi::SetBandedDrawing(saved_);
+        gdi::SetBandedDrawing(saved);
         RenderTest::TearDown();
     }
     gdi::Bitmap Drawn(const gdi::BandedDrawing& settings) {
@@ -445,7 +445,7 @@ protected:
         Draw3DView(dc, state);
         return client;
     }
-    gdi::BandedDrawing saved_ = gdi::CurrentBandedDrawing();
+    gdi::BandedDrawing saved = gdi::CurrentBandedDrawing();
 };
 
 TEST_P(TurnedBands, GiveThePixelsOfDrawingAtOnce) {

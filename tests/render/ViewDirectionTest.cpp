@@ -55,7 +55,7 @@ protected:
     // The highest black pixel in a client column below the panel's frame.
     int Skyline(int x) const {
         for (int y = 126; y < 185; ++y)
-            if (client.pixel(x, y) == colors::Black) return y;
+            if (client.Pixel(x, y) == colors::Black) return y;
         return -1;
     }
 };
@@ -120,10 +120,10 @@ TEST_P(SinglePeak, StandsWhereTheDirectionPutsIt) {
     Fill([](int row, int column) { return row == 101 && column == 103 ? 9 : 0; });
     state.LookDirection = c.look;
     Draw3DView(dc, state);
-    EXPECT_EQ(client.pixel(c.x, c.y), colors::Black) << "the peak's top";
-    EXPECT_NE(client.pixel(c.x, c.y - 1), colors::Black) << "nothing of it higher";
-    EXPECT_NE(client.pixel(c.x - 1, c.y - 1), colors::Black);
-    EXPECT_NE(client.pixel(c.x + 1, c.y - 1), colors::Black);
+    EXPECT_EQ(client.Pixel(c.x, c.y), colors::Black) << "the peak's top";
+    EXPECT_NE(client.Pixel(c.x, c.y - 1), colors::Black) << "nothing of it higher";
+    EXPECT_NE(client.Pixel(c.x - 1, c.y - 1), colors::Black);
+    EXPECT_NE(client.Pixel(c.x + 1, c.y - 1), colors::Black);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,7 +164,7 @@ TEST_P(CityOnItsSample, InEveryDirection) {
     int left = 1000, top = 1000, right = -1, bottom = -1;
     for (int y = c.y - 8; y <= c.y + 8; ++y)
         for (int x = c.x - 8; x < c.x + 5; ++x)
-            if (client.pixel(x, y) != plain.pixel(x, y)) {
+            if (client.Pixel(x, y) != plain.Pixel(x, y)) {
                 left = std::min(left, x);
                 top = std::min(top, y);
                 right = std::max(right, x + 1);
@@ -231,7 +231,7 @@ TEST_P(HalfTurn, LookingSouthIsLookingNorthAtTheTurnedGrid) {
     int differing = 0;
     for (int y = 0; y < 374; ++y)
         for (int x = 0; x < 587; ++x)
-            differing += south.pixel(x, y) != north.pixel(x, y);
+            differing += south.Pixel(x, y) != north.Pixel(x, y);
     EXPECT_EQ(differing, 0);
     // And the picture is not the one looking north at the grid as it lies.
     put(false);
@@ -239,7 +239,7 @@ TEST_P(HalfTurn, LookingSouthIsLookingNorthAtTheTurnedGrid) {
     int changed = 0;
     for (int y = 125; y < 374; ++y)
         for (int x = 91; x < 587; ++x)
-            changed += south.pixel(x, y) != unturned.pixel(x, y);
+            changed += south.Pixel(x, y) != unturned.Pixel(x, y);
     EXPECT_GT(changed, 1000);
 }
 
@@ -286,7 +286,7 @@ TEST_P(QuarterTurn, LookingEastOrWestIsLookingNorthAtTheTurnedGrid) {
     int differing = 0;
     for (int y = 0; y < 374; ++y)
         for (int x = 0; x < 587; ++x)
-            differing += turnedLook.pixel(x, y) != client.pixel(x, y);
+            differing += turnedLook.Pixel(x, y) != client.Pixel(x, y);
     EXPECT_EQ(differing, 0);
 
     // And the turned grid is not the grid as it lay, seen the same way.
@@ -296,7 +296,7 @@ TEST_P(QuarterTurn, LookingEastOrWestIsLookingNorthAtTheTurnedGrid) {
     int changed = 0;
     for (int y = 125; y < 374; ++y)
         for (int x = 91; x < 587; ++x)
-            changed += turnedLook.pixel(x, y) != client.pixel(x, y);
+            changed += turnedLook.Pixel(x, y) != client.Pixel(x, y);
     EXPECT_GT(changed, 1000);
 }
 

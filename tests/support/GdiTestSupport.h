@@ -36,10 +36,10 @@ inline char CharOf(COLORREF c) {
 
 inline std::vector<std::string> Picture(const Bitmap& bitmap) {
     std::vector<std::string> rows;
-    for (int y = 0; y < bitmap.height(); ++y) {
+    for (int y = 0; y < bitmap.Height(); ++y) {
         std::string row;
-        for (int x = 0; x < bitmap.width(); ++x)
-            row += CharOf(bitmap.pixel(x, y));
+        for (int x = 0; x < bitmap.Width(); ++x)
+            row += CharOf(bitmap.Pixel(x, y));
         rows.push_back(row);
     }
     return rows;
@@ -48,35 +48,35 @@ inline std::vector<std::string> Picture(const Bitmap& bitmap) {
 // A white bitmap with a surface DC drawing on it; checks that the test deletes what it makes.
 class SurfaceTest : public ::testing::Test {
 protected:
-    void open(int width, int height, COLORREF fill = colors::White) {
-        if (dc_) ReleaseSurfaceDC(dc_);
-        bitmap_ = Bitmap(width, height, fill);
-        dc_ = CreateSurfaceDC(&bitmap_);
+    void Open(int width, int height, COLORREF fill = colors::White) {
+        if (surfaceDc) ReleaseSurfaceDC(surfaceDc);
+        surfaceBitmap = Bitmap(width, height, fill);
+        surfaceDc = CreateSurfaceDC(&surfaceBitmap);
     }
     void SetUp() override {
-        before_ = CountLiveObjects();
-        open(8, 8);
+        liveBefore = CountLiveObjects();
+        Open(8, 8);
     }
     void TearDown() override {
-        ReleaseSurfaceDC(dc_);
-        EXPECT_EQ(CountLiveObjects(), before_) << "a test left drawing objects behind";
+        ReleaseSurfaceDC(surfaceDc);
+        EXPECT_EQ(CountLiveObjects(), liveBefore) << "a test left drawing objects behind";
     }
 
     // Selects a pen and a brush for the duration of `draw`, then restores and deletes them.
     template <class Draw>
-    void withTools(HPEN pen, HBRUSH brush, Draw draw) {
-        const HPEN oldPen = SelectObject(dc_, pen);
-        const HBRUSH oldBrush = SelectObject(dc_, brush);
+    void WithTools(HPEN pen, HBRUSH brush, Draw draw) {
+        const HPEN oldPen = SelectObject(surfaceDc, pen);
+        const HBRUSH oldBrush = SelectObject(surfaceDc, brush);
         draw();
-        SelectObject(dc_, oldPen);
-        SelectObject(dc_, oldBrush);
+        SelectObject(surfaceDc, oldPen);
+        SelectObject(surfaceDc, oldBrush);
         DeleteObject(pen);
         DeleteObject(brush);
     }
 
-    Bitmap bitmap_;
-    HDC dc_;
-    LiveObjects before_;
+    Bitmap surfaceBitmap;
+    HDC surfaceDc;
+    LiveObjects liveBefore;
 };
 
 }  // namespace gdi::testing

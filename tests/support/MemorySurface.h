@@ -24,8 +24,8 @@ public:
     MemorySurface(const MemorySurface&) = delete;
     MemorySurface& operator=(const MemorySurface&) = delete;
 
-    HDC dc() const { return dc_; }
-    Bitmap& bitmap() { return *BitmapOf(bitmap_); }
+    HDC Dc() const { return dc_; }
+    Bitmap& Pixels() { return *BitmapOf(bitmap_); }
 
 private:
     HDC dc_;

@@ -26,7 +26,7 @@ public:
         std::filesystem::remove_all(path_, ignored);
     }
     TempDirectory(const TempDirectory&) = delete;
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& Path() const { return path_; }
     TempDirectory& operator=(const TempDirectory&) = delete;
 
     // Copies the bundled map files, city file and gazetteer into this directory, as the program

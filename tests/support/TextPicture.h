@@ -43,12 +43,12 @@ inline gdi::Bitmap TextPicture(const std::string& text, const TextStyle& style, 
 inline int TextDifferences(const gdi::Bitmap& shown, const gdi::Bitmap& expected,
                            const TextStyle& style) {
     int differences = 0;
-    for (int y = 0; y < expected.height(); ++y)
-        for (int x = 0; x < expected.width(); ++x) {
-            const COLORREF want = expected.pixel(x, y);
+    for (int y = 0; y < expected.Height(); ++y)
+        for (int x = 0; x < expected.Width(); ++x) {
+            const COLORREF want = expected.Pixel(x, y);
             if (want == OutsideText) continue;
             const bool glyph = want == style.color;
-            if (glyph != (shown.pixel(x, y) == style.color)) ++differences;
+            if (glyph != (shown.Pixel(x, y) == style.color)) ++differences;
         }
     return differences;
 }

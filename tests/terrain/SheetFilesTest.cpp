@@ -85,7 +85,7 @@ protected:
         for (int slot = 0; slot < 4; ++slot)
             TempDirectory::Write(FileName(slots[slot]), BlockFile(slot));
     }
-    TempDirectory directory_;
+    TempDirectory directory;
 };
 
 // The value the grid must hold at (column, row): that of the one slot covering it, or SeaCode
@@ -257,7 +257,7 @@ public:
         offset_ += count;
         return count;
     }
-    std::size_t taken() const { return offset_; }
+    std::size_t Taken() const { return offset_; }
 
 private:
     const Bytes& bytes_;
@@ -272,7 +272,7 @@ TEST_F(SheetFiles, ReadingStopsOnceNoByteCanReachTheGrid) {
     MapCodeDecoder decoder(ProgramElevationGrid(), 0, 0);
     MapReadBuffer buffer{};
     DecodeMapStream(source, decoder, buffer);
-    EXPECT_LE(source.taken(), own + MapChunkBytes) << "at most the chunk holding the file's end";
+    EXPECT_LE(source.Taken(), own + MapChunkBytes) << "at most the chunk holding the file's end";
 }
 
 struct ChunkCase {

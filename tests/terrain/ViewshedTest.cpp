@@ -198,21 +198,21 @@ protected:
                                                    15 * std::cos(column / 7.0 - row / 31.0)));
     }
 
-    // Metres of ground at a fractional position, curved away from the observer at (or, oc):
+    // Metres of ground at a fractional position, curved away from the observer at (orow, oc):
     // rows 1,849.8 m and columns 1,473.8 m apart as at 37.5 N, the curve 0.85714 d^2 / 2a.
-    double Curved(double row, double column, double or_, double oc) const {
-        const double dy = (row - or_) * 1849.8, dx = (column - oc) * 1473.8;
+    double Curved(double row, double column, double orow, double oc) const {
+        const double dy = (row - orow) * 1849.8, dx = (column - oc) * 1473.8;
         return surface.FeetAt(row, column) * 0.3048 - 0.85714 * (dx * dx + dy * dy) / 12756274.0;
     }
 
-    bool Seen(int row, int column, double or_, double oc, double eye) const {
-        const double dr = row - or_, dc = column - oc;
-        const double target = Curved(row, column, or_, oc) - eye;
+    bool Seen(int row, int column, double orow, double oc, double eye) const {
+        const double dr = row - orow, dc = column - oc;
+        const double target = Curved(row, column, orow, oc) - eye;
         std::vector<double> crossings;
         for (int k = 1; k < std::abs(dr); ++k) crossings.push_back(k / std::abs(dr));
         for (int k = 1; k < std::abs(dc); ++k) crossings.push_back(k / std::abs(dc));
         for (double t : crossings)
-            if (Curved(or_ + dr * t, oc + dc * t, or_, oc) - eye > target * t) return false;
+            if (Curved(orow + dr * t, oc + dc * t, orow, oc) - eye > target * t) return false;
         return true;
     }
 };

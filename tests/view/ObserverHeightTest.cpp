@@ -47,14 +47,14 @@ TEST(ObserverHeightFile, TheUsualHeightAddsNoLine) {
 
 TEST(ObserverHeightFile, KeepingItLeavesTheOtherChoices) {
     TempDirectory directory;
-    ASSERT_TRUE(KeepZoom(3).ok());
-    ASSERT_TRUE(KeepLook(ViewDirection::South).ok());
-    ASSERT_TRUE(KeepObserverHeight(25).ok());
+    ASSERT_TRUE(KeepZoom(3).Ok());
+    ASSERT_TRUE(KeepLook(ViewDirection::South).Ok());
+    ASSERT_TRUE(KeepObserverHeight(25).Ok());
     const ViewPreferences read = ReadViewPreferences();
     EXPECT_EQ(read.zoom, 3);
     EXPECT_EQ(read.look, ViewDirection::South);
     EXPECT_EQ(read.observerMetres, 25);
-    ASSERT_TRUE(KeepObserverHeight(2).ok());
+    ASSERT_TRUE(KeepObserverHeight(2).Ok());
     EXPECT_EQ(ReadViewPreferences().observerMetres, 2);
 }
 
@@ -72,10 +72,10 @@ TEST(ObserverHeightFile, StandsWithTheHeadingAndTheRelief) {
     EXPECT_EQ(FormatViewPreferences(read), text);
 
     TempDirectory directory;
-    ASSERT_TRUE(KeepHeading({ViewDirection::South, 30.0}).ok());
-    ASSERT_TRUE(KeepContourInterval(1000).ok());
-    ASSERT_TRUE(KeepObserverHeight(25).ok());
-    ASSERT_TRUE(KeepHillshade(true).ok());
+    ASSERT_TRUE(KeepHeading({ViewDirection::South, 30.0}).Ok());
+    ASSERT_TRUE(KeepContourInterval(1000).Ok());
+    ASSERT_TRUE(KeepObserverHeight(25).Ok());
+    ASSERT_TRUE(KeepHillshade(true).Ok());
     const ViewPreferences kept = ReadViewPreferences();
     EXPECT_EQ(kept.look, ViewDirection::South);
     EXPECT_EQ(kept.turn, 30.0);

@@ -119,7 +119,7 @@ TEST(SettingsFile, WrittenBytesAreTheSixValues) {
     view.FocusRow = 162;
     view.FocusWidthMiles = 100;
     view.Exaggeration = -2;
-    ASSERT_TRUE(WriteSettingsFile(view).ok());
+    ASSERT_TRUE(WriteSettingsFile(view).Ok());
     std::ifstream in("zelk.ini", std::ios::binary);
     const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
                                           std::istreambuf_iterator<char>()};
@@ -132,7 +132,7 @@ TEST(SettingsFile, FailedWriteKeepsThePreviousFile) {
     TempDirectory::Write("zelk.ini", Settings({45, 120, 1, 2, 77, 9}));
     std::filesystem::create_directory("zelk.ini.dir");
     ViewState view;
-    EXPECT_FALSE(WriteSettingsFile(view, "zelk.ini.dir").ok());
+    EXPECT_FALSE(WriteSettingsFile(view, "zelk.ini.dir").Ok());
     ViewState read;
     ReadSettingsFile(read);
     ExpectView(read, {45, 120, 1, 2, 77, 9});

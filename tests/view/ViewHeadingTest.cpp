@@ -93,23 +93,23 @@ std::string FileText() {
 
 TEST(HeadingFile, IsWrittenOnlyBetweenTheQuarterDirections) {
     TempDirectory directory;
-    ASSERT_TRUE(KeepHeading({ViewDirection::East, 0.0}).ok());
+    ASSERT_TRUE(KeepHeading({ViewDirection::East, 0.0}).Ok());
     EXPECT_EQ(FileText(), "look east\nzoom 1\n") << "as the file has always been";
-    ASSERT_TRUE(KeepZoom(2).ok());
-    ASSERT_TRUE(KeepHeading({ViewDirection::South, 22.5}).ok());
+    ASSERT_TRUE(KeepZoom(2).Ok());
+    ASSERT_TRUE(KeepHeading({ViewDirection::South, 22.5}).Ok());
     EXPECT_EQ(FileText(), "look south\nzoom 2\nheading 202.50\n");
     const ViewPreferences read = ReadViewPreferences();
     EXPECT_EQ(read.look, ViewDirection::South);
     EXPECT_EQ(read.turn, 22.5);
     EXPECT_EQ(read.zoom, 2);
     // A quarter turn afterwards takes the heading line away again.
-    ASSERT_TRUE(KeepLook(ViewDirection::West).ok());
+    ASSERT_TRUE(KeepLook(ViewDirection::West).Ok());
     EXPECT_EQ(FileText(), "look west\nzoom 2\n");
 }
 
 TEST(HeadingFile, RoundsToHundredthsWithoutReachingAWholeTurn) {
     TempDirectory directory;
-    ASSERT_TRUE(KeepHeading({ViewDirection::West, 89.999}).ok());
+    ASSERT_TRUE(KeepHeading({ViewDirection::West, 89.999}).Ok());
     EXPECT_EQ(FileText(), "look west\nzoom 1\nheading 0.00\n");
     EXPECT_EQ(ReadViewPreferences().look, ViewDirection::North);
 }

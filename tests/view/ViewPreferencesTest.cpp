@@ -48,7 +48,7 @@ TEST(ViewPreferencesFile, WritesWhatItReadsBack) {
     TempDirectory directory;
     for (const ViewPreferences kept :
          {ViewPreferences{ViewDirection::West, 4}, ViewPreferences{ViewDirection::North, 1}}) {
-        ASSERT_TRUE(WriteViewPreferences(kept).ok());
+        ASSERT_TRUE(WriteViewPreferences(kept).Ok());
         EXPECT_EQ(ReadViewPreferences(), kept);
     }
     std::ifstream in(ViewPreferencesFileName);
@@ -87,14 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ViewPreferencesFile, KeepsEachReliefChoiceBesideTheOthers) {
     TempDirectory directory;
-    ASSERT_TRUE(KeepLook(ViewDirection::East).ok());
-    ASSERT_TRUE(KeepHillshade(true).ok());
-    ASSERT_TRUE(KeepContourInterval(1000).ok());
+    ASSERT_TRUE(KeepLook(ViewDirection::East).Ok());
+    ASSERT_TRUE(KeepHillshade(true).Ok());
+    ASSERT_TRUE(KeepContourInterval(1000).Ok());
     std::ifstream in(ViewPreferencesFileName);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "look east\nzoom 1\nhillshade on\ncontours 1000\n");
-    ASSERT_TRUE(KeepHillshade(false).ok());
-    ASSERT_TRUE(KeepContourInterval(0).ok());
+    ASSERT_TRUE(KeepHillshade(false).Ok());
+    ASSERT_TRUE(KeepContourInterval(0).Ok());
     EXPECT_EQ(ReadViewPreferences(), (ViewPreferences{ViewDirection::East, 1, false, 0}));
 }
 

@@ -38,8 +38,8 @@ protected:
 };
 
 TEST_F(ClientBitmapTest, FirstShowSendsTheSizeAndPaintsEverything) {
-    EXPECT_EQ(Bitmap().width(), 200);
-    EXPECT_EQ(Bitmap().height(), 100);
+    EXPECT_EQ(Bitmap().Width(), 200);
+    EXPECT_EQ(Bitmap().Height(), 100);
     ASSERT_FALSE(window->messages.empty());
     const auto sizes = window->MessagesOf({WM_SIZE});
     ASSERT_EQ(sizes.size(), 1u);
@@ -50,15 +50,15 @@ TEST_F(ClientBitmapTest, FirstShowSendsTheSizeAndPaintsEverything) {
     }
     ASSERT_EQ(window->painted.size(), 1u);
     EXPECT_EQ(window->painted[0], (RECT{0, 0, 200, 100}));
-    EXPECT_EQ(Bitmap().pixel(0, 0), colors::Red);
-    EXPECT_EQ(Bitmap().pixel(199, 99), colors::Red);
+    EXPECT_EQ(Bitmap().Pixel(0, 0), colors::Red);
+    EXPECT_EQ(Bitmap().Pixel(199, 99), colors::Red);
 }
 
 TEST_F(ClientBitmapTest, DrawingThroughGetDCLandsAtOnce) {
     HDC dc = GetDC(window->HWindow);
     ASSERT_TRUE(dc);
     SetPixel(dc, 5, 6, colors::Blue);
-    EXPECT_EQ(Bitmap().pixel(5, 6), colors::Blue) << "before the DC is even released";
+    EXPECT_EQ(Bitmap().Pixel(5, 6), colors::Blue) << "before the DC is even released";
     EXPECT_EQ(ReleaseDC(window->HWindow, dc), 1);
     EXPECT_EQ(ReleaseDC(window->HWindow, dc), 0) << "a DC is released once";
     win::test::ProcessMessages();
@@ -86,11 +86,11 @@ TEST_F(ClientBitmapTest, GrowingKeepsPixelsAndPaintsOnlyTheExposedStrips) {
         << "the size comes before the paint";
     EXPECT_EQ(window->messages.front().lParam, MAKELPARAM(260, 140));
     EXPECT_EQ(window->painted, (std::vector<RECT>{{200, 0, 260, 140}, {0, 100, 200, 140}}));
-    EXPECT_EQ(Bitmap().pixel(0, 0), colors::Blue);
-    EXPECT_EQ(Bitmap().pixel(199, 99), colors::Blue);
-    EXPECT_EQ(Bitmap().pixel(200, 0), colors::Green);
-    EXPECT_EQ(Bitmap().pixel(0, 100), colors::Green);
-    EXPECT_EQ(Bitmap().pixel(259, 139), colors::Green);
+    EXPECT_EQ(Bitmap().Pixel(0, 0), colors::Blue);
+    EXPECT_EQ(Bitmap().Pixel(199, 99), colors::Blue);
+    EXPECT_EQ(Bitmap().Pixel(200, 0), colors::Green);
+    EXPECT_EQ(Bitmap().Pixel(0, 100), colors::Green);
+    EXPECT_EQ(Bitmap().Pixel(259, 139), colors::Green);
 }
 
 TEST_F(ClientBitmapTest, ExposureIsNoRepaint) {
@@ -101,7 +101,7 @@ TEST_F(ClientBitmapTest, ExposureIsNoRepaint) {
     win::FindWindowHost(window->HWindow)->Client()->repaint();
     win::test::ProcessMessages();
     EXPECT_EQ(window->painted.size(), 1u) << "only the first show painted";
-    EXPECT_EQ(Bitmap().pixel(50, 50), colors::Blue);
+    EXPECT_EQ(Bitmap().Pixel(50, 50), colors::Blue);
 }
 
 TEST_F(ClientBitmapTest, ShrinkingPaintsNothingAndKeepsTheRest) {
@@ -110,8 +110,8 @@ TEST_F(ClientBitmapTest, ShrinkingPaintsNothingAndKeepsTheRest) {
     win::test::ResizeClient(window->HWindow, 150, 60);
     win::test::ProcessMessages();
     EXPECT_TRUE(window->painted.empty());
-    EXPECT_EQ(Bitmap().width(), 150);
-    EXPECT_EQ(Bitmap().pixel(149, 59), colors::Blue);
+    EXPECT_EQ(Bitmap().Width(), 150);
+    EXPECT_EQ(Bitmap().Pixel(149, 59), colors::Blue);
 }
 
 TEST_F(ClientBitmapTest, WidthOnlyGrowthPaintsOneStrip) {
@@ -139,8 +139,8 @@ TEST(ScreenSurface, NoWindowGivesTheScreenStandIn) {
     HDC dc = GetDC(HWND{});
     ASSERT_TRUE(dc);
     SetPixel(dc, 3, 4, colors::Blue);
-    EXPECT_EQ(win::ScreenStandIn().pixel(3, 4), colors::Blue);
-    EXPECT_GE(win::ScreenStandIn().width(), 640);
+    EXPECT_EQ(win::ScreenStandIn().Pixel(3, 4), colors::Blue);
+    EXPECT_GE(win::ScreenStandIn().Width(), 640);
     EXPECT_EQ(ReleaseDC(HWND{}, dc), 1);
 }
 

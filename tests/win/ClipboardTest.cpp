@@ -16,8 +16,8 @@ namespace {
 
 HBITMAP MakeBitmap() {
     gdi::Bitmap pixels(3, 2, RGB(255, 255, 255));
-    pixels.setPixel(0, 0, RGB(255, 0, 0));
-    pixels.setPixel(2, 1, RGB(0, 0, 128));
+    pixels.SetPixel(0, 0, RGB(255, 0, 0));
+    pixels.SetPixel(2, 1, RGB(0, 0, 128));
     return gdi::AdoptBitmap(std::move(pixels));
 }
 

@@ -61,14 +61,14 @@ TEST_F(CustomControlTest, EachControlPaintsItsOwnBitmapWhenTheDialogShows) {
         EXPECT_EQ(seam::ControlBitmap(d, IDOK), nullptr) << "a button draws itself";
         EXPECT_EQ(seam::ControlRect(d, Swatch1), (RECT{30, 20, 90, 60}));
         if (!first || !second) return IDCANCEL;
-        EXPECT_EQ(first->width(), 60);
-        EXPECT_EQ(first->height(), 40);
+        EXPECT_EQ(first->Width(), 60);
+        EXPECT_EQ(first->Height(), 40);
         // The default pen frames the brush's colour.
-        EXPECT_EQ(first->pixel(0, 0), colors::Black);
-        EXPECT_EQ(first->pixel(59, 39), colors::Black);
-        EXPECT_EQ(first->pixel(1, 1), colors::Red);
-        EXPECT_EQ(first->pixel(20, 15), colors::Red);
-        EXPECT_EQ(second->pixel(20, 15), colors::Blue);
+        EXPECT_EQ(first->Pixel(0, 0), colors::Black);
+        EXPECT_EQ(first->Pixel(59, 39), colors::Black);
+        EXPECT_EQ(first->Pixel(1, 1), colors::Red);
+        EXPECT_EQ(first->Pixel(20, 15), colors::Red);
+        EXPECT_EQ(second->Pixel(20, 15), colors::Blue);
         EXPECT_EQ(dialog.first->painted, (std::vector<RECT>{{0, 0, 60, 40}}));
         return IDCANCEL;
     });
@@ -110,14 +110,14 @@ TEST_F(CustomControlTest, InvalidatedAreaIsPaintedAgainClippedToIt) {
         UpdateWindow(dialog.first->HWindow);
         const gdi::Bitmap& bitmap = *seam::ControlBitmap(d, Swatch1);
         EXPECT_EQ(dialog.first->painted, (std::vector<RECT>{corner}));
-        EXPECT_EQ(bitmap.pixel(5, 5), colors::Black) << "the frame of the painted area";
-        EXPECT_EQ(bitmap.pixel(6, 6), colors::Green);
-        EXPECT_EQ(bitmap.pixel(10, 10), colors::Red) << "outside the area";
+        EXPECT_EQ(bitmap.Pixel(5, 5), colors::Black) << "the frame of the painted area";
+        EXPECT_EQ(bitmap.Pixel(6, 6), colors::Green);
+        EXPECT_EQ(bitmap.Pixel(10, 10), colors::Red) << "outside the area";
 
         // SetColor invalidates all, erasing: the dialog's loop paints it.
         dialog.second->SetColor(colors::Green);
         seam::ClickControl(d, Swatch1);
-        EXPECT_EQ(seam::ControlBitmap(d, Swatch2)->pixel(20, 15), colors::Green);
+        EXPECT_EQ(seam::ControlBitmap(d, Swatch2)->Pixel(20, 15), colors::Green);
         return IDCANCEL;
     });
     dialog.Execute();
@@ -129,7 +129,7 @@ TEST_F(CustomControlTest, TakesPartInTheDialogsTransfer) {
     COLORREF chosen = colors::White;
     dialog.TransferBuffer = &chosen;
     Script([&](HWND d) {
-        EXPECT_EQ(seam::ControlBitmap(d, Swatch2)->pixel(20, 15), colors::White)
+        EXPECT_EQ(seam::ControlBitmap(d, Swatch2)->Pixel(20, 15), colors::White)
             << "set before painting";
         dialog.second->SetColor(colors::Red);
         return IDOK;

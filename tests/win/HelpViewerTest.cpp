@@ -69,7 +69,7 @@ TEST_F(HelpViewer, ReadsTheDocumentFromTheHelpDirectory) {
     fs::create_directory("installed");
     const std::string text = "# Installed help\n";
     TempDirectory::Write("installed/zelk.hlp", std::vector<std::uint8_t>(text.begin(), text.end()));
-    win::SetHelpDirectory((dir.path() / "installed").string());
+    win::SetHelpDirectory((dir.Path() / "installed").string());
     ASSERT_TRUE(WinHelp(HWND{}, "zelk.hlp", HELP_INDEX, 0));
     EXPECT_EQ(win::HelpWindowText(), "Installed help");
     EXPECT_TRUE(answers.Asked().empty());

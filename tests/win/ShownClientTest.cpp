@@ -47,7 +47,7 @@ protected:
         win::test::ResizeClient(hwnd, 60, 40);  // small enough for the screen at 4
         ASSERT_TRUE(SetMagnification(hwnd, n));
         win::test::ProcessMessages();
-        ASSERT_EQ(win::test::ClientBitmap(hwnd)->width(), 60);
+        ASSERT_EQ(win::test::ClientBitmap(hwnd)->Width(), 60);
         win::test::ExposeClientNow(hwnd);
     }
     void TearDown() override {
@@ -72,12 +72,12 @@ protected:
     int StalePixels() const {
         const gdi::Bitmap shown = win::test::ShownClient(hwnd);
         const gdi::Bitmap& client = *win::test::ClientBitmap(hwnd);
-        EXPECT_GE(shown.width(), client.width() * n);
-        EXPECT_GE(shown.height(), client.height() * n);
+        EXPECT_GE(shown.Width(), client.Width() * n);
+        EXPECT_GE(shown.Height(), client.Height() * n);
         int stale = 0;
-        for (int y = 0; y < client.height() * n && y < shown.height(); ++y)
-            for (int x = 0; x < client.width() * n && x < shown.width(); ++x)
-                stale += shown.pixel(x, y) != client.pixel(x / n, y / n);
+        for (int y = 0; y < client.Height() * n && y < shown.Height(); ++y)
+            for (int x = 0; x < client.Width() * n && x < shown.Width(); ++x)
+                stale += shown.Pixel(x, y) != client.Pixel(x / n, y / n);
         return stale;
     }
 

@@ -83,8 +83,8 @@ void ToolOptions::Checked(const std::string& names,
                           const std::string& missing) {
     CLI::Option* option =
         app_->add_option(names, [take = std::move(take)](const CLI::results_t& values) {
-            if (const auto taken = take(values.back()); !taken.ok())
-                throw RefusedValue(taken.error());
+            if (const auto taken = take(values.back()); !taken.Ok())
+                throw RefusedValue(taken.Error());
             return true;
         });
     option->expected(1)->trigger_on_parse()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -96,7 +96,7 @@ void ToolOptions::Counted(const std::string& names, int count,
                           const std::string& missing) {
     CLI::Option* option =
         app_->add_option(names, [take = std::move(take)](const CLI::results_t& values) {
-            if (const auto taken = take(values); !taken.ok()) throw RefusedValue(taken.error());
+            if (const auto taken = take(values); !taken.Ok()) throw RefusedValue(taken.Error());
             return true;
         });
     option->expected(count)->trigger_on_parse();
@@ -109,7 +109,7 @@ void ToolOptions::Listed(const std::string& names,
     CLI::Option* option = app_->add_option(
         names, [take = std::move(take), least, tooFew](const CLI::results_t& values) {
             for (const std::string& value : values)
-                if (const auto taken = take(value); !taken.ok()) throw RefusedValue(taken.error());
+                if (const auto taken = take(value); !taken.Ok()) throw RefusedValue(taken.Error());
             if (values.size() < least) throw RefusedValue(tooFew);
             return true;
         });

@@ -55,7 +55,7 @@ fileio::Status HeightsRaster(Dataset& raster, const import::SampleGrid& grid,
     raster.handle = GDALCreate(GDALGetDriverByName("MEM"), "", grid.columns, grid.rows, 1,
                                GDT_Float32, nullptr);
     if (!raster.handle) return Failure{import::LastGdalMessage("GDAL could not hold the heights")};
-    if (auto placed = GeoreferenceLattice(raster.handle, grid); !placed.ok()) return placed;
+    if (auto placed = GeoreferenceLattice(raster.handle, grid); !placed.Ok()) return placed;
     GDALRasterBandH band = GDALGetRasterBand(raster.handle, 1);
     GDALSetRasterNoDataValue(band, noData);
     if (GDALRasterIO(band, GF_Write, 0, 0, grid.columns, grid.rows,
@@ -143,8 +143,8 @@ fileio::Status WriteContoursFile(const std::string& path, const import::SampleGr
     import::EnsureGdalReady();
     CPLErrorReset();
     Dataset raster;
-    if (auto held = HeightsRaster(raster, grid, metres, noData); !held.ok())
-        return Failure{path + ": " + held.error()};
+    if (auto held = HeightsRaster(raster, grid, metres, noData); !held.Ok())
+        return Failure{path + ": " + held.Error()};
     const MemoryFile file(EndsWith(path, ".gpkg") ? ".gpkg" : ".geojson");
     {
         Dataset vector;
@@ -154,8 +154,8 @@ fileio::Status WriteContoursFile(const std::string& path, const import::SampleGr
             return Failure{path + ": " + import::LastGdalMessage("GDAL could not make the file")};
         if (auto traced =
                 TraceInto(vector.handle, GDALGetRasterBand(raster.handle, 1), noData, intervalFeet);
-            !traced.ok())
-            return Failure{path + ": " + traced.error()};
+            !traced.Ok())
+            return Failure{path + ": " + traced.Error()};
     }
     if (CPLGetLastErrorType() >= CE_Failure)
         return Failure{path + ": " + import::LastGdalMessage("the file could not be finished")};

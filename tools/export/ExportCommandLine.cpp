@@ -152,10 +152,10 @@ fileio::Status ReadSightOption(const std::string& option, const std::string& val
         return {};
     }
     auto figure = ParseSightFigure(option, value, option == "--max-distance");
-    if (!figure.ok()) return Failure{figure.error()};
+    if (!figure.Ok()) return Failure{figure.Error()};
     (option == "--observer-height" ? sight.observerMetres
      : option == "--target-height" ? sight.targetMetres
-                                   : sight.maxKilometres) = figure.value();
+                                   : sight.maxKilometres) = figure.Value();
     return {};
 }
 
@@ -189,8 +189,8 @@ void AddExportOptions(orovia::tools::ToolOptions& options, ExportRequest& reques
         "--bounds", 4,
         [&](const std::vector<std::string>& edges) -> fileio::Status {
             auto bounds = ParseBounds(edges);
-            if (!bounds.ok()) return Failure{bounds.error()};
-            request.bounds = bounds.value();
+            if (!bounds.Ok()) return Failure{bounds.Error()};
+            request.bounds = bounds.Value();
             return {};
         },
         "--bounds needs four values: W S E N");
@@ -225,7 +225,7 @@ fileio::Result<ExportRequest> ParseExportCommand(const std::vector<std::string>&
     SightGiven given;
     orovia::tools::ToolOptions options;
     AddExportOptions(options, request, size, solid, sized, sight, given);
-    if (const auto read = options.Parse(arguments); !read.ok()) return Failure{read.error()};
+    if (const auto read = options.Parse(arguments); !read.Ok()) return Failure{read.Error()};
     if (request.output.empty()) return Failure{"-o FILE is required"};
     if (sized && !solid) return Failure{"--width-mm, --exaggeration and --base-mm need --stl"};
     if (given.figure && !given.viewshed)
@@ -274,13 +274,13 @@ fileio::Result<ProfileRequest> ParseProfileCommand(const std::vector<std::string
         "--profile",
         [&](const std::string& text) -> fileio::Status {
             auto position = ParsePosition(text);
-            if (!position.ok()) return Failure{"--profile: " + position.error()};
-            request.path.push_back(position.value());
+            if (!position.Ok()) return Failure{"--profile: " + position.Error()};
+            request.path.push_back(position.Value());
             return {};
         },
         2, "--profile needs two positions or more: LAT,LON LAT,LON ...");
     options.Refused("--bounds", "--bounds applies to the GeoTIFF of heights, not to a profile");
-    if (const auto read = options.Parse(arguments); !read.ok()) return Failure{read.error()};
+    if (const auto read = options.Parse(arguments); !read.Ok()) return Failure{read.Error()};
     if (request.output.empty()) return Failure{"-o FILE is required"};
     if (request.output == "-")
         return Failure{

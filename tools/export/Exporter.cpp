@@ -89,8 +89,8 @@ fileio::Result<ExportReport> RunExport(const ExportRequest& request) {
             "the bounds lie outside the map files' area (30 to 50 N, 105 to "
             "125 W)"};
     auto mosaic = ReadSheets(request.dataDirectory, files);
-    if (!mosaic.ok()) return fileio::Failure{mosaic.error()};
-    const SheetMosaic& sheets = mosaic.value();
+    if (!mosaic.Ok()) return fileio::Failure{mosaic.Error()};
+    const SheetMosaic& sheets = mosaic.Value();
 
     const std::vector<float> metres = ExportHeights(sheets.grid, sheets.codes);
     if (request.solid) {
@@ -100,16 +100,16 @@ fileio::Result<ExportReport> RunExport(const ExportRequest& request) {
             return fileio::Failure{"the bounds hold fewer than two samples each way (samples lie "
                                    "one arc-minute apart)"};
         const std::vector<SolidTriangle> solid = BuildTerrainSolid(block, *request.solid);
-        if (auto written = WriteBinaryStl(request.output, solid); !written.ok())
-            return fileio::Failure{written.error()};
+        if (auto written = WriteBinaryStl(request.output, solid); !written.Ok())
+            return fileio::Failure{written.Error()};
         report.solidRows = block.rows;
         report.solidColumns = block.columns;
         report.triangles = solid.size();
         report.extent = ExtentOf(solid);
         return report;
     }
-    if (auto written = WriteProduct(request, sheets, metres); !written.ok())
-        return fileio::Failure{written.error()};
+    if (auto written = WriteProduct(request, sheets, metres); !written.Ok())
+        return fileio::Failure{written.Error()};
     return ExportReport{sheets.grid, NamesOf(sheets.present), NamesOf(sheets.missing)};
 }
 

@@ -75,9 +75,9 @@ fileio::Status BuildInMemory(const MemoryFile& file, const import::SampleGrid& g
     if (dataset == nullptr)
         return Failure{import::LastGdalMessage("GDAL could not make a GeoTIFF")};
     fileio::Status status = GeoreferenceLattice(dataset, grid);
-    if (status.ok()) status = WriteBand(dataset, grid, values);
+    if (status.Ok()) status = WriteBand(dataset, grid, values);
     GDALClose(dataset);
-    if (status.ok() && CPLGetLastErrorType() >= CE_Failure)
+    if (status.Ok() && CPLGetLastErrorType() >= CE_Failure)
         return Failure{import::LastGdalMessage("the GeoTIFF could not be finished")};
     return status;
 }
@@ -85,8 +85,8 @@ fileio::Status BuildInMemory(const MemoryFile& file, const import::SampleGrid& g
 fileio::Status WriteLatticeGeoTiff(const std::string& path, const import::SampleGrid& grid,
                                    const BandValues& values) {
     const MemoryFile file(".tif");
-    if (auto built = BuildInMemory(file, grid, values); !built.ok())
-        return Failure{path + ": " + built.error()};
+    if (auto built = BuildInMemory(file, grid, values); !built.Ok())
+        return Failure{path + ": " + built.Error()};
     return file.WriteTo(path);
 }
 

@@ -32,7 +32,7 @@ public:
         if (bytes == nullptr) return fileio::Failure{path + ": GDAL made no file"};
         const auto written =
             fileio::WriteFileAtomically(path, std::span(bytes, static_cast<std::size_t>(length)));
-        if (!written.ok()) return fileio::Failure{"cannot write " + path + ": " + written.error()};
+        if (!written.Ok()) return fileio::Failure{"cannot write " + path + ": " + written.Error()};
         return {};
     }
 

@@ -39,8 +39,8 @@ fileio::Result<std::vector<PathPoint>> PointsOf(const ProfileRequest& request) {
         return points;
     }
     auto track = ReadTrackFile(request.track);
-    if (!track.ok()) return Failure{track.error()};
-    return std::move(track.value().points);
+    if (!track.Ok()) return Failure{track.Error()};
+    return std::move(track.Value().points);
 }
 
 // The sheet that serves the middle of the points, as the viewer chooses it; its map files are
@@ -95,26 +95,26 @@ fileio::Result<GeoPoint> ParsePosition(const std::string& text) {
 
 fileio::Result<ProfileReport> RunProfileExport(const ProfileRequest& request) {
     auto points = PointsOf(request);
-    if (!points.ok()) return Failure{points.error()};
+    if (!points.Ok()) return Failure{points.Error()};
     // The map files are named relative to the data directory; the other files are not.
     std::error_code error;
     const std::string output = fs::absolute(request.output, error).string();
     const fs::path kept = fs::current_path(error);
     fs::current_path(request.dataDirectory, error);
     if (error) return Failure{"cannot enter " + request.dataDirectory + ": " + error.message()};
-    auto sheet = LoadSheetFor(points.value());
+    auto sheet = LoadSheetFor(points.Value());
     fs::current_path(kept, error);
-    if (!sheet.ok()) return Failure{sheet.error()};
-    if (ProfileSize(points.value(), sheet.value()) > MostProfilePoints)
+    if (!sheet.Ok()) return Failure{sheet.Error()};
+    if (ProfileSize(points.Value(), sheet.Value()) > MostProfilePoints)
         return Failure{"the path is too long: it crosses the map too many times"};
     const Profile profile =
-        ProfileAlong(points.value(), GroundSurface(ProgramElevationGrid()), sheet.value());
+        ProfileAlong(points.Value(), GroundSurface(ProgramElevationGrid()), sheet.Value());
     const std::string csv = ProfileCsv(profile);
     const auto written = fileio::WriteFileAtomically(
         output, {reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size()});
-    if (!written.ok()) return Failure{written.error()};
-    return ProfileReport{profile.points.size(), profile.totals, sheet.value().north,
-                         sheet.value().west};
+    if (!written.Ok()) return Failure{written.Error()};
+    return ProfileReport{profile.points.size(), profile.totals, sheet.Value().north,
+                         sheet.Value().west};
 }
 
 }  // namespace orovia::exporting

@@ -51,12 +51,12 @@ fileio::Result<SheetMosaic> ReadSheets(const fs::path& directory,
     mosaic.codes.assign(mosaic.grid.Size(), SeaCode);
     for (const LatticeFile& file : files) {
         auto samples = import::ReadMapFileSamples(directory / file.FileName());
-        if (!samples.ok()) return Failure{samples.error()};
-        if (!samples.value()) {
+        if (!samples.Ok()) return Failure{samples.Error()};
+        if (!samples.Value()) {
             mosaic.missing.push_back(file);
             continue;
         }
-        Place(file, *samples.value(), mosaic);
+        Place(file, *samples.Value(), mosaic);
         mosaic.present.push_back(file);
     }
     if (mosaic.present.empty())

@@ -50,8 +50,8 @@ fileio::Result<ExportReport> RunSightExport(const std::string& dataDirectory,
         return fileio::Failure{
             "the point lies outside the map files' area (30 to 50 N, 105 to 125 W)"};
     auto read = ReadSheets(dataDirectory, {*file});
-    if (!read.ok()) return fileio::Failure{read.error()};
-    const SheetMosaic& sheet = read.value();
+    if (!read.Ok()) return fileio::Failure{read.Error()};
+    const SheetMosaic& sheet = read.Value();
 
     const SheetPlacement placement{file->north, file->west};
     ViewshedRequest request = ViewshedFrom(placement, sight.latitude, sight.longitudeWest);
@@ -65,8 +65,8 @@ fileio::Result<ExportReport> RunSightExport(const std::string& dataDirectory,
     for (std::size_t i = 0; i < values.size(); ++i)
         values[i] = ValueOf(static_cast<Sight>(viewshed->Samples()[i]));
     if (auto written = WriteSightGeoTiff(output, sheet.grid, values, OutOfRangeValue);
-        !written.ok())
-        return fileio::Failure{written.error()};
+        !written.Ok())
+        return fileio::Failure{written.Error()};
     return ExportReport{sheet.grid, {file->FileName()}, {}};
 }
 

@@ -43,13 +43,13 @@ void Report(const ExportRequest& request, const ExportReport& report) {
 
 int ExportProfile(const std::vector<std::string>& arguments) {
     auto parsed = ParseProfileCommand(arguments);
-    if (!parsed.ok()) return orovia::tools::UsageError(Exporter, parsed.error());
-    ProfileRequest& request = parsed.value();
+    if (!parsed.Ok()) return orovia::tools::UsageError(Exporter, parsed.Error());
+    ProfileRequest& request = parsed.Value();
     if (const auto failed = orovia::tools::ChooseDataDirectory(Exporter, request.dataDirectory))
         return *failed;
     const auto exported = RunProfileExport(request);
-    if (!exported.ok()) return orovia::tools::InputError(Exporter, exported.error());
-    const ProfileReport& report = exported.value();
+    if (!exported.Ok()) return orovia::tools::InputError(Exporter, exported.Error());
+    const ProfileReport& report = exported.Value();
     const std::string totals = Decimal(report.totals.distanceMetres, 1) + " m, ascent " +
                                Grouped(report.totals.ascentFeet) + " ft, descent " +
                                Grouped(report.totals.descentFeet) + " ft";
@@ -66,13 +66,13 @@ int main(int argc, char** argv) {
         return *answered;
     if (AsksForProfile(arguments)) return ExportProfile(arguments);
     auto parsed = ParseExportCommand(arguments);
-    if (!parsed.ok()) return orovia::tools::UsageError(Exporter, parsed.error());
-    ExportRequest& request = parsed.value();
+    if (!parsed.Ok()) return orovia::tools::UsageError(Exporter, parsed.Error());
+    ExportRequest& request = parsed.Value();
     if (const auto failed = orovia::tools::ChooseDataDirectory(Exporter, request.dataDirectory))
         return *failed;
     orovia::tools::RemoveStaleTemporariesBeside(request.output);
     const auto exported = RunExport(request);
-    if (!exported.ok()) return orovia::tools::InputError(Exporter, exported.error());
-    Report(request, exported.value());
+    if (!exported.Ok()) return orovia::tools::InputError(Exporter, exported.Error());
+    Report(request, exported.Value());
     return 0;
 }

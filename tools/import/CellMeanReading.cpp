@@ -118,8 +118,8 @@ fileio::Status ElevationRaster::ReadCellMeans(GDALRasterBandH band, const GeoBou
         }
     };
     const SourceWindow source{x0 + i0 * dx, y0 + j0 * dy, width * dx, height * dy};
-    if (auto read = ReadBanded(band, source, width, height, take, limits.progress); !read.ok())
-        return Failure{"reading its elevations failed (" + read.error() + ")"};
+    if (auto read = ReadBanded(band, source, width, height, take, limits.progress); !read.Ok())
+        return Failure{"reading its elevations failed (" + read.Error() + ")"};
     values_.assign(static_cast<std::size_t>(width_) * height_, 0.0f);
     valid_.assign(values_.size(), 0);
     for (std::size_t i = 0; i < values_.size(); ++i)

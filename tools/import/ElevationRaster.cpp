@@ -103,8 +103,8 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
     if (std::filesystem::is_directory(input.path, ec))
         return Failure{input.path + ": is a directory, not an elevation raster"};
     auto opened = OpenDataset(input.path, GDAL_OF_RASTER, "a raster");
-    if (!opened.ok()) return Failure{opened.error()};
-    DatasetPtr dataset = std::move(opened.value());
+    if (!opened.Ok()) return Failure{opened.Error()};
+    DatasetPtr dataset = std::move(opened.Value());
     if (GDALGetRasterCount(dataset.get()) < 1)
         return Failure{input.path + ": holds no raster band, so no elevations"};
     GDALRasterBandH band = GDALGetRasterBand(dataset.get(), 1);
@@ -112,7 +112,7 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
         return Failure{input.path + ": holds an image of colours, not elevations"};
 
     const auto metresPerUnit = MetresPerHeightUnit(input, band);
-    if (!metresPerUnit.ok()) return Failure{metresPerUnit.error()};
+    if (!metresPerUnit.Ok()) return Failure{metresPerUnit.Error()};
 
     std::unique_ptr<ElevationRaster> raster(new ElevationRaster);
     raster->path_ = input.path;
@@ -179,7 +179,7 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
 
     int hasNoData = 0;
     const double noData = GDALGetRasterNoDataValue(band, &hasNoData);
-    const HeightReading reading{hasNoData != 0, noData, metresPerUnit.value()};
+    const HeightReading reading{hasNoData != 0, noData, metresPerUnit.Value()};
     // Sources finer than the samples give each sample the mean over its cell.
     fileio::Status read;
     if (raster->geographic_ && gt[1] > 0 && gt[5] < 0 && gt[1] < CellDegrees &&
@@ -191,7 +191,7 @@ Result<std::unique_ptr<ElevationRaster>> ElevationRaster::Open(const InputSpec& 
                                      window, reading, limits);
     else
         read = raster->ReadPixels(band, window, region, reading, limits);
-    if (!read.ok()) return Failure{input.path + ": " + read.error()};
+    if (!read.Ok()) return Failure{input.path + ": " + read.Error()};
     if (raster->values_.empty()) {
         raster->coverage_ = GeoBounds{};
         return raster;
@@ -245,8 +245,8 @@ fileio::Status ElevationRaster::ReadPixels(GDALRasterBandH band, const PixelWind
         std::copy(values, values + static_cast<std::size_t>(count) * width_,
                   values_.begin() + static_cast<std::ptrdiff_t>(first) * width_);
     };
-    if (auto read = ReadBanded(band, source, width_, height_, take, limits.progress); !read.ok())
-        return Failure{"reading its elevations failed (" + read.error() + ")"};
+    if (auto read = ReadBanded(band, source, width_, height_, take, limits.progress); !read.Ok())
+        return Failure{"reading its elevations failed (" + read.Error() + ")"};
 
     // From now on pixel coordinates are those of the window held in memory.
     const double sx = static_cast<double>(window.width) / width_;

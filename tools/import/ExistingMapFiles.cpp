@@ -30,16 +30,16 @@ fileio::Result<ExistingMapFiles> ExistingMapFiles::Read(const std::string& direc
         if (!grid.Contains(rowOffset, columnOffset)) continue;
         auto samples = ReadMapFileSamples(fs::path(directory) / file.FileName());
         // Its codes would be read as heights and carried into the files around it.
-        if (!samples.ok() && replaceDamaged) continue;
-        if (!samples.ok())
-            return fileio::Failure{samples.error() +
+        if (!samples.Ok() && replaceDamaged) continue;
+        if (!samples.Ok())
+            return fileio::Failure{samples.Error() +
                                    "; --force replaces it with what the inputs give"};
-        if (!samples.value()) continue;
+        if (!samples.Value()) continue;
         for (int row = 0; row < GridRows; ++row) {
             for (int column = 0; column < GridColumns; ++column) {
                 const std::size_t i = grid.Index(row + rowOffset, column + columnOffset);
                 files.codes_[i] =
-                    (*samples.value())[static_cast<std::size_t>(row) * GridColumns + column];
+                    (*samples.Value())[static_cast<std::size_t>(row) * GridColumns + column];
                 files.present_[i] = 1;
             }
         }

@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
     if (argc < 3)
         return orovia::tools::UsageError(tool, "a places file and a directory are needed");
     const auto read = orovia::import::ReadPlacesFile(argv[1]);
-    if (!read.ok()) return Fail(read.error());
-    const std::vector<Place>& places = read.value();
+    if (!read.Ok()) return Fail(read.Error());
+    const std::vector<Place>& places = read.Value();
     for (int i = 2; i < argc; ++i)
         if (!std::filesystem::is_directory(argv[i]))
             return Fail(std::string(argv[i]) + ": no such directory");

@@ -42,9 +42,9 @@ fileio::Status OpenLayer(const LayerRequest& request, OpenedData& data, const Ve
     if (request.path.empty()) return {};
     Tell(progress, "Reading " + request.path);
     auto layer = VectorLayer::Open(request.path, request.shape, request.use);
-    if (!layer.ok()) return Failure{layer.error()};
-    slot = layer.value().get();
-    data.layers.push_back(std::move(layer.value()));
+    if (!layer.Ok()) return Failure{layer.Error()};
+    slot = layer.Value().get();
+    data.layers.push_back(std::move(layer.Value()));
     return {};
 }
 
@@ -57,8 +57,8 @@ Result<OpenedData> OpenEverything(const ImportOptions& options, const ImportProg
         Tell(progress, "Reading " + input.path);
         auto raster = ElevationRaster::Open(
             input, region, ReadLimits{options.memoryBytes, progress.reading, progress.note});
-        if (!raster.ok()) return Failure{raster.error()};
-        data.rasters.push_back(std::move(raster.value()));
+        if (!raster.Ok()) return Failure{raster.Error()};
+        data.rasters.push_back(std::move(raster.Value()));
     }
     for (const auto& [request, slot] :
          {std::pair{LayerRequest{options.landLayer, GeometryShape::Areas, "--land"},
@@ -66,23 +66,23 @@ Result<OpenedData> OpenEverything(const ImportOptions& options, const ImportProg
           std::pair{LayerRequest{options.seaLayer, GeometryShape::Areas, "--sea"}, &data.masks.sea},
           std::pair{LayerRequest{options.lakesLayer, GeometryShape::Areas, "--lakes"},
                     &data.masks.lakes}}) {
-        if (auto opened = OpenLayer(request, data, *slot, progress); !opened.ok())
-            return Failure{opened.error()};
+        if (auto opened = OpenLayer(request, data, *slot, progress); !opened.Ok())
+            return Failure{opened.Error()};
     }
     if (!options.landShareLayer.empty()) {
         Tell(progress, "Reading " + options.landShareLayer);
         const std::vector<LatticeFile> all(AllLatticeFiles().begin(), AllLatticeFiles().end());
         auto share = LandShare::Read(options.landShareLayer, GridAround(all), progress.note);
-        if (!share.ok()) return Failure{share.error()};
-        data.landShare = std::make_unique<LandShare>(std::move(share.value()));
+        if (!share.Ok()) return Failure{share.Error()};
+        data.landShare = std::make_unique<LandShare>(std::move(share.Value()));
         data.masks.landShare = data.landShare.get();
     }
     for (const std::string& path : options.borderLayers) {
         const VectorLayer* layer = nullptr;
         if (auto opened =
                 OpenLayer({path, GeometryShape::Lines, "--borders"}, data, layer, progress);
-            !opened.ok())
-            return Failure{opened.error()};
+            !opened.Ok())
+            return Failure{opened.Error()};
         data.masks.borders.push_back(layer);
     }
     return data;
@@ -152,19 +152,19 @@ Result<ImportReport> WriteFiles(const std::vector<LatticeFile>& files, const Com
     ImportReport report;
     for (const LatticeFile& file : files) {
         auto one = EncodeFile(file, composed, options);
-        if (!one.ok()) return Failure{one.error()};
-        if (one.value().bytes.empty())
+        if (!one.Ok()) return Failure{one.Error()};
+        if (one.Value().bytes.empty())
             report.skipped.push_back(file.FileName());
         else
-            encoded.push_back(std::move(one.value()));
+            encoded.push_back(std::move(one.Value()));
     }
     std::vector<fileio::PendingFile> pending;
     for (const EncodedFile& file : encoded) {
         pending.push_back({file.imported.path, file.bytes});
         report.written.push_back(file.imported);
     }
-    if (auto written = fileio::WriteFileSet(pending); !written.ok())
-        return Failure{written.error()};
+    if (auto written = fileio::WriteFileSet(pending); !written.Ok())
+        return Failure{written.Error()};
     return report;
 }
 
@@ -189,8 +189,8 @@ void KeepExistingCodes(const ExistingMapFiles& existing, int existingInput,
 Result<ImportReport> RunImport(const ImportOptions& options, const ImportProgress& progress) {
     if (options.inputs.empty()) return Failure{"no elevation input given"};
     auto opened = OpenEverything(options, progress);
-    if (!opened.ok()) return Failure{opened.error()};
-    const OpenedData& data = opened.value();
+    if (!opened.Ok()) return Failure{opened.Error()};
+    const OpenedData& data = opened.Value();
     const bool refining = !options.overDir.empty();
     ImportOptions output = options;
     if (refining) output.outDir = options.overDir;
@@ -201,7 +201,7 @@ Result<ImportReport> RunImport(const ImportOptions& options, const ImportProgres
     if (files.empty())
         return Failure{
             "the inputs cover no part of the map files' area (30 to 50 N, 105 to 125 W)"};
-    if (auto checked = CheckOutput(output, files); !checked.ok()) return Failure{checked.error()};
+    if (auto checked = CheckOutput(output, files); !checked.Ok()) return Failure{checked.Error()};
     // What a run killed while writing left there would otherwise stay for good.
     fileio::RemoveStaleTemporaries(output.outDir);
 
@@ -214,8 +214,8 @@ Result<ImportReport> RunImport(const ImportOptions& options, const ImportProgres
     if (refining) {
         Tell(progress, "Reading the map files in " + options.overDir);
         auto read = ExistingMapFiles::Read(options.overDir, grid, options.force);
-        if (!read.ok()) return Failure{read.error()};
-        existing = std::move(read.value());
+        if (!read.Ok()) return Failure{read.Error()};
+        existing = std::move(read.Value());
         inputs.push_back(&*existing);
     }
     Tell(progress, "Building " + std::to_string(files.size()) + " map files");

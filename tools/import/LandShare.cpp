@@ -95,8 +95,8 @@ private:
 Result<LandShare> LandShare::Read(const std::string& path, const SampleGrid& grid,
                                   const std::function<void(const std::string&)>& note) {
     auto opened = OpenDataset(path, GDAL_OF_RASTER, "a land mask");
-    if (!opened.ok()) return Failure{opened.error()};
-    DatasetPtr dataset = std::move(opened.value());
+    if (!opened.Ok()) return Failure{opened.Error()};
+    DatasetPtr dataset = std::move(opened.Value());
     if (GDALGetRasterCount(dataset.get()) < 1) return Failure{path + ": holds no raster band"};
     OGRSpatialReferenceH srs = GDALGetSpatialRef(dataset.get());
     double gt[6];

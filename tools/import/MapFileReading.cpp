@@ -87,8 +87,8 @@ fileio::Result<std::optional<std::vector<std::uint8_t>>> ReadMapFileSamples(cons
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                           std::istreambuf_iterator<char>());
     if (in.bad()) return Failure{name + ": cannot be read (" + std::strerror(errno) + ")"};
-    if (auto whole = CheckMapFileBytes(bytes); !whole.ok())
-        return Failure{name + ": is not a whole map file: it " + whole.error()};
+    if (auto whole = CheckMapFileBytes(bytes); !whole.Ok())
+        return Failure{name + ": is not a whole map file: it " + whole.Error()};
     return std::optional{DecodeMapFileBytes(bytes)};
 }
 

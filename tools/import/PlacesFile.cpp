@@ -45,13 +45,13 @@ fileio::Result<Place> ParseLine(const std::string& line) {
     place.summit = fields[0] == "summit";
     place.name = fields[1];
     const auto latitude = Number(fields[2], "the latitude");
-    if (!latitude.ok()) return Failure{latitude.error()};
+    if (!latitude.Ok()) return Failure{latitude.Error()};
     const auto longitude = Number(fields[3], "the longitude");
-    if (!longitude.ok()) return Failure{longitude.error()};
+    if (!longitude.Ok()) return Failure{longitude.Error()};
     const auto feet = Number(fields[4], "the height");
-    if (!feet.ok()) return Failure{feet.error()};
-    place.latitude = latitude.value(), place.longitudeWest = longitude.value();
-    place.feet = feet.value();
+    if (!feet.Ok()) return Failure{feet.Error()};
+    place.latitude = latitude.Value(), place.longitudeWest = longitude.Value();
+    place.feet = feet.Value();
     if (place.latitude < 30 || place.latitude > 50 || place.longitudeWest < 105 ||
         place.longitudeWest > 125)
         return Failure{"the place lies outside the map files' area (30 to 50 N, 105 to 125 W)"};
@@ -68,9 +68,9 @@ fileio::Result<std::vector<Place>> ParsePlaces(const std::string& text, const st
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#' || line.rfind("kind,", 0) == 0) continue;
         auto place = ParseLine(line);
-        if (!place.ok())
-            return Failure{path + ": line " + std::to_string(number) + ": " + place.error()};
-        places.push_back(std::move(place.value()));
+        if (!place.Ok())
+            return Failure{path + ": line " + std::to_string(number) + ": " + place.Error()};
+        places.push_back(std::move(place.Value()));
     }
     return places;
 }

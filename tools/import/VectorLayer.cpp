@@ -45,8 +45,8 @@ VectorLayer::~VectorLayer() = default;
 Result<std::unique_ptr<VectorLayer>> VectorLayer::Open(const std::string& path, GeometryShape shape,
                                                        const std::string& use) {
     auto opened = OpenDataset(path, GDAL_OF_VECTOR, "a vector layer");
-    if (!opened.ok()) return Failure{opened.error()};
-    DatasetPtr dataset = std::move(opened.value());
+    if (!opened.Ok()) return Failure{opened.Error()};
+    DatasetPtr dataset = std::move(opened.Value());
     std::unique_ptr<VectorLayer> layer(new VectorLayer);
     auto* ds = GDALDataset::FromHandle(dataset.get());
     for (OGRLayer* source : ds->GetLayers()) {

@@ -104,7 +104,7 @@ Parsed Parse(const std::vector<std::string>& arguments) {
     });
     std::vector<std::string> inputs;
     options.Operands(inputs);
-    if (const auto read = options.Parse(arguments); !read.ok()) return fail(read.error());
+    if (const auto read = options.Parse(arguments); !read.Ok()) return fail(read.Error());
     for (std::size_t k = 0; k < inputs.size(); ++k) {
         const InputCoding coding = codings.contains(k) ? codings[k] : InputCoding{};
         o.inputs.push_back({inputs[k], coding.zeroIsSea, coding.unit});
@@ -162,15 +162,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orovia-import: note: %s\n", line.c_str());
     };
     auto result = orovia::import::RunImport(parsed.options, progress);
-    if (!result.ok()) return orovia::tools::InputError(Importer, result.error());
-    for (const auto& file : result.value().written) {
+    if (!result.Ok()) return orovia::tools::InputError(Importer, result.Error());
+    for (const auto& file : result.Value().written) {
         std::printf("wrote %s (%zu bytes", file.path.c_str(), file.bytes);
         if (file.lakes > 0) std::printf(", %d lake%s", file.lakes, file.lakes == 1 ? "" : "s");
         if (file.unfilled > 0)
             std::printf(", %d samples without data, stored as sea", file.unfilled);
         std::printf(")\n");
     }
-    for (const auto& name : result.value().skipped)
+    for (const auto& name : result.Value().skipped)
         std::printf("skipped %s: no input has a value there\n", name.c_str());
     return 0;
 }

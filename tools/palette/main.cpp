@@ -35,22 +35,22 @@ int Fail(const std::string& message) {
 
 int Export(ReliefFormat format, const char* in, const char* out) {
     const auto palette = ReadCompletePaletteFile(in);
-    if (!palette.ok()) return Fail(palette.error());
-    const std::string text = ReliefText(palette.value(), format);
+    if (!palette.Ok()) return Fail(palette.Error());
+    const std::string text = ReliefText(palette.Value(), format);
     orovia::tools::RemoveStaleTemporariesBeside(out);
     const auto written = orovia::tools::WriteOutput(
         out, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    return written.ok() ? 0 : Fail(written.error());
+    return written.Ok() ? 0 : Fail(written.Error());
 }
 
 int Import(const char* in, const char* out) {
     const auto palette = ReadReliefTextFile(in);
-    if (!palette.ok()) return Fail(palette.error());
+    if (!palette.Ok()) return Fail(palette.Error());
     orovia::tools::RemoveStaleTemporariesBeside(out);
     const auto written = orovia::tools::IsStandardOutput(out)
-                             ? orovia::tools::WriteOutput(out, PaletteFileBytesOf(palette.value()))
-                             : WritePaletteFile(out, palette.value());
-    return written.ok() ? 0 : Fail(written.error());
+                             ? orovia::tools::WriteOutput(out, PaletteFileBytesOf(palette.Value()))
+                             : WritePaletteFile(out, palette.Value());
+    return written.Ok() ? 0 : Fail(written.Error());
 }
 
 // The command, the format and the two files, or what is wrong with the arguments.
@@ -68,8 +68,8 @@ Command Parse(const std::vector<std::string>& arguments) {
         return {};
     });
     options.Operands(command.operands);
-    if (const auto read = options.Parse(arguments); !read.ok()) {
-        command.error = read.error();
+    if (const auto read = options.Parse(arguments); !read.Ok()) {
+        command.error = read.Error();
         return command;
     }
     if (command.operands.size() != 3 || command.format.empty())

@@ -303,7 +303,7 @@ fileio::Result<RenderRequest> ParseRenderRequest(const std::vector<std::string>&
     AddNames(options, request);
     AddNumbers(options, request, given);
     AddPositions(options, request);
-    if (const auto read = options.Parse(arguments); !read.ok()) return Failure{read.error()};
+    if (const auto read = options.Parse(arguments); !read.Ok()) return Failure{read.Error()};
     if (const auto missing =
             Incomplete(request, given.latitude, given.longitude, given.autoScale, given.size))
         return Failure{*missing};

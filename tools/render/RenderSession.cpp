@@ -214,8 +214,8 @@ fileio::Result<std::vector<PathPoint>> RequestedPath(const RenderRequest& reques
         return points;
     }
     auto track = ReadTrackFile(request.track);
-    if (!track.ok()) return Failure{track.error()};
-    return std::move(track.value().points);
+    if (!track.Ok()) return Failure{track.Error()};
+    return std::move(track.Value().points);
 }
 
 // The path shown in the window as the viewer shows one it has drawn, its profile window opened.
@@ -279,8 +279,8 @@ fileio::Status CheckFollowingFrames(const RenderRequest& request, const TrackCou
     for (int k = 0; k < request.frames; ++k) {
         const RenderRequest frame = FollowingFrame(request, course, k);
         const std::string which = "frame " + std::to_string(k) + " at " + PositionText(frame);
-        if (const auto position = CheckPosition(frame); !position.ok())
-            return Failure{which + ": " + position.error()};
+        if (const auto position = CheckPosition(frame); !position.Ok())
+            return Failure{which + ": " + position.Error()};
         std::int16_t sheetLatitude = 0, sheetLongitude = 0;
         MapFileSlots slots{};
         ChooseSheet(static_cast<std::int16_t>(static_cast<float>(frame.latitude)),
@@ -324,8 +324,8 @@ fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& asked) {
     std::vector<PathPoint> path;
     if (!request.path.empty() || !request.track.empty()) {
         auto read = RequestedPath(request);
-        if (!read.ok()) return Failure{read.error()};
-        path = std::move(read.value());
+        if (!read.Ok()) return Failure{read.Error()};
+        path = std::move(read.Value());
         if (!request.positionGiven) {
             const GeoPoint middle = MiddleOf(path);
             request.latitude = middle.latitude;
@@ -335,20 +335,20 @@ fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& asked) {
     std::optional<TrackCourse> course;
     if (request.FollowsTrack()) {
         course.emplace(path);
-        if (const auto frames = CheckFollowingFrames(request, *course, path); !frames.ok())
-            return Failure{frames.error()};
+        if (const auto frames = CheckFollowingFrames(request, *course, path); !frames.Ok())
+            return Failure{frames.Error()};
         const RenderRequest first = FollowingFrame(request, *course, 0);
         request.latitude = first.latitude;
         request.longitude = first.longitude;
         request.heading = first.heading;
     }
-    if (const auto position = CheckPosition(request); !position.ok())
-        return Failure{position.error()};
+    if (const auto position = CheckPosition(request); !position.Ok())
+        return Failure{position.Error()};
     Palette custom{};
     if (request.palette == RenderedPalette::File) {
         auto read = ReadCompletePaletteFile(request.paletteFile.c_str());
-        if (!read.ok()) return Failure{read.error()};
-        custom = read.value();
+        if (!read.Ok()) return Failure{read.Error()};
+        custom = read.Value();
     }
 
     NoticeCollector notices;
@@ -362,8 +362,8 @@ fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& asked) {
                        PositionText(request)};
     HWND shown = window.HWindow;
     if (!path.empty()) {
-        if (const auto drawn = ShowRequestedPath(window, path); !drawn.ok())
-            return Failure{drawn.error()};
+        if (const auto drawn = ShowRequestedPath(window, path); !drawn.Ok())
+            return Failure{drawn.Error()};
         if (request.view == RenderedView::Profile) shown = OpenProfileWindow(window)->HWindow;
     }
     if (request.view == RenderedView::CloseUp) {

@@ -33,12 +33,12 @@ int Fail(const std::string& message) {
 
 int Render(HINSTANCE, HINSTANCE, const char*, int) {
     const auto rendered = RenderPicture(*theRequest);
-    if (!rendered.ok()) return Fail(rendered.error());
-    for (const std::string& notice : rendered.value().notices)
+    if (!rendered.Ok()) return Fail(rendered.Error());
+    for (const std::string& notice : rendered.Value().notices)
         std::fprintf(stderr, "orovia-render: note: %s\n", notice.c_str());
     orovia::tools::RemoveStaleTemporariesBeside(theRequest->output);
-    const auto written = orovia::tools::WriteOutput(theRequest->output, rendered.value().png);
-    if (!written.ok()) return Fail(written.error());
+    const auto written = orovia::tools::WriteOutput(theRequest->output, rendered.Value().png);
+    if (!written.Ok()) return Fail(written.Error());
     // The picture is complete and in place, and nothing else is left to save: taking down the
     // windows, the toolkit and the surfaces' tens of megabytes would only delay the exit.
     std::fflush(nullptr);
@@ -69,18 +69,18 @@ int main(int argc, char** argv) {
     if (const auto answered = orovia::tools::AnswerHelpOrVersion(Renderer, arguments))
         return *answered;
     auto parsed = ParseRenderRequest(arguments);
-    if (!parsed.ok()) return orovia::tools::UsageError(Renderer, parsed.error());
-    RenderRequest& request = parsed.value();
+    if (!parsed.Ok()) return orovia::tools::UsageError(Renderer, parsed.Error());
+    RenderRequest& request = parsed.Value();
     if (const auto failed = orovia::tools::ChooseDataDirectory(Renderer, request.dataDirectory))
         return *failed;
-    if (const auto entered = EnterDataDirectory(request); !entered.ok())
-        return Fail(entered.error());
+    if (const auto entered = EnterDataDirectory(request); !entered.Ok())
+        return Fail(entered.Error());
     if (!request.place.empty()) {
         const auto found = FindNamedPlace(request.place);
-        if (!found.ok()) return Fail(found.error());
-        std::fprintf(stderr, "orovia-render: note: --place: %s\n", found.value().found.c_str());
-        request.latitude = found.value().latitude;
-        request.longitude = found.value().longitude;
+        if (!found.Ok()) return Fail(found.Error());
+        std::fprintf(stderr, "orovia-render: note: --place: %s\n", found.Value().found.c_str());
+        request.latitude = found.Value().latitude;
+        request.longitude = found.Value().longitude;
     }
     theRequest = &request;
     // The toolkit sees only the program's name: the arguments are ours.

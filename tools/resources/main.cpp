@@ -20,8 +20,8 @@ namespace {
 
 bool Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
     std::filesystem::create_directories(path.parent_path());
-    if (auto written = fileio::WriteFileAtomically(path.string(), bytes); !written.ok()) {
-        std::fprintf(stderr, "orovia-resources: %s\n", written.error().c_str());
+    if (auto written = fileio::WriteFileAtomically(path.string(), bytes); !written.Ok()) {
+        std::fprintf(stderr, "orovia-resources: %s\n", written.Error().c_str());
         return false;
     }
     std::printf("wrote %s\n", path.c_str());

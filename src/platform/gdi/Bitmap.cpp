@@ -29,7 +29,7 @@ Bitmap::Bitmap(int width, int height, COLORREF fill, LargeBuffer<COLORREF>&& sto
     // then never has its pages mapped in.
     if (pixels_.capacity() < count) pixels_.reserve(count);
     pixels_.resize(count);
-    this->fill(fill);
+    this->Fill(fill);
 }
 
 namespace detail {
@@ -43,7 +43,7 @@ Bitmap::Bitmap(const Bitmap& other)
       height_(other.height_),
       firstRow_(other.firstRow_),
       pendingColor_(other.pendingColor_) {
-    if (other.deferred_) other.writeDeferred();
+    if (other.deferred_) other.WriteDeferred();
     pixels_ = other.pixels_;
     pending_ = other.pending_;
 }
@@ -53,39 +53,39 @@ Bitmap& Bitmap::operator=(const Bitmap& other) {
     return *this;
 }
 
-detail::DeferredDrawing& Bitmap::deferredDrawing() {
+detail::DeferredDrawing& Bitmap::DeferredCalls() {
     if (!deferred_) deferred_.reset(detail::DeferredDrawing::Make());
     return *deferred_;
 }
 
-void Bitmap::writeDeferred(const RowsVisitor* visit) const {
+void Bitmap::WriteDeferred(const RowsVisitor* visit) const {
     const std::unique_ptr<detail::DeferredDrawing, detail::DeferredDrawingDeleter> drawing =
         std::move(deferred_);
     std::optional<COLORREF> fill;
     if (pending_) fill = pendingColor_;
     pending_ = false;
     // The pixels are mutable for readers; the calls were recorded through a non-const bitmap.
-    drawing->replay(const_cast<Bitmap&>(*this), fill, visit);
+    drawing->Replay(const_cast<Bitmap&>(*this), fill, visit);
 }
 
-void Bitmap::settleRows(const RowsVisitor& visit) const {
+void Bitmap::SettleRows(const RowsVisitor& visit) const {
     if (deferred_) {
-        writeDeferred(&visit);
+        WriteDeferred(&visit);
         return;
     }
-    settle();
+    Settle();
     if (height_ > 0) visit(0, height_);
 }
 
-void Bitmap::visitRows(const RowPixelsVisitor& visit) const {
+void Bitmap::VisitRows(const RowPixelsVisitor& visit) const {
     if (deferred_ && pending_) {
-        deferred_->stream(width_, height_, pendingColor_, visit);
+        deferred_->Stream(width_, height_, pendingColor_, visit);
         return;
     }
-    settleRows([&](int top, int bottom) { visit(top, bottom, scanline(top)); });
+    SettleRows([&](int top, int bottom) { visit(top, bottom, Scanline(top)); });
 }
 
-Bitmap Bitmap::rowWindow(int width, int height, int top, int rows,
+Bitmap Bitmap::RowWindow(int width, int height, int top, int rows,
                          LargeBuffer<COLORREF>&& storage) {
     Bitmap window;
     window.width_ = width > 0 ? width : 0;
@@ -97,7 +97,7 @@ Bitmap Bitmap::rowWindow(int width, int height, int top, int rows,
     return window;
 }
 
-Bitmap Bitmap::borrowedRows(int width, int height, int top, COLORREF* firstRow,
+Bitmap Bitmap::BorrowedRows(int width, int height, int top, COLORREF* firstRow,
                             std::size_t pitch) {
     Bitmap window;
     window.width_ = width > 0 ? width : 0;
@@ -108,15 +108,15 @@ Bitmap Bitmap::borrowedRows(int width, int height, int top, COLORREF* firstRow,
     return window;
 }
 
-bool Bitmap::drawPartInto(const RECT& part, COLORREF* origin, std::size_t pitch) const {
+bool Bitmap::DrawPartInto(const RECT& part, COLORREF* origin, std::size_t pitch) const {
     if (!deferred_ || !pending_) return false;
-    return deferred_->drawPartInto(width_, height_, pendingColor_, part, origin, pitch);
+    return deferred_->DrawPartInto(width_, height_, pendingColor_, part, origin, pitch);
 }
 
-void Bitmap::writePendingFill() const {
+void Bitmap::WritePendingFill() const {
     pending_ = false;
-    const std::size_t rowBytes = pitch() * sizeof(COLORREF);
-    const std::size_t pixels = pitch() * static_cast<std::size_t>(height_);
+    const std::size_t rowBytes = Pitch() * sizeof(COLORREF);
+    const std::size_t pixels = Pitch() * static_cast<std::size_t>(height_);
     const int threads =
         pixels < PixelsWorthFillThreads
             ? 1
@@ -129,7 +129,7 @@ void Bitmap::writePendingFill() const {
     const auto fillPieces = [&] {
         for (int top = next.fetch_add(pieceRows); top < height_; top = next.fetch_add(pieceRows)) {
             const int rows = std::min(pieceRows, height_ - top);
-            detail::FillRows(pixels_.data() + static_cast<std::size_t>(top) * pitch(), pitch(),
+            detail::FillRows(pixels_.data() + static_cast<std::size_t>(top) * Pitch(), Pitch(),
                              rows, width_, pendingColor_);
         }
     };
@@ -140,23 +140,23 @@ void Bitmap::writePendingFill() const {
 }
 
 bool Bitmap::operator==(const Bitmap& other) const {
-    settle();
-    other.settle();
+    Settle();
+    other.Settle();
     return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;
 }
 
-void Bitmap::resize(int width, int height, COLORREF fill) {
+void Bitmap::Resize(int width, int height, COLORREF fill) {
     Bitmap resized(width, height, fill);
     const int commonWidth = std::min(width_, resized.width_);
     // A bitmap of no width has no rows to reach, however tall it is.
     const int commonHeight = commonWidth > 0 ? std::min(height_, resized.height_) : 0;
     for (int y = 0; y < commonHeight; ++y) {
-        std::copy_n(scanline(y), commonWidth, resized.scanline(y));
+        std::copy_n(Scanline(y), commonWidth, resized.Scanline(y));
     }
     *this = std::move(resized);
 }
 
-LargeBuffer<COLORREF> Bitmap::releasePixels() {
+LargeBuffer<COLORREF> Bitmap::ReleasePixels() {
     width_ = 0;
     height_ = 0;
     firstRow_ = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // A software drawing surface: width x height pixels of 32-bit COLORREF values (0x00BBGGRR).
-// The bitmap owns its pixel memory and its pitch; callers reach rows only through scanline() and
-// step from one row to the next by pitch().
+// The bitmap owns its pixel memory and its pitch; callers reach rows only through Scanline() and
+// step from one row to the next by Pitch().
 //
 // A whole-bitmap fill may be pending: every pixel has the fill colour, and the memory is written
 // when anything first reaches a row, so a fill painted over before it is read costs one pass
@@ -49,94 +49,94 @@ public:
     Bitmap& operator=(Bitmap&&) noexcept = default;
     ~Bitmap() = default;
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-    COLORREF* scanline(int y) {
+    COLORREF* Scanline(int y) {
         assert(y >= firstRow_ &&
-               (borrowed_ || static_cast<std::size_t>(y - firstRow_) * pitch() < pixels_.size()));
-        settle();
-        return rows() + static_cast<std::size_t>(y - firstRow_) * pitch();
+               (borrowed_ || static_cast<std::size_t>(y - firstRow_) * Pitch() < pixels_.size()));
+        Settle();
+        return Rows() + static_cast<std::size_t>(y - firstRow_) * Pitch();
     }
-    const COLORREF* scanline(int y) const {
+    const COLORREF* Scanline(int y) const {
         assert(y >= firstRow_ &&
-               (borrowed_ || static_cast<std::size_t>(y - firstRow_) * pitch() < pixels_.size()));
-        settle();
-        return rows() + static_cast<std::size_t>(y - firstRow_) * pitch();
+               (borrowed_ || static_cast<std::size_t>(y - firstRow_) * Pitch() < pixels_.size()));
+        Settle();
+        return Rows() + static_cast<std::size_t>(y - firstRow_) * Pitch();
     }
 
     // Every pixel `color`, at once: the memory is written when a row is next reached.
-    void fill(COLORREF color) {
+    void Fill(COLORREF color) {
         if (deferred_) deferred_.reset();  // calls drawn before a fill of every pixel are moot
         pendingColor_ = color;
         pending_ = true;
     }
 
     // Pixels from one row to the next, for loops that step a row pointer.
-    std::size_t pitch() const { return borrowed_ ? borrowedPitch_ : static_cast<std::size_t>(width_); }
+    std::size_t Pitch() const { return borrowed_ ? borrowedPitch_ : static_cast<std::size_t>(width_); }
 
-    COLORREF pixel(int x, int y) const { return contains(x, y) ? scanline(y)[x] : 0; }
-    void setPixel(int x, int y, COLORREF c) {
-        if (contains(x, y)) scanline(y)[x] = c;
+    COLORREF Pixel(int x, int y) const { return Contains(x, y) ? Scanline(y)[x] : 0; }
+    void SetPixel(int x, int y, COLORREF c) {
+        if (Contains(x, y)) Scanline(y)[x] = c;
     }
 
     // Changes the size keeping the pixels of the common area; new pixels take the fill colour.
-    void resize(int width, int height, COLORREF fill = 0);
+    void Resize(int width, int height, COLORREF fill = 0);
 
     // Hands the pixel memory over for another bitmap; this one becomes 0 x 0.
-    LargeBuffer<COLORREF> releasePixels();
+    LargeBuffer<COLORREF> ReleasePixels();
 
     bool operator==(const Bitmap& other) const;
 
     // The calls kept for this bitmap, made on first use; written out when a row is next reached.
-    detail::DeferredDrawing& deferredDrawing();
+    detail::DeferredDrawing& DeferredCalls();
 
     // Rows top .. bottom - 1, all written out.
     using RowsVisitor = std::function<void(int top, int bottom)>;
     // Writes out everything kept and hands every row to `visit` once, in ranges. Kept calls hand
     // each band as soon as it is drawn, on the thread that drew it and while it is still in the
     // cache, so `visit` may only read these rows and write memory no other range's visit writes.
-    void settleRows(const RowsVisitor& visit) const;
+    void SettleRows(const RowsVisitor& visit) const;
 
-    // Rows top .. bottom - 1, `rows` pointing at the first of them, the next pitch() further on.
+    // Rows top .. bottom - 1, `rows` pointing at the first of them, the next Pitch() further on.
     using RowPixelsVisitor = std::function<void(int top, int bottom, const COLORREF* rows)>;
-    // Hands every row's pixels to `visit` once, in ranges, as settleRows does. When the bitmap is
+    // Hands every row's pixels to `visit` once, in ranges, as SettleRows does. When the bitmap is
     // nothing but a fill and kept calls, its bands are drawn in memory of their own and the calls
     // stay kept, so that a surface only ever copied elsewhere never has its own memory touched.
-    void visitRows(const RowPixelsVisitor& visit) const;
+    void VisitRows(const RowPixelsVisitor& visit) const;
 
     // A width x height bitmap that holds the memory of `rows` rows only, from `top` on, for
     // drawing a surface a band at a time: only those rows may be reached.
-    static Bitmap rowWindow(int width, int height, int top, int rows,
+    static Bitmap RowWindow(int width, int height, int top, int rows,
                             LargeBuffer<COLORREF>&& storage);
     // The window moved to hold rows from `top` on, its pixels left as they are.
-    void moveRowWindow(int top) { firstRow_ = top; }
+    void MoveRowWindow(int top) { firstRow_ = top; }
 
     // A width x height bitmap drawn straight into another's memory: row `top` starts at
     // `firstRow`, each next row `pitch` pixels on. Only the rows and columns the caller lent may
     // be reached, and nothing may fill it whole (that would be left pending); the memory stays
     // the lender's.
-    static Bitmap borrowedRows(int width, int height, int top, COLORREF* firstRow,
+    static Bitmap BorrowedRows(int width, int height, int top, COLORREF* firstRow,
                                std::size_t pitch);
 
     // When the bitmap is nothing but a fill and kept calls, draws its pixels of `part` straight
     // into other memory, band by band (the pixel at part's top left at `origin`, each next row
     // `pitch` pixels on) and returns true; the calls stay kept. False when it holds anything
     // else: the caller then copies.
-    bool drawPartInto(const RECT& part, COLORREF* origin, std::size_t pitch) const;
+    bool DrawPartInto(const RECT& part, COLORREF* origin, std::size_t pitch) const;
 
 private:
-    void settle() const {
+    void Settle() const {
         if (deferred_) {
-            writeDeferred();
+            WriteDeferred();
         } else if (pending_) {
-            writePendingFill();
+            WritePendingFill();
         }
     }
-    COLORREF* rows() const { return borrowed_ ? borrowed_ : pixels_.data(); }
-    void writePendingFill() const;
-    void writeDeferred(const RowsVisitor* visit = nullptr) const;
+    COLORREF* Rows() const { return borrowed_ ? borrowed_ : pixels_.data(); }
+    void WritePendingFill() const;
+    void WriteDeferred(const RowsVisitor* visit = nullptr) const;
 
     int width_ = 0;
     int height_ = 0;
@@ -148,7 +148,7 @@ private:
     // Drawn after the pending fill, if any. Taken out before it is replayed, so the replay's own
     // row accesses (from more than one thread) only read this pointer.
     mutable std::unique_ptr<detail::DeferredDrawing, detail::DeferredDrawingDeleter> deferred_;
-    // Another bitmap's memory this one draws into, and its pitch (see borrowedRows).
+    // Another bitmap's memory this one draws into, and its pitch (see BorrowedRows).
     COLORREF* borrowed_ = nullptr;
     std::size_t borrowedPitch_ = 0;
 };

@@ -18,7 +18,7 @@ namespace {
 // Fills the destination block with a constant (operations that read no source).
 void FillBlock(gdi::Bitmap& dst, const RECT& area, std::uint32_t rop) {
     for (int y = area.top; y < area.bottom; ++y) {
-        COLORREF* row = dst.scanline(y);
+        COLORREF* row = dst.Scanline(y);
         for (int x = area.left; x < area.right; ++x)
             row[x] = CombineBlock(rop, 0, row[x]);
     }
@@ -40,17 +40,17 @@ const gdi::Bitmap* Unaliased(const gdi::Bitmap& src, const gdi::Bitmap& dst, gdi
 void CopyRows(const gdi::Bitmap& from, gdi::Bitmap& to, const RECT& area, int shiftX,
               int shiftY) {
     // The destination's own pending work, written out here first.
-    COLORREF* origin = to.scanline(area.top) + area.left;
+    COLORREF* origin = to.Scanline(area.top) + area.left;
     // A source that is only a fill and kept calls draws its part straight into the destination.
     const RECT part{area.left + shiftX, area.top + shiftY, area.right + shiftX,
                     area.bottom + shiftY};
-    if (from.drawPartInto(part, origin, to.pitch())) return;
-    from.visitRows([&](int top, int bottom, const COLORREF* rows) {
+    if (from.DrawPartInto(part, origin, to.Pitch())) return;
+    from.VisitRows([&](int top, int bottom, const COLORREF* rows) {
         const int end = std::min(bottom - shiftY, area.bottom);
         for (int row = std::max(top - shiftY, area.top); row < end; ++row) {
             const COLORREF* in =
-                rows + static_cast<std::size_t>(row + shiftY - top) * from.pitch() + shiftX;
-            std::copy(in + area.left, in + area.right, to.scanline(row) + area.left);
+                rows + static_cast<std::size_t>(row + shiftY - top) * from.Pitch() + shiftX;
+            std::copy(in + area.left, in + area.right, to.Scanline(row) + area.left);
         }
     });
 }
@@ -58,7 +58,7 @@ void CopyRows(const gdi::Bitmap& from, gdi::Bitmap& to, const RECT& area, int sh
 // Coordinates beyond the range the shapes accept are refused, so sums cannot overflow.
 bool InRange(std::initializer_list<int> values) {
     return std::all_of(values.begin(), values.end(),
-                       [](int v) { return v >= -kMaxCoordinate && v <= kMaxCoordinate; });
+                       [](int v) { return v >= -MaxCoordinate && v <= MaxCoordinate; });
 }
 
 }  // namespace
@@ -69,8 +69,8 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
     if (target == nullptr || !IsKnownBlockOp(rop)) return false;
     if (!InRange({x, y, width, height, srcX, srcY})) return false;
     if (width <= 0 || height <= 0) return width == 0 || height == 0;
-    RECT area = target->drawableArea().Intersect(RECT{x, y, x + width, y + height});
-    target->markDrawn(area);
+    RECT area = target->DrawableArea().Intersect(RECT{x, y, x + width, y + height});
+    target->MarkDrawn(area);
     if (!BlockOpReadsSource(rop)) {
         if (!area.IsEmpty()) FillBlock(*target->target, area, rop);
         return true;
@@ -80,8 +80,8 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
     // Only the part whose source pixels exist is transferred.
     const int shiftX = srcX - x;
     const int shiftY = srcY - y;
-    const RECT sourceBounds{-shiftX, -shiftY, source->target->width() - shiftX,
-                            source->target->height() - shiftY};
+    const RECT sourceBounds{-shiftX, -shiftY, source->target->Width() - shiftX,
+                            source->target->Height() - shiftY};
     area = area.Intersect(sourceBounds);
     if (area.IsEmpty()) return true;
     if (rop == SRCCOPY && source->target != target->target) {
@@ -91,8 +91,8 @@ bool BitBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX, int
     gdi::Bitmap copy;
     const gdi::Bitmap* from = Unaliased(*source->target, *target->target, copy);
     for (int row = area.top; row < area.bottom; ++row) {
-        const COLORREF* in = from->scanline(row + shiftY) + shiftX;
-        COLORREF* out = target->target->scanline(row);
+        const COLORREF* in = from->Scanline(row + shiftY) + shiftX;
+        COLORREF* out = target->target->Scanline(row);
         if (rop == SRCCOPY) {
             std::copy(in + area.left, in + area.right, out + area.left);
         } else {
@@ -109,8 +109,8 @@ bool StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
     if (target == nullptr || !IsKnownBlockOp(rop)) return false;
     if (width <= 0 || height <= 0 || srcWidth <= 0 || srcHeight <= 0) return false;
     if (!InRange({x, y, width, height, srcX, srcY, srcWidth, srcHeight})) return false;
-    const RECT area = target->drawableArea().Intersect(RECT{x, y, x + width, y + height});
-    target->markDrawn(area);
+    const RECT area = target->DrawableArea().Intersect(RECT{x, y, x + width, y + height});
+    target->MarkDrawn(area);
     if (!BlockOpReadsSource(rop)) {
         if (!area.IsEmpty()) FillBlock(*target->target, area, rop);
         return true;
@@ -119,7 +119,7 @@ bool StretchBlt(HDC dst, int x, int y, int width, int height, HDC src, int srcX,
     if (source == nullptr) return false;
     gdi::Bitmap copy;
     const gdi::Bitmap* from = Unaliased(*source->target, *target->target, copy);
-    StretchAnd(*target->target, target->drawableArea(), *from,
+    StretchAnd(*target->target, target->DrawableArea(), *from,
                StretchGeometry{x, y, width, height, srcX, srcY, srcWidth, srcHeight}, rop);
     return true;
 }

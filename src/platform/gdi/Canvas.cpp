@@ -9,7 +9,7 @@ namespace gdi::detail {
 
 Canvas::Canvas(const DeviceContext& dc, const RECT& bounds)
     : target_(*dc.target),
-      bounds_(bounds.Intersect(dc.drawableArea())),
+      bounds_(bounds.Intersect(dc.DrawableArea())),
       xor_(dc.rop2 == R2_XORPEN),
       pen_(dc.penObject),
       brush_(dc.brushObject),
@@ -17,7 +17,7 @@ Canvas::Canvas(const DeviceContext& dc, const RECT& bounds)
       patterned_(brush_ != nullptr && brush_->style == Brush::Style::Pattern),
       solid_{0, brush_ != nullptr ? brush_->color : 0, pen_ != nullptr ? pen_->color : 0,
              background_} {
-    dc.markDrawn(bounds_);
+    dc.MarkDrawn(bounds_);
     if (xor_ && !empty()) {
         mask_.assign(
             static_cast<std::size_t>(bounds_.Width()) * static_cast<std::size_t>(bounds_.Height()),
@@ -25,14 +25,14 @@ Canvas::Canvas(const DeviceContext& dc, const RECT& bounds)
     }
 }
 
-COLORREF Canvas::colorOf(Ink ink, int x, int y) const {
+COLORREF Canvas::ColorOf(Ink ink, int x, int y) const {
     switch (ink) {
         case Ink::Pen:
             return pen_->color;
         case Ink::Gap:
             return background_;
         case Ink::Brush:
-            return brush_->colorAt(x, y);
+            return brush_->ColorAt(x, y);
         case Ink::None:
             break;
     }
@@ -98,7 +98,7 @@ bool WhollyInside(POINT a, POINT b, const RECT& bounds) {
 
 }  // namespace
 
-void Canvas::thinLine(POINT a, POINT b) {
+void Canvas::ThinLine(POINT a, POINT b) {
     const std::int64_t dx = std::int64_t{b.x} - a.x;
     const std::int64_t dy = std::int64_t{b.y} - a.y;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -123,7 +123,7 @@ void Canvas::thinLine(POINT a, POINT b) {
     const int sy = dy < 0 ? -1 : 1;
     const std::int64_t x = xMajor ? a.x + sx * first : a.x + sx * minor;
     const std::int64_t y = xMajor ? a.y + sy * minor : a.y + sy * first;
-    const auto pitch = static_cast<std::ptrdiff_t>(target_.pitch());
+    const auto pitch = static_cast<std::ptrdiff_t>(target_.Pitch());
     const std::ptrdiff_t majorStep = xMajor ? sx : sy * pitch;
     const std::ptrdiff_t minorStep = xMajor ? sy * pitch : sx;
     // 0 <= minorDelta <= count: the remainder grows by 2 minorDelta <= d a step, so one
@@ -131,7 +131,7 @@ void Canvas::thinLine(POINT a, POINT b) {
     // Chosen by conditional moves, not branches: on a slanted line they fall irregularly, and
     // the remainder then waits on three operations a pixel.
     const std::int64_t remainderStep = 2 * minorDelta;
-    COLORREF* pixel = target_.scanline(static_cast<int>(y)) + x;
+    COLORREF* pixel = target_.Scanline(static_cast<int>(y)) + x;
     const COLORREF color = solid_[static_cast<std::size_t>(Ink::Pen)];
     const std::ptrdiff_t diagonalStep = majorStep + minorStep;
     for (std::int64_t t = first;;) {
@@ -145,29 +145,29 @@ void Canvas::thinLine(POINT a, POINT b) {
     }
 }
 
-void Canvas::writePattern(COLORREF* row, int y, int x0, int x1) {
+void Canvas::WritePattern(COLORREF* row, int y, int x0, int x1) {
     for (int x = x0; x < x1; ++x)
-        row[x] = brush_->colorAt(x, y);
+        row[x] = brush_->ColorAt(x, y);
 }
 
-void Canvas::record(int y, int x0, int x1, Ink ink) {
+void Canvas::Record(int y, int x0, int x1, Ink ink) {
     const std::size_t offset =
         static_cast<std::size_t>(y - bounds_.top) * static_cast<std::size_t>(bounds_.Width()) +
         static_cast<std::size_t>(x0 - bounds_.left);
     std::fill_n(mask_.begin() + static_cast<std::ptrdiff_t>(offset), x1 - x0, ink);
 }
 
-void Canvas::finish() {
+void Canvas::Finish() {
     if (!xor_ || empty()) return;
     const int width = bounds_.Width();
     for (int y = bounds_.top; y < bounds_.bottom; ++y) {
         const Ink* marks = mask_.data() + static_cast<std::size_t>(y - bounds_.top) *
                                               static_cast<std::size_t>(width);
-        COLORREF* row = target_.scanline(y);
+        COLORREF* row = target_.Scanline(y);
         for (int i = 0; i < width; ++i) {
             if (marks[i] != Ink::None) {
                 const int x = bounds_.left + i;
-                row[x] ^= colorOf(marks[i], x, y);
+                row[x] ^= ColorOf(marks[i], x, y);
             }
         }
     }

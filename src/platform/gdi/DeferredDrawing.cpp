@@ -110,7 +110,7 @@ void KeepBandMemory(LargeBuffer<COLORREF>&& memory) {
 }
 
 std::size_t PixelCount(const Bitmap& bitmap) {
-    return static_cast<std::size_t>(bitmap.width()) * static_cast<std::size_t>(bitmap.height());
+    return static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height());
 }
 
 }  // namespace
@@ -120,13 +120,13 @@ bool DeferredDrawing::Keep(const DeviceContext& dc, DeferredShape shape, const P
     if (!dc.memory || dc.rop2 != R2_COPYPEN) return false;
     if (dc.brushObject != nullptr && dc.brushObject->style == Brush::Style::Pattern) return false;
     if (PixelCount(*dc.target) < Settings().minimumPixels) return false;
-    const RECT area = reach.Intersect(dc.drawableArea());
+    const RECT area = reach.Intersect(dc.DrawableArea());
     if (area.IsEmpty()) return true;  // it draws nothing
-    dc.target->deferredDrawing().add(dc, shape, points, count, area);
+    dc.target->DeferredCalls().Add(dc, shape, points, count, area);
     return true;
 }
 
-void DeferredDrawing::add(const DeviceContext& dc, DeferredShape shape, const POINT* points,
+void DeferredDrawing::Add(const DeviceContext& dc, DeferredShape shape, const POINT* points,
                           int count, const RECT& reach) {
     const Pen* pen = dc.penObject;
     const Brush* brush = dc.brushObject;
@@ -134,13 +134,13 @@ void DeferredDrawing::add(const DeviceContext& dc, DeferredShape shape, const PO
                           brush != nullptr ? brush->style : Brush::Style::Null,
                           pen != nullptr ? pen->style : PS_NULL, pen != nullptr ? pen->width : 1,
                           pen != nullptr ? pen->color : 0, brush != nullptr ? brush->color : 0,
-                          dc.bkColor, dc.bkMode, dc.drawableArea(), reach,
+                          dc.bkColor, dc.bkMode, dc.DrawableArea(), reach,
                           static_cast<std::uint32_t>(points_.size()),
                           static_cast<std::uint32_t>(count)});
     points_.insert(points_.end(), points, points + count);
 }
 
-void DeferredDrawing::indexByBand(int rows, int bands) {
+void DeferredDrawing::IndexByBand(int rows, int bands) {
     std::vector<std::uint32_t>& start = index_.start;
     start.assign(static_cast<std::size_t>(bands) + 1, 0);
     for (const Call& call : calls_) {
@@ -174,11 +174,11 @@ void DeferredDrawing::Free(DeferredDrawing* drawing) {
     spare = drawing;
 }
 
-void DeferredDrawing::replay(Bitmap& target, std::optional<COLORREF> fill,
+void DeferredDrawing::Replay(Bitmap& target, std::optional<COLORREF> fill,
                              const Bitmap::RowsVisitor* visit) {
-    const int rows = BandRows(target.width());
-    const int bands = (target.height() + rows - 1) / rows;
-    indexByBand(rows, bands);
+    const int rows = BandRows(target.Width());
+    const int bands = (target.Height() + rows - 1) / rows;
+    IndexByBand(rows, bands);
     const BandIndex& index = index_;
     CallsDrawn() += calls_.size();
     std::atomic<int> next{0};
@@ -186,8 +186,8 @@ void DeferredDrawing::replay(Bitmap& target, std::optional<COLORREF> fill,
         for (int b = next++; b < bands; b = next++) {
             const std::uint32_t* calls = index.calls.data();
             const int top = b * rows;
-            const int bottom = std::min((b + 1) * rows, target.height());
-            drawBand(target, top, bottom, fill, calls + index.start[static_cast<std::size_t>(b)],
+            const int bottom = std::min((b + 1) * rows, target.Height());
+            DrawBand(target, top, bottom, fill, calls + index.start[static_cast<std::size_t>(b)],
                      calls + index.start[static_cast<std::size_t>(b) + 1]);
             if (visit != nullptr) (*visit)(top, bottom);
         }
@@ -195,32 +195,32 @@ void DeferredDrawing::replay(Bitmap& target, std::optional<COLORREF> fill,
     ShareWork(std::min(ThreadCount(calls_.size()), bands) - 1, work);
 }
 
-void DeferredDrawing::stream(int width, int height, COLORREF fill,
+void DeferredDrawing::Stream(int width, int height, COLORREF fill,
                              const Bitmap::RowPixelsVisitor& visit) {
     const int rows = BandRows(width);
     const int bands = (height + rows - 1) / rows;
-    indexByBand(rows, bands);
+    IndexByBand(rows, bands);
     const BandIndex& index = index_;
     CallsDrawn() += calls_.size();
     std::atomic<int> next{0};
     const auto work = [&] {
         const std::size_t bandPixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(rows);
-        Bitmap band = Bitmap::rowWindow(width, height, 0, rows, TakeBandMemory(bandPixels));
+        Bitmap band = Bitmap::RowWindow(width, height, 0, rows, TakeBandMemory(bandPixels));
         for (int b = next++; b < bands; b = next++) {
             const std::uint32_t* calls = index.calls.data();
             const int top = b * rows;
             const int bottom = std::min((b + 1) * rows, height);
-            band.moveRowWindow(top);
-            drawBand(band, top, bottom, fill, calls + index.start[static_cast<std::size_t>(b)],
+            band.MoveRowWindow(top);
+            DrawBand(band, top, bottom, fill, calls + index.start[static_cast<std::size_t>(b)],
                      calls + index.start[static_cast<std::size_t>(b) + 1]);
-            visit(top, bottom, band.scanline(top));
+            visit(top, bottom, band.Scanline(top));
         }
-        KeepBandMemory(band.releasePixels());
+        KeepBandMemory(band.ReleasePixels());
     };
     ShareWork(std::min(ThreadCount(calls_.size()), bands) - 1, work);
 }
 
-bool DeferredDrawing::drawPartInto(int width, int height, COLORREF fill, const RECT& part,
+bool DeferredDrawing::DrawPartInto(int width, int height, COLORREF fill, const RECT& part,
                                    COLORREF* origin, std::size_t pitch) {
     const RECT whole{0, 0, width, height};
     const RECT inside = part.Intersect(whole);
@@ -228,7 +228,7 @@ bool DeferredDrawing::drawPartInto(int width, int height, COLORREF fill, const R
     if (inside.IsEmpty()) return true;
     const int rows = BandRows(width);
     const int bands = (height + rows - 1) / rows;
-    indexByBand(rows, bands);
+    IndexByBand(rows, bands);
     const BandIndex& index = index_;
     CallsDrawn() += calls_.size();
     const int firstBand = inside.top / rows;
@@ -249,8 +249,8 @@ bool DeferredDrawing::drawPartInto(int width, int height, COLORREF fill, const R
             auto* firstRow = reinterpret_cast<COLORREF*>(
                 reinterpret_cast<std::uintptr_t>(origin) +
                 static_cast<std::uintptr_t>(offset * static_cast<std::ptrdiff_t>(sizeof(COLORREF))));
-            Bitmap band = Bitmap::borrowedRows(width, height, top, firstRow, pitch);
-            drawBand(band, top, bottom, fill, calls + index.start[static_cast<std::size_t>(b)],
+            Bitmap band = Bitmap::BorrowedRows(width, height, top, firstRow, pitch);
+            DrawBand(band, top, bottom, fill, calls + index.start[static_cast<std::size_t>(b)],
                      calls + index.start[static_cast<std::size_t>(b) + 1], inside);
         }
     };
@@ -258,18 +258,18 @@ bool DeferredDrawing::drawPartInto(int width, int height, COLORREF fill, const R
     return true;
 }
 
-void DeferredDrawing::drawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
+void DeferredDrawing::DrawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
                                const std::uint32_t* begin, const std::uint32_t* end) const {
-    drawBand(target, top, bottom, fill, begin, end, RECT{0, top, target.width(), bottom});
+    DrawBand(target, top, bottom, fill, begin, end, RECT{0, top, target.Width(), bottom});
 }
 
-void DeferredDrawing::drawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
+void DeferredDrawing::DrawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
                                const std::uint32_t* begin, const std::uint32_t* end,
                                const RECT& columns) const {
     const int left = std::max(columns.left, 0);
-    const int right = std::min(columns.right, target.width());
+    const int right = std::min(columns.right, target.Width());
     if (fill && right > left)
-        FillRows(target.scanline(top) + left, target.pitch(), bottom - top, right - left, *fill);
+        FillRows(target.Scanline(top) + left, target.Pitch(), bottom - top, right - left, *fill);
     DeviceContext dc;
     dc.memory = true;
     dc.target = &target;
@@ -279,11 +279,11 @@ void DeferredDrawing::drawBand(Bitmap& target, int top, int bottom, std::optiona
     for (const std::uint32_t* i = begin; i != end; ++i) {
         const Call& call = calls_[*i];
         dc.clip = call.area.Intersect(band);
-        drawCall(dc, pen, brush, call);
+        DrawCall(dc, pen, brush, call);
     }
 }
 
-void DeferredDrawing::drawCall(DeviceContext& dc, Pen& pen, Brush& brush, const Call& call) const {
+void DeferredDrawing::DrawCall(DeviceContext& dc, Pen& pen, Brush& brush, const Call& call) const {
     pen.style = call.penStyle;
     pen.width = call.penWidth;
     pen.color = call.penColor;

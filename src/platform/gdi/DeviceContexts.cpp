@@ -9,11 +9,11 @@ using namespace gdi::detail;
 namespace gdi::detail {
 
 HDC AddDC(bool memory, Bitmap* target) {
-    Registry& r = registry();
+    Registry& r = TheRegistry();
     auto context = std::make_unique<DeviceContext>();
     context->memory = memory;
     context->target = target;
-    const HDC dc{r.dcs.add(std::move(context))};
+    const HDC dc{r.dcs.Add(std::move(context))};
     SelectObject(dc, HPEN{r.stock[BLACK_PEN]});
     SelectObject(dc, HBRUSH{r.stock[WHITE_BRUSH]});
     SelectObject(dc, HFONT{r.stock[SYSTEM_FONT]});
@@ -22,17 +22,17 @@ HDC AddDC(bool memory, Bitmap* target) {
 }
 
 bool RemoveDC(HDC dc) {
-    Registry& r = registry();
+    Registry& r = TheRegistry();
     DeviceContext* context = FindDC(dc);
     if (context == nullptr) return false;
     const auto release = [](auto* object) {
         if (object != nullptr && object->selections > 0) --object->selections;
     };
-    release(r.pens.find(context->pen.value));
-    release(r.brushes.find(context->brush.value));
-    release(r.fonts.find(context->font.value));
-    release(r.bitmaps.find(context->bitmap.value));
-    return r.dcs.remove(dc.value);
+    release(r.pens.Find(context->pen.value));
+    release(r.brushes.Find(context->brush.value));
+    release(r.fonts.Find(context->font.value));
+    release(r.bitmaps.Find(context->bitmap.value));
+    return r.dcs.Remove(dc.value);
 }
 
 }  // namespace gdi::detail
@@ -115,23 +115,23 @@ void ResetClipRect(HDC dc) {
 }
 
 std::vector<RECT> DrawnAreas(HDC dc) {
-    const DeviceContext* context = registry().dcs.find(dc.value);
-    return context != nullptr ? context->drawn.rects() : std::vector<RECT>{};
+    const DeviceContext* context = TheRegistry().dcs.Find(dc.value);
+    return context != nullptr ? context->drawn.Rects() : std::vector<RECT>{};
 }
 
 Bitmap* TargetOf(HDC dc) {
-    const DeviceContext* context = registry().dcs.find(dc.value);
+    const DeviceContext* context = TheRegistry().dcs.Find(dc.value);
     return context != nullptr ? context->target : nullptr;
 }
 
 HBITMAP AdoptBitmap(Bitmap&& bitmap) {
     auto object = std::make_unique<BitmapObject>();
     object->bitmap = std::move(bitmap);
-    return HBITMAP{registry().bitmaps.add(std::move(object))};
+    return HBITMAP{TheRegistry().bitmaps.Add(std::move(object))};
 }
 
 Bitmap* BitmapOf(HBITMAP bitmap) {
-    BitmapObject* object = registry().bitmaps.find(bitmap.value);
+    BitmapObject* object = TheRegistry().bitmaps.Find(bitmap.value);
     return object != nullptr ? &object->bitmap : nullptr;
 }
 

@@ -11,7 +11,7 @@ struct LiveObjects {
     int bitmaps = 0;
     int deviceContexts = 0;
 
-    int total() const { return pens + brushes + fonts + bitmaps + deviceContexts; }
+    int Total() const { return pens + brushes + fonts + bitmaps + deviceContexts; }
     bool operator==(const LiveObjects&) const = default;
 };
 

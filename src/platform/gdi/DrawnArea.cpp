@@ -10,7 +10,7 @@ std::int64_t Area(const RECT& r) {
 
 }  // namespace
 
-void DrawnArea::add(const RECT& area) {
+void DrawnArea::Add(const RECT& area) {
     if (area.IsEmpty()) return;
     for (std::size_t i = 0; i < count_; ++i) {
         if (rects_[i].Contains(area)) return;

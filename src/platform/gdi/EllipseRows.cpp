@@ -9,9 +9,9 @@ EllipseRows::EllipseRows(int left, int top, int right, int bottom)
       top_(top),
       width_(static_cast<long long>(right) - left),
       height_(static_cast<long long>(bottom) - top),
-      valid_(width_ > 0 && height_ > 0 && width_ <= kMaxSide && height_ <= kMaxSide) {}
+      valid_(width_ > 0 && height_ > 0 && width_ <= MaxSide && height_ <= MaxSide) {}
 
-bool EllipseRows::row(int y, int& x0, int& x1) const {
+bool EllipseRows::Row(int y, int& x0, int& x1) const {
     const long long j = static_cast<long long>(y) - top_;
     if (!valid_ || j < 0 || j >= height_) return false;
     // In doubled units from the centre, pixel i's centre lies at u = 2i + 1 - W and row j's at

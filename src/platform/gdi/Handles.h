@@ -43,7 +43,7 @@ struct HGDIOBJ {
     constexpr explicit HGDIOBJ(std::uint64_t v) : value(v) {}
     constexpr explicit operator bool() const { return value != 0; }
     constexpr bool operator==(const HGDIOBJ&) const = default;
-    constexpr gdi::ObjectKind kind() const { return gdi::KindOf(value); }
+    constexpr gdi::ObjectKind Kind() const { return gdi::KindOf(value); }
 };
 
 namespace gdi {
@@ -57,7 +57,7 @@ struct TypedHandle {
     constexpr TypedHandle(std::nullptr_t) {}
     constexpr explicit TypedHandle(std::uint64_t v) : value(v) {}
     // A generic handle of another kind becomes the null handle.
-    constexpr explicit TypedHandle(HGDIOBJ obj) : value(obj.kind() == Kind ? obj.value : 0) {}
+    constexpr explicit TypedHandle(HGDIOBJ obj) : value(obj.Kind() == Kind ? obj.value : 0) {}
     constexpr operator HGDIOBJ() const { return HGDIOBJ{value}; }
     constexpr explicit operator bool() const { return value != 0; }
     constexpr bool operator==(const TypedHandle&) const = default;

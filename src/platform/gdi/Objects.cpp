@@ -9,7 +9,7 @@ using namespace gdi::detail;
 
 namespace {
 
-constexpr COLORREF kColorMask = 0x00FFFFFF;
+constexpr COLORREF ColorMask = 0x00FFFFFF;
 
 template <class T>
 void Deselect(T* object) {
@@ -32,37 +32,37 @@ Handle Swap(Handle& slot, const T*& cached, Handle handle, T* object, T* previou
 
 HPEN CreatePen(int style, int width, COLORREF color) {
     if (style < PS_SOLID || style > PS_INSIDEFRAME) return HPEN{};
-    auto pen = registry().pens.fresh();
+    auto pen = TheRegistry().pens.Fresh();
     pen->style = style;
     pen->width = std::max(width, 1);
-    pen->color = color & kColorMask;
-    return HPEN{registry().pens.add(std::move(pen))};
+    pen->color = color & ColorMask;
+    return HPEN{TheRegistry().pens.Add(std::move(pen))};
 }
 
 HBRUSH CreateSolidBrush(COLORREF color) {
-    auto brush = registry().brushes.fresh();
-    brush->color = color & kColorMask;
-    return HBRUSH{registry().brushes.add(std::move(brush))};
+    auto brush = TheRegistry().brushes.Fresh();
+    brush->color = color & ColorMask;
+    return HBRUSH{TheRegistry().brushes.Add(std::move(brush))};
 }
 
 HBRUSH CreatePatternBrush(HBITMAP pattern) {
-    const BitmapObject* source = registry().bitmaps.find(pattern.value);
+    const BitmapObject* source = TheRegistry().bitmaps.Find(pattern.value);
     if (source == nullptr) {
         ReportMisuse("pattern from a bad bitmap");
         return HBRUSH{};
     }
     const gdi::Bitmap& bits = source->bitmap;
-    if (bits.width() == 0 || bits.height() == 0) return HBRUSH{};
+    if (bits.Width() == 0 || bits.Height() == 0) return HBRUSH{};
     auto brush = std::make_unique<Brush>();
     brush->style = Brush::Style::Pattern;
-    brush->patternWidth = std::min(bits.width(), 8);
-    brush->patternHeight = std::min(bits.height(), 8);
+    brush->patternWidth = std::min(bits.Width(), 8);
+    brush->patternHeight = std::min(bits.Height(), 8);
     for (int y = 0; y < brush->patternHeight; ++y) {
         for (int x = 0; x < brush->patternWidth; ++x) {
-            brush->pattern[static_cast<std::size_t>(y * 8 + x)] = bits.pixel(x, y) & kColorMask;
+            brush->pattern[static_cast<std::size_t>(y * 8 + x)] = bits.Pixel(x, y) & ColorMask;
         }
     }
-    return HBRUSH{registry().brushes.add(std::move(brush))};
+    return HBRUSH{TheRegistry().brushes.Add(std::move(brush))};
 }
 
 HBRUSH CreateBrushIndirect(const LOGBRUSH* description) {
@@ -86,11 +86,11 @@ HFONT CreateFont(int height, int /*width*/, int /*escapement*/, int /*orientatio
                  std::uint8_t /*pitchAndFamily*/, const char* faceName) {
     auto font = std::make_unique<Font>();
     font->face = gdi::MapFont(faceName != nullptr ? faceName : "", height, weight, italic != 0);
-    return HFONT{registry().fonts.add(std::move(font))};
+    return HFONT{TheRegistry().fonts.Add(std::move(font))};
 }
 
 HGDIOBJ GetStockObject(int object) {
-    const Registry& r = registry();
+    const Registry& r = TheRegistry();
     if (object < 0 || object >= static_cast<int>(r.stock.size())) return HGDIOBJ{};
     return r.stock[static_cast<std::size_t>(object)];
 }
@@ -99,7 +99,7 @@ namespace {
 
 template <class T, gdi::ObjectKind Kind>
 bool DeleteFrom(ObjectTable<T, Kind>& table, std::uint64_t value) {
-    const T* object = table.find(value);
+    const T* object = table.Find(value);
     if (object == nullptr) {
         ReportMisuse("deleting a bad or deleted object");
         return false;
@@ -109,23 +109,23 @@ bool DeleteFrom(ObjectTable<T, Kind>& table, std::uint64_t value) {
         ReportMisuse("deleting an object that is still selected");
         return false;
     }
-    return table.remove(value);
+    return table.Remove(value);
 }
 
 // A bitmap's memory outlives it for the next bitmap made.
 bool DeleteBitmap(std::uint64_t value) {
-    BitmapObject* object = registry().bitmaps.find(value);
+    BitmapObject* object = TheRegistry().bitmaps.Find(value);
     const bool freed = object != nullptr && !object->stock && object->selections == 0;
-    if (freed) KeepSparePixels(object->bitmap.releasePixels());
-    return DeleteFrom(registry().bitmaps, value);
+    if (freed) KeepSparePixels(object->bitmap.ReleasePixels());
+    return DeleteFrom(TheRegistry().bitmaps, value);
 }
 
 }  // namespace
 
 bool DeleteObject(HGDIOBJ object) {
     if (!object) return false;
-    Registry& r = registry();
-    switch (object.kind()) {
+    Registry& r = TheRegistry();
+    switch (object.Kind()) {
         case gdi::ObjectKind::Pen:
             return DeleteFrom(r.pens, object.value);
         case gdi::ObjectKind::Brush:
@@ -142,43 +142,43 @@ bool DeleteObject(HGDIOBJ object) {
 
 HPEN SelectObject(HDC dc, HPEN pen) {
     DeviceContext* context = FindDC(dc);
-    Pen* object = registry().pens.find(pen.value);
+    Pen* object = TheRegistry().pens.Find(pen.value);
     if (context == nullptr) return HPEN{};
     if (object == nullptr) {
         ReportMisuse("selecting a bad pen");
         return HPEN{};
     }
-    Pen* previous = registry().pens.find(context->pen.value);
+    Pen* previous = TheRegistry().pens.Find(context->pen.value);
     return Swap(context->pen, context->penObject, pen, object, previous);
 }
 
 HBRUSH SelectObject(HDC dc, HBRUSH brush) {
     DeviceContext* context = FindDC(dc);
-    Brush* object = registry().brushes.find(brush.value);
+    Brush* object = TheRegistry().brushes.Find(brush.value);
     if (context == nullptr) return HBRUSH{};
     if (object == nullptr) {
         ReportMisuse("selecting a bad brush");
         return HBRUSH{};
     }
-    Brush* previous = registry().brushes.find(context->brush.value);
+    Brush* previous = TheRegistry().brushes.Find(context->brush.value);
     return Swap(context->brush, context->brushObject, brush, object, previous);
 }
 
 HFONT SelectObject(HDC dc, HFONT font) {
     DeviceContext* context = FindDC(dc);
-    Font* object = registry().fonts.find(font.value);
+    Font* object = TheRegistry().fonts.Find(font.value);
     if (context == nullptr) return HFONT{};
     if (object == nullptr) {
         ReportMisuse("selecting a bad font");
         return HFONT{};
     }
-    Font* previous = registry().fonts.find(context->font.value);
+    Font* previous = TheRegistry().fonts.Find(context->font.value);
     return Swap(context->font, context->fontObject, font, object, previous);
 }
 
 HBITMAP SelectObject(HDC dc, HBITMAP bitmap) {
     DeviceContext* context = FindDC(dc);
-    BitmapObject* object = registry().bitmaps.find(bitmap.value);
+    BitmapObject* object = TheRegistry().bitmaps.Find(bitmap.value);
     if (context == nullptr) return HBITMAP{};
     if (object == nullptr) {
         ReportMisuse("selecting a bad bitmap");
@@ -193,7 +193,7 @@ HBITMAP SelectObject(HDC dc, HBITMAP bitmap) {
         ReportMisuse("selecting a bitmap that another device context holds");
         return HBITMAP{};
     }
-    BitmapObject* previous = registry().bitmaps.find(context->bitmap.value);
+    BitmapObject* previous = TheRegistry().bitmaps.Find(context->bitmap.value);
     const BitmapObject* cached = nullptr;
     const HBITMAP old = Swap(context->bitmap, cached, bitmap, object, previous);
     context->target = &object->bitmap;
@@ -201,7 +201,7 @@ HBITMAP SelectObject(HDC dc, HBITMAP bitmap) {
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object) {
-    switch (object.kind()) {
+    switch (object.Kind()) {
         case gdi::ObjectKind::Pen:
             return SelectObject(dc, HPEN{object});
         case gdi::ObjectKind::Brush:

@@ -73,11 +73,11 @@ void FilterRow(const COLORREF* row, const COLORREF* above, std::size_t width, st
 // Rows first .. last - 1 of the image data before compression: per row the filter type, then each
 // pixel's red, green and blue, less those of the pixel above (the row above the first is zero).
 void FilterRows(const Bitmap& bitmap, int first, int last, std::uint8_t* out) {
-    const auto width = static_cast<std::size_t>(bitmap.width());
+    const auto width = static_cast<std::size_t>(bitmap.Width());
     const std::vector<COLORREF> none(first == 0 ? width : 0, 0);
-    const COLORREF* above = first == 0 ? none.data() : bitmap.scanline(first - 1);
+    const COLORREF* above = first == 0 ? none.data() : bitmap.Scanline(first - 1);
     for (int y = first; y < last; ++y) {
-        const COLORREF* row = bitmap.scanline(y);
+        const COLORREF* row = bitmap.Scanline(y);
         *out++ = UpFilter;
         FilterRow(row, above, width, out);
         out += 3 * width;
@@ -86,7 +86,7 @@ void FilterRows(const Bitmap& bitmap, int first, int last, std::uint8_t* out) {
 }
 
 std::size_t RowBytes(const Bitmap& bitmap) {
-    return 1 + 3 * static_cast<std::size_t>(bitmap.width());
+    return 1 + 3 * static_cast<std::size_t>(bitmap.Width());
 }
 
 struct CompressorDeleter {
@@ -97,8 +97,8 @@ struct CompressorDeleter {
 
 // The zlib stream of a picture's image data in one piece; empty when it cannot be made.
 LargeBuffer<std::uint8_t> CompressedWhole(const Bitmap& bitmap) {
-    LargeBuffer<std::uint8_t> data(RowBytes(bitmap) * static_cast<std::size_t>(bitmap.height()));
-    FilterRows(bitmap, 0, bitmap.height(), data.data());
+    LargeBuffer<std::uint8_t> data(RowBytes(bitmap) * static_cast<std::size_t>(bitmap.Height()));
+    FilterRows(bitmap, 0, bitmap.Height(), data.data());
     const std::unique_ptr<libdeflate_compressor, CompressorDeleter> compressor(
         libdeflate_alloc_compressor(CompressionLevel));
     if (!compressor) return {};
@@ -115,11 +115,11 @@ LargeBuffer<std::uint8_t> CompressedWhole(const Bitmap& bitmap) {
 // band by band on every processor, and never held whole before compression.
 LargeBuffer<std::uint8_t> PackedImage(const Bitmap& bitmap) {
     const std::size_t rowBytes = RowBytes(bitmap);
-    (void)bitmap.scanline(0);  // pending work written out here, before threads read the rows
+    (void)bitmap.Scanline(0);  // pending work written out here, before threads read the rows
     LargeBuffer<std::uint8_t> packed =
-        bitmap.height() < MinimumBands * detail::DeflateBandRows(rowBytes)
+        bitmap.Height() < MinimumBands * detail::DeflateBandRows(rowBytes)
             ? CompressedWhole(bitmap)
-            : detail::DeflateInBands(rowBytes, bitmap.height(), BandedCompressionLevel,
+            : detail::DeflateInBands(rowBytes, bitmap.Height(), BandedCompressionLevel,
                                      [&](int first, int last, std::uint8_t* out) {
                                          FilterRows(bitmap, first, last, out);
                                      });
@@ -131,8 +131,8 @@ LargeBuffer<std::uint8_t> PackedImage(const Bitmap& bitmap) {
 std::vector<std::uint8_t> FileStart(const Bitmap& bitmap) {
     std::vector<std::uint8_t> png(Signature.begin(), Signature.end());
     std::vector<std::uint8_t> header;
-    AppendBigEndian(header, static_cast<std::uint32_t>(bitmap.width()));
-    AppendBigEndian(header, static_cast<std::uint32_t>(bitmap.height()));
+    AppendBigEndian(header, static_cast<std::uint32_t>(bitmap.Width()));
+    AppendBigEndian(header, static_cast<std::uint32_t>(bitmap.Height()));
     // 8 bits a channel, red-green-blue (no transparency to keep), deflate, filtered, no interlace.
     header.insert(header.end(), {8, 2, 0, 0, 0});
     AppendChunk(png, "IHDR", header.data(), header.size());
@@ -144,8 +144,8 @@ std::vector<std::uint8_t> FileStart(const Bitmap& bitmap) {
 std::vector<std::uint8_t> FrameControl(std::uint32_t sequence, const Bitmap& frame, int delayMs) {
     std::vector<std::uint8_t> control;
     AppendBigEndian(control, sequence);
-    AppendBigEndian(control, static_cast<std::uint32_t>(frame.width()));
-    AppendBigEndian(control, static_cast<std::uint32_t>(frame.height()));
+    AppendBigEndian(control, static_cast<std::uint32_t>(frame.Width()));
+    AppendBigEndian(control, static_cast<std::uint32_t>(frame.Height()));
     AppendBigEndian(control, 0);  // x offset
     AppendBigEndian(control, 0);  // y offset
     const auto delay = static_cast<std::uint16_t>(delayMs);
@@ -158,7 +158,7 @@ std::vector<std::uint8_t> FrameControl(std::uint32_t sequence, const Bitmap& fra
 }  // namespace
 
 std::vector<std::uint8_t> EncodePng(const Bitmap& bitmap) {
-    if (bitmap.width() == 0 || bitmap.height() == 0) return {};
+    if (bitmap.Width() == 0 || bitmap.Height() == 0) return {};
     const LargeBuffer<std::uint8_t> packed = PackedImage(bitmap);
     if (packed.empty()) return {};
     std::vector<std::uint8_t> png = FileStart(bitmap);
@@ -173,8 +173,8 @@ AnimatedPng::AnimatedPng(int frames, int delayMs)
 bool AnimatedPng::AddFrame(const Bitmap& frame) {
     if (failed_) return false;
     const bool first = added_ == 0;
-    if (added_ == frames_ || frame.width() == 0 || frame.height() == 0 ||
-        (!first && (frame.width() != width_ || frame.height() != height_))) {
+    if (added_ == frames_ || frame.Width() == 0 || frame.Height() == 0 ||
+        (!first && (frame.Width() != width_ || frame.Height() != height_))) {
         failed_ = true;
         return false;
     }
@@ -185,8 +185,8 @@ bool AnimatedPng::AddFrame(const Bitmap& frame) {
         return false;
     }
     if (first) {
-        width_ = frame.width();
-        height_ = frame.height();
+        width_ = frame.Width();
+        height_ = frame.Height();
         bytes_ = FileStart(frame);
         std::vector<std::uint8_t> animation;
         AppendBigEndian(animation, static_cast<std::uint32_t>(frames_));

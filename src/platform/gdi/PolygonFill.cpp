@@ -20,15 +20,15 @@ struct Edge {
     std::int64_t step = 0;  // floor(2 dx / d)
     std::int64_t rem = 0;   // 2 dx - step d, in [0, d)
 
-    std::int64_t d() const { return 2 * dy; }
-    bool vertical() const { return dx == 0; }
+    std::int64_t D() const { return 2 * dy; }
+    bool Vertical() const { return dx == 0; }
     // The first pixel column whose centre lies at or right of the crossing.
-    std::int64_t column() const { return q + (r != 0 ? 1 : 0); }
-    void advance() {
+    std::int64_t Column() const { return q + (r != 0 ? 1 : 0); }
+    void Advance() {
         q += step;
         r += rem;
-        if (r >= d()) {
-            r -= d();
+        if (r >= D()) {
+            r -= D();
             ++q;
         }
     }
@@ -42,15 +42,15 @@ std::int64_t FloorDiv(std::int64_t n, std::int64_t d) {  // d > 0
 // Places the edge's crossing at row y's centre: X = x + (y + 1/2 - top) dx / dy, and the first
 // column c with c + 1/2 >= X is ceil((2 x dy + (2 y + 1 - 2 top) dx - dy) / 2 dy).
 void StartAt(Edge& e, std::int64_t y) {
-    if (e.vertical()) {  // ceil(x - 1/2) = x on every row
+    if (e.Vertical()) {  // ceil(x - 1/2) = x on every row
         e.q = e.x;
         return;
     }
     const std::int64_t n = 2 * e.x * e.dy + (2 * y + 1 - 2 * e.top) * e.dx - e.dy;
-    e.q = FloorDiv(n, e.d());
-    e.r = n - e.q * e.d();
-    e.step = FloorDiv(2 * e.dx, e.d());
-    e.rem = 2 * e.dx - e.step * e.d();
+    e.q = FloorDiv(n, e.D());
+    e.r = n - e.q * e.D();
+    e.step = FloorDiv(2 * e.dx, e.D());
+    e.rem = 2 * e.dx - e.step * e.D();
 }
 
 // Buffers kept from call to call, one set per thread.
@@ -111,19 +111,19 @@ void Emit(std::int64_t y0, std::int64_t y1, std::int64_t x0, std::int64_t x1, co
 // both are vertical. The edges are stepped in locals and stored back for the next band.
 void PairBand(Edge& first, Edge& second, std::int64_t y, std::int64_t end, const RECT& area,
               std::vector<Band>& bands) {
-    if (first.vertical() && second.vertical()) {
-        const std::int64_t a = first.column();
-        const std::int64_t b = second.column();
+    if (first.Vertical() && second.Vertical()) {
+        const std::int64_t a = first.Column();
+        const std::int64_t b = second.Column();
         Emit(y, end, std::min(a, b), std::max(a, b), area, bands);
         return;
     }
     Edge a = first;
     Edge b = second;
     for (; y < end; ++y) {
-        const std::int64_t ca = a.column();
-        const std::int64_t cb = b.column();
-        a.advance();
-        b.advance();
+        const std::int64_t ca = a.Column();
+        const std::int64_t cb = b.Column();
+        a.Advance();
+        b.Advance();
         Emit(y, y + 1, std::min(ca, cb), std::max(ca, cb), area, bands);
     }
     first = a;
@@ -136,8 +136,8 @@ void GeneralBand(const std::vector<Edge*>& active, std::int64_t y, std::int64_t 
     for (; y < end; ++y) {
         crossings.clear();
         for (Edge* e : active) {
-            crossings.push_back(e->column());
-            e->advance();
+            crossings.push_back(e->Column());
+            e->Advance();
         }
         SortCrossings(crossings);
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
@@ -156,7 +156,7 @@ struct Side {
     std::int64_t x;
     std::int64_t top;
     std::int64_t bottom;
-    bool covers(std::int64_t y) const { return top <= y && y < bottom; }
+    bool Covers(std::int64_t y) const { return top <= y && y < bottom; }
 };
 
 Side SideBetween(std::int64_t x, std::int64_t y0, std::int64_t y1) {
@@ -181,15 +181,15 @@ void UprightQuadBands(const POINT* p, const RECT& area, std::vector<Band>& bands
         const std::int64_t y0 = std::max<std::int64_t>(cuts[k], area.top);
         const std::int64_t y1 = std::min<std::int64_t>(cuts[k + 1], area.bottom);
         if (y0 >= y1) continue;
-        if (left.covers(cuts[k]) && right.covers(cuts[k])) {
+        if (left.Covers(cuts[k]) && right.Covers(cuts[k])) {
             Emit(y0, y1, std::min(left.x, right.x), std::max(left.x, right.x), area, bands);
             continue;
         }
-        const std::int64_t side = left.covers(cuts[k]) ? left.x : right.x;
+        const std::int64_t side = left.Covers(cuts[k]) ? left.x : right.x;
         StartAt(slanted, y0);
         for (std::int64_t y = y0; y < y1; ++y) {
-            const std::int64_t c = slanted.column();
-            slanted.advance();
+            const std::int64_t c = slanted.Column();
+            slanted.Advance();
             Emit(y, y + 1, std::min(c, side), std::max(c, side), area, bands);
         }
     }

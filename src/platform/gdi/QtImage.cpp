@@ -9,15 +9,15 @@
 namespace gdi {
 
 QImage ToQImage(const Bitmap& bitmap) {
-    return ToQImage(bitmap, QRect(0, 0, bitmap.width(), bitmap.height()));
+    return ToQImage(bitmap, QRect(0, 0, bitmap.Width(), bitmap.Height()));
 }
 
 QImage ToQImage(const Bitmap& bitmap, const QRect& area) {
-    const QRect part = area.intersected(QRect(0, 0, bitmap.width(), bitmap.height()));
+    const QRect part = area.intersected(QRect(0, 0, bitmap.Width(), bitmap.Height()));
     if (part.isEmpty()) return QImage(0, 0, QImage::Format_RGB32);
     QImage image(part.width(), part.height(), QImage::Format_RGB32);
     for (int y = 0; y < part.height(); ++y) {
-        const COLORREF* src = bitmap.scanline(part.top() + y) + part.left();
+        const COLORREF* src = bitmap.Scanline(part.top() + y) + part.left();
         auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < part.width(); ++x) {
             const COLORREF c = src[x];
@@ -52,13 +52,13 @@ void CopyRow(const COLORREF* from, QRgb* to, int count) {
 void CopyIntoOpaqueImage(const Bitmap& bitmap, const QRect& area, QImage& target,
                          const QPoint& at) {
     // The part of the bitmap that lands within the target.
-    const QRect part = area.intersected(QRect(0, 0, bitmap.width(), bitmap.height()))
+    const QRect part = area.intersected(QRect(0, 0, bitmap.Width(), bitmap.Height()))
                            .intersected(target.rect().translated(area.topLeft() - at));
     if (part.isEmpty() || !IsOpaqueArgb(target.format())) return;
     const QPoint shift = at - area.topLeft();
     // Reaching a row writes out whatever is pending for the bitmap, every row included.
-    const COLORREF* first = bitmap.scanline(part.top()) + part.left();
-    const std::size_t pitch = bitmap.pitch();
+    const COLORREF* first = bitmap.Scanline(part.top()) + part.left();
+    const std::size_t pitch = bitmap.Pitch();
     auto* firstOut = reinterpret_cast<QRgb*>(target.scanLine(part.top() + shift.y())) +
                      (part.left() + shift.x());
     const qsizetype outPitch = target.bytesPerLine() / qsizetype{sizeof(QRgb)};
@@ -84,10 +84,10 @@ void CopyIntoOpaqueImage(const Bitmap& bitmap, const QRect& area, QImage& target
 Bitmap FromQImage(const QImage& image) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
     Bitmap bitmap(rgb.width(), rgb.height());
-    for (int y = 0; y < bitmap.height(); ++y) {
+    for (int y = 0; y < bitmap.Height(); ++y) {
         const auto* src = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-        COLORREF* dst = bitmap.scanline(y);
-        for (int x = 0; x < bitmap.width(); ++x) {
+        COLORREF* dst = bitmap.Scanline(y);
+        for (int x = 0; x < bitmap.Width(); ++x) {
             dst[x] = RGB(qRed(src[x]), qGreen(src[x]), qBlue(src[x]));
         }
     }

@@ -14,7 +14,7 @@ template <class T, ObjectKind Kind>
 HGDIOBJ AddStock(ObjectTable<T, Kind>& table, std::unique_ptr<T> object, int& count) {
     object->stock = true;
     ++count;
-    return HGDIOBJ{table.add(std::move(object))};
+    return HGDIOBJ{table.Add(std::move(object))};
 }
 
 std::unique_ptr<Brush> SolidBrush(COLORREF color) {
@@ -65,7 +65,7 @@ Registry::Registry() {
 }
 
 void ReportMisuse(const char* what) {
-    ++registry().misuses;
+    ++TheRegistry().misuses;
 #ifndef NDEBUG
     std::fprintf(stderr, "gdi misuse: %s\n", what);
     assert(false && "gdi misuse");
@@ -76,11 +76,11 @@ void ReportMisuse(const char* what) {
 
 void KeepSparePixels(LargeBuffer<COLORREF>&& pixels) {
     constexpr std::size_t Large = std::size_t{1} << 16;  // smaller blocks the allocator reuses well
-    if (pixels.capacity() >= Large) registry().sparePixels = std::move(pixels);
+    if (pixels.capacity() >= Large) TheRegistry().sparePixels = std::move(pixels);
 }
 
 LargeBuffer<COLORREF> TakeSparePixels(std::size_t count) {
-    LargeBuffer<COLORREF>& spare = registry().sparePixels;
+    LargeBuffer<COLORREF>& spare = TheRegistry().sparePixels;
     if (spare.capacity() < count || spare.capacity() / 2 > count) return {};
     return std::exchange(spare, {});
 }
@@ -90,14 +90,14 @@ LargeBuffer<COLORREF> TakeSparePixels(std::size_t count) {
 namespace gdi {
 
 LiveObjects CountLiveObjects() {
-    const detail::Registry& r = detail::registry();
-    return LiveObjects{r.pens.live() - r.stockCount[0], r.brushes.live() - r.stockCount[1],
-                       r.fonts.live() - r.stockCount[2], r.bitmaps.live() - r.stockCount[3],
-                       r.dcs.live()};
+    const detail::Registry& r = detail::TheRegistry();
+    return LiveObjects{r.pens.Live() - r.stockCount[0], r.brushes.Live() - r.stockCount[1],
+                       r.fonts.Live() - r.stockCount[2], r.bitmaps.Live() - r.stockCount[3],
+                       r.dcs.Live()};
 }
 
 int MisuseCount() {
-    return detail::registry().misuses;
+    return detail::TheRegistry().misuses;
 }
 
 }  // namespace gdi

@@ -22,7 +22,7 @@ bool HasBrush(const DeviceContext& dc) {
 }
 
 bool InRange(int v) {
-    return v >= -kMaxCoordinate && v <= kMaxCoordinate;
+    return v >= -MaxCoordinate && v <= MaxCoordinate;
 }
 
 bool PointsInRange(const POINT* points, int count) {
@@ -38,10 +38,10 @@ RECT Normalized(int left, int top, int right, int bottom) {
 
 // The rows of `r` that the canvas can reach.
 int FirstRow(const Canvas& canvas, const RECT& r) {
-    return std::max(r.top, canvas.bounds().top);
+    return std::max(r.top, canvas.Bounds().top);
 }
 int EndRow(const Canvas& canvas, const RECT& r) {
-    return std::min(r.bottom, canvas.bounds().bottom);
+    return std::min(r.bottom, canvas.Bounds().bottom);
 }
 
 // A dashed outline follows the border pixel by pixel, clockwise from the top-left corner.
@@ -49,38 +49,38 @@ void DashedFrame(Stroke& stroke, const RECT& r) {
     const int right = r.right - 1;
     const int bottom = r.bottom - 1;
     if (r.Width() == 1 || r.Height() == 1) {
-        stroke.line(POINT{r.left, r.top},
+        stroke.Line(POINT{r.left, r.top},
                     POINT{r.Width() == 1 ? r.left : r.right, r.Width() == 1 ? r.bottom : r.top});
         return;
     }
-    stroke.line(POINT{r.left, r.top}, POINT{right, r.top});
-    stroke.line(POINT{right, r.top}, POINT{right, bottom});
-    stroke.line(POINT{right, bottom}, POINT{r.left, bottom});
-    stroke.line(POINT{r.left, bottom}, POINT{r.left, r.top});
+    stroke.Line(POINT{r.left, r.top}, POINT{right, r.top});
+    stroke.Line(POINT{right, r.top}, POINT{right, bottom});
+    stroke.Line(POINT{right, bottom}, POINT{r.left, bottom});
+    stroke.Line(POINT{r.left, bottom}, POINT{r.left, r.top});
 }
 
 // A solid outline `width` pixels wide, inside the rectangle.
 void SolidFrame(Canvas& canvas, const RECT& r, int width) {
     for (int y = FirstRow(canvas, r); y < EndRow(canvas, r); ++y) {
         if (y < r.top + width || y >= r.bottom - width) {
-            canvas.span(y, r.left, r.right, Ink::Pen);
+            canvas.FillSpan(y, r.left, r.right, Ink::Pen);
         } else {
-            canvas.span(y, r.left, std::min(r.left + width, r.right), Ink::Pen);
-            canvas.span(y, std::max(r.right - width, r.left + width), r.right, Ink::Pen);
+            canvas.FillSpan(y, r.left, std::min(r.left + width, r.right), Ink::Pen);
+            canvas.FillSpan(y, std::max(r.right - width, r.left + width), r.right, Ink::Pen);
         }
     }
 }
 
 // The part of row y of an ellipse that lies at least `width` pixels inside its outline.
 bool EllipseInterior(const EllipseRows& rows, int y, int width, int& x0, int& x1) {
-    if (!rows.row(y, x0, x1)) return false;
+    if (!rows.Row(y, x0, x1)) return false;
     x0 += width;
     x1 -= width;
     for (int k = 1; k <= width; ++k) {
         for (const int neighbour : {y - k, y + k}) {
             int n0 = 0;
             int n1 = 0;
-            if (!rows.row(neighbour, n0, n1)) return false;
+            if (!rows.Row(neighbour, n0, n1)) return false;
             x0 = std::max(x0, n0);
             x1 = std::min(x1, n1);
         }
@@ -94,7 +94,7 @@ bool EllipseInterior(const EllipseRows& rows, int y, int width, int& x0, int& x1
 bool CoversWholeTarget(const DeviceContext& dc, const Canvas& canvas) {
     const gdi::Bitmap& target = *dc.target;
     return dc.rop2 == R2_COPYPEN && dc.brushObject->style == Brush::Style::Solid &&
-           canvas.bounds() == RECT{0, 0, target.width(), target.height()};
+           canvas.Bounds() == RECT{0, 0, target.Width(), target.Height()};
 }
 
 // Per thread: deferred drawing replays bands on several.
@@ -127,15 +127,15 @@ void DrawRectangle(const DeviceContext& dc, const RECT& r) {
     Canvas canvas(dc, r);
     if (canvas.empty()) return;
     Stroke stroke(canvas, dc);
-    const int pen = stroke.visible() ? stroke.width() : 0;
+    const int pen = stroke.Visible() ? stroke.Width() : 0;
     const bool dashed = pen == 1 && dc.penObject->style != PS_SOLID &&
                         dc.penObject->style != PS_INSIDEFRAME;
     if (HasBrush(dc)) {
         if (!dashed && CoversWholeTarget(dc, canvas)) {
-            dc.target->fill(dc.brushObject->color);
+            dc.target->Fill(dc.brushObject->color);
         } else {
             const RECT inner{r.left + pen, r.top + pen, r.right - pen, r.bottom - pen};
-            canvas.band(inner.top, inner.bottom, inner.left, inner.right, Ink::Brush);
+            canvas.FillBand(inner.top, inner.bottom, inner.left, inner.right, Ink::Brush);
         }
     }
     if (pen > 0) {
@@ -145,7 +145,7 @@ void DrawRectangle(const DeviceContext& dc, const RECT& r) {
             SolidFrame(canvas, r, pen);
         }
     }
-    canvas.finish();
+    canvas.Finish();
 }
 
 void DrawPolygon(const DeviceContext& dc, const POINT* points, int count, const RECT& reach) {
@@ -153,24 +153,24 @@ void DrawPolygon(const DeviceContext& dc, const POINT* points, int count, const 
     if (canvas.empty()) return;
     if (HasBrush(dc)) {
         std::vector<Band>& bands = ScratchBands();
-        PolygonBands(points, count, canvas.bounds(), bands);
+        PolygonBands(points, count, canvas.Bounds(), bands);
         for (const Band& b : bands)
-            canvas.band(b.y0, b.y1, b.x0, b.x1, Ink::Brush);
+            canvas.FillBand(b.y0, b.y1, b.x0, b.x1, Ink::Brush);
     }
     Stroke stroke(canvas, dc);
-    if (stroke.visible()) {
+    if (stroke.Visible()) {
         for (int i = 0; i < count; ++i)
-            stroke.line(points[i], points[(i + 1) % count]);
+            stroke.Line(points[i], points[(i + 1) % count]);
     }
-    canvas.finish();
+    canvas.Finish();
 }
 
 void DrawPolyline(const DeviceContext& dc, const POINT* points, int count, const RECT& reach) {
     Canvas canvas(dc, reach);
     Stroke stroke(canvas, dc);
     for (int i = 0; i + 1 < count; ++i)
-        stroke.line(points[i], points[i + 1]);
-    canvas.finish();
+        stroke.Line(points[i], points[i + 1]);
+    canvas.Finish();
 }
 
 }  // namespace gdi::detail
@@ -193,25 +193,25 @@ bool Ellipse(HDC dc, int left, int top, int right, int bottom) {
     const RECT r = Normalized(left, top, right, bottom);
     if (r.Width() == 0 || r.Height() == 0) return true;
     const EllipseRows rows(r.left, r.top, r.right, r.bottom);
-    if (!rows.valid()) return false;
+    if (!rows.Valid()) return false;
     Canvas canvas(*context, r);
     Stroke stroke(canvas, *context);
-    const int pen = stroke.visible() ? stroke.width() : 0;
+    const int pen = stroke.Visible() ? stroke.Width() : 0;
     const bool brush = HasBrush(*context);
     for (int y = FirstRow(canvas, r); y < EndRow(canvas, r); ++y) {
         int x0 = 0;
         int x1 = 0;
-        if (!rows.row(y, x0, x1)) continue;
+        if (!rows.Row(y, x0, x1)) continue;
         int i0 = x0;
         int i1 = x1;
         if (pen > 0 && !EllipseInterior(rows, y, pen, i0, i1)) i0 = i1 = x1;
-        if (brush) canvas.span(y, i0, i1, Ink::Brush);
+        if (brush) canvas.FillSpan(y, i0, i1, Ink::Brush);
         if (pen > 0) {
-            canvas.span(y, x0, i0, Ink::Pen);
-            canvas.span(y, i1, x1, Ink::Pen);
+            canvas.FillSpan(y, x0, i0, Ink::Pen);
+            canvas.FillSpan(y, i1, x1, Ink::Pen);
         }
     }
-    canvas.finish();
+    canvas.Finish();
     return true;
 }
 
@@ -264,19 +264,19 @@ bool LineTo(HDC dc, int x, int y) {
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color) {
     const DeviceContext* context = FindDC(dc);
     if (context == nullptr) return CLR_INVALID;
-    const RECT area = context->drawableArea();
+    const RECT area = context->DrawableArea();
     if (x < area.left || x >= area.right || y < area.top || y >= area.bottom) return CLR_INVALID;
     const COLORREF value = color & 0x00FFFFFF;
-    context->target->scanline(y)[x] = value;
+    context->target->Scanline(y)[x] = value;
     // Memory DCs keep no drawn areas; testing first keeps the rectangle out of the hot path.
-    if (!context->memory) context->markDrawn(RECT{x, y, x + 1, y + 1});
+    if (!context->memory) context->MarkDrawn(RECT{x, y, x + 1, y + 1});
     return value;
 }
 
 COLORREF GetPixel(HDC dc, int x, int y) {
     const DeviceContext* context = FindDC(dc);
     if (context == nullptr) return CLR_INVALID;
-    const RECT area = context->drawableArea();
+    const RECT area = context->DrawableArea();
     if (x < area.left || x >= area.right || y < area.top || y >= area.bottom) return CLR_INVALID;
-    return context->target->scanline(y)[x];
+    return context->target->Scanline(y)[x];
 }

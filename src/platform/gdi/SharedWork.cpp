@@ -23,13 +23,13 @@ public:
     }
 
     // False, running nothing, while another job holds the helpers.
-    bool run(int helpers, const std::function<void()>& work) {
+    bool Run(int helpers, const std::function<void()>& work) {
         if (busy_.exchange(true)) return false;
         {
             std::unique_lock<std::mutex> hold(lock_);
             while (static_cast<int>(threads_.size()) < helpers) {
                 const int index = static_cast<int>(threads_.size());
-                threads_.emplace_back([this, index] { serve(index); });
+                threads_.emplace_back([this, index] { Serve(index); });
             }
             work_ = &work;
             wanted_ = helpers;
@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    void serve(int index) {
+    void Serve(int index) {
         std::unique_lock<std::mutex> hold(lock_);
         // A helper started for the job now running takes part in it.
         std::uint64_t seen = work_ != nullptr && index < wanted_ ? generation_ - 1 : generation_;
@@ -87,7 +87,7 @@ void ShareWork(int helpers, const std::function<void()>& work) {
         work();
         return;
     }
-    if (TheHelpers().run(helpers, work)) return;
+    if (TheHelpers().Run(helpers, work)) return;
     std::vector<std::jthread> threads;
     for (int i = 0; i < helpers; ++i)
         threads.emplace_back(work);

@@ -33,7 +33,7 @@ Range SourceRange(std::int64_t d, std::int64_t size, std::int64_t srcStart, std:
 }
 
 RECT DestinationArea(const Bitmap& dst, const RECT& clip, const StretchGeometry& g) {
-    const RECT inside = clip.Intersect(RECT{0, 0, dst.width(), dst.height()});
+    const RECT inside = clip.Intersect(RECT{0, 0, dst.Width(), dst.Height()});
     return inside.Intersect(RECT{g.x, g.y, g.x + g.width, g.y + g.height});
 }
 
@@ -46,21 +46,21 @@ void StretchAnd(Bitmap& dst, const RECT& clip, const Bitmap& src, const StretchG
     std::vector<Range> columns(static_cast<std::size_t>(area.Width()));
     for (int x = area.left; x < area.right; ++x) {
         columns[static_cast<std::size_t>(x - area.left)] =
-            SourceRange(x - g.x, g.width, g.srcX, g.srcWidth, src.width());
+            SourceRange(x - g.x, g.width, g.srcX, g.srcWidth, src.Width());
     }
     std::vector<COLORREF> combined(columns.size());
     for (int y = area.top; y < area.bottom; ++y) {
-        const Range rows = SourceRange(y - g.y, g.height, g.srcY, g.srcHeight, src.height());
+        const Range rows = SourceRange(y - g.y, g.height, g.srcY, g.srcHeight, src.Height());
         if (rows.begin == rows.end) continue;
         std::fill(combined.begin(), combined.end(), 0x00FFFFFFu);
         for (int sy = rows.begin; sy < rows.end; ++sy) {
-            const COLORREF* source = src.scanline(sy);
+            const COLORREF* source = src.Scanline(sy);
             for (std::size_t i = 0; i < columns.size(); ++i) {
                 for (int sx = columns[i].begin; sx < columns[i].end; ++sx)
                     combined[i] &= source[sx];
             }
         }
-        COLORREF* row = dst.scanline(y);
+        COLORREF* row = dst.Scanline(y);
         for (std::size_t i = 0; i < columns.size(); ++i) {
             if (columns[i].begin == columns[i].end) continue;
             COLORREF& pixel = row[area.left + static_cast<int>(i)];
@@ -85,12 +85,12 @@ void StretchAndReference(Bitmap& dst, const RECT& clip, const Bitmap& src, const
                 if (!lands(sy, y - g.y, g.height, g.srcHeight)) continue;
                 for (int sx = 0; sx < g.srcWidth; ++sx) {
                     if (!lands(sx, x - g.x, g.width, g.srcWidth)) continue;
-                    if (!src.contains(g.srcX + sx, g.srcY + sy)) continue;
-                    value &= src.pixel(g.srcX + sx, g.srcY + sy);
+                    if (!src.Contains(g.srcX + sx, g.srcY + sy)) continue;
+                    value &= src.Pixel(g.srcX + sx, g.srcY + sy);
                     any = true;
                 }
             }
-            if (any) dst.setPixel(x, y, CombineBlock(rop, value, dst.pixel(x, y)));
+            if (any) dst.SetPixel(x, y, CombineBlock(rop, value, dst.Pixel(x, y)));
         }
     }
 }

@@ -4,22 +4,22 @@ namespace gdi::detail {
 namespace {
 
 // Dash patterns of 1-pixel pens: run lengths, on and off alternately.
-constexpr std::uint8_t kDash[] = {6, 2, 0};
-constexpr std::uint8_t kDot[] = {2, 2, 0};
-constexpr std::uint8_t kDashDot[] = {6, 2, 2, 2, 0};
-constexpr std::uint8_t kDashDotDot[] = {6, 2, 2, 2, 2, 2, 0};
+constexpr std::uint8_t Dash[] = {6, 2, 0};
+constexpr std::uint8_t Dot[] = {2, 2, 0};
+constexpr std::uint8_t DashDot[] = {6, 2, 2, 2, 0};
+constexpr std::uint8_t DashDotDot[] = {6, 2, 2, 2, 2, 2, 0};
 
 const std::uint8_t* DashesOf(const Pen& pen) {
     if (pen.width > 1) return nullptr;  // wide pens always draw solid
     switch (pen.style) {
         case PS_DASH:
-            return kDash;
+            return Dash;
         case PS_DOT:
-            return kDot;
+            return Dot;
         case PS_DASHDOT:
-            return kDashDot;
+            return DashDot;
         case PS_DASHDOTDOT:
-            return kDashDotDot;
+            return DashDotDot;
         default:
             return nullptr;
     }
@@ -48,29 +48,29 @@ Stroke::Stroke(Canvas& canvas, const DeviceContext& dc)
       dashes_(dc.penObject != nullptr ? DashesOf(*dc.penObject) : nullptr),
       opaqueGaps_(dc.bkMode == OPAQUE) {}
 
-void Stroke::plotSquare(int x, int y) {
+void Stroke::PlotSquare(int x, int y) {
     const int low = -(width_ - 1) / 2;
     for (int row = 0; row < width_; ++row) {
-        canvas_.span(y + low + row, x + low, x + low + width_, Ink::Pen);
+        canvas_.FillSpan(y + low + row, x + low, x + low + width_, Ink::Pen);
     }
 }
 
-void Stroke::line(POINT a, POINT b) {
+void Stroke::Line(POINT a, POINT b) {
     if (!visible_) return;
     const std::int64_t length =
         std::max(std::llabs(std::int64_t{b.x} - a.x), std::llabs(std::int64_t{b.y} - a.y));
-    if (dashes_ == nullptr && width_ == 1 && canvas_.copies()) {
-        canvas_.thinLine(a, b);
+    if (dashes_ == nullptr && width_ == 1 && canvas_.Copies()) {
+        canvas_.ThinLine(a, b);
     } else if (dashes_ == nullptr) {
-        TraceLine(a.x, a.y, b.x, b.y, canvas_.bounds(), width_,
-                  [this](int x, int y, std::int64_t) { plot(x, y); });
+        TraceLine(a.x, a.y, b.x, b.y, canvas_.Bounds(), width_,
+                  [this](int x, int y, std::int64_t) { Plot(x, y); });
     } else {
-        TraceLine(a.x, a.y, b.x, b.y, canvas_.bounds(), width_,
+        TraceLine(a.x, a.y, b.x, b.y, canvas_.Bounds(), width_,
                   [this](int x, int y, std::int64_t t) {
                       if (DashIsOn(dashes_, phase_ + t)) {
-                          canvas_.dot(x, y, Ink::Pen);
+                          canvas_.Dot(x, y, Ink::Pen);
                       } else if (opaqueGaps_) {
-                          canvas_.dot(x, y, Ink::Gap);
+                          canvas_.Dot(x, y, Ink::Gap);
                       }
                   });
     }

@@ -59,7 +59,7 @@ const LoadedFont* Load(const gdi::FontFace& face) {
 
 // The glyphs as a coverage image with `pad` pixels of room on every side of the cell.
 QImage RenderGlyphs(const LoadedFont& font, const QString& text, int width, int pad) {
-    QImage image(width + 2 * pad, font.metrics.height() + 2 * pad, QImage::Format_RGB32);
+    QImage image(width + 2 * pad, font.metrics.Height() + 2 * pad, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -70,30 +70,30 @@ QImage RenderGlyphs(const LoadedFont& font, const QString& text, int width, int 
 }
 
 void FillCell(const DeviceContext& dc, const RECT& cell) {
-    const RECT area = cell.Intersect(dc.drawableArea());
-    dc.markDrawn(area);
+    const RECT area = cell.Intersect(dc.DrawableArea());
+    dc.MarkDrawn(area);
     if (area.IsEmpty()) return;  // a cell beside the surface meets its rows but none of its columns
     for (int y = area.top; y < area.bottom; ++y) {
-        COLORREF* row = dc.target->scanline(y);
+        COLORREF* row = dc.target->Scanline(y);
         std::fill(row + area.left, row + area.right, dc.bkColor);
     }
 }
 
 void PaintGlyphs(const DeviceContext& dc, const QImage& coverage, int left, int top) {
     const RECT area = RECT{left, top, left + coverage.width(), top + coverage.height()}.Intersect(
-        dc.drawableArea());
+        dc.DrawableArea());
     // The glyphs' own pixels, not the room around them, are what changed.
     RECT inked{area.right, area.bottom, area.left, area.top};
     for (int y = area.top; y < area.bottom; ++y) {
         const auto* in = reinterpret_cast<const QRgb*>(coverage.constScanLine(y - top));
-        COLORREF* row = dc.target->scanline(y);
+        COLORREF* row = dc.target->Scanline(y);
         for (int x = area.left; x < area.right; ++x) {
             if (qRed(in[x - left]) < 128) continue;
             row[x] = dc.textColor;
             inked = inked.Union(RECT{x, y, x + 1, y + 1});
         }
     }
-    dc.markDrawn(inked);
+    dc.MarkDrawn(inked);
 }
 
 QString ProgramString(const char* text, int count) {
@@ -111,7 +111,7 @@ namespace gdi {
 
 bool MeasureText(HFONT font, const char* text, int count, TextMetrics& metrics, int& width) {
     if (count < 0 || (text == nullptr && count > 0)) return false;
-    const LoadedFont* loaded = FontOf(registry().fonts.find(font.value));
+    const LoadedFont* loaded = FontOf(TheRegistry().fonts.Find(font.value));
     if (loaded == nullptr) return false;
     metrics = loaded->metrics;
     width = QFontMetrics(loaded->font).horizontalAdvance(ProgramString(text, count));

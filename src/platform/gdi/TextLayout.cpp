@@ -15,9 +15,9 @@ RECT PlaceText(unsigned align, int x, int y, int width, const TextMetrics& metri
     if ((align & TA_BASELINE) == TA_BASELINE) {
         top = y - metrics.ascent;
     } else if ((align & TA_BOTTOM) == TA_BOTTOM) {
-        top = y - metrics.height();
+        top = y - metrics.Height();
     }
-    return RECT{left, top, left + width, top + metrics.height()};
+    return RECT{left, top, left + width, top + metrics.Height()};
 }
 
 }  // namespace gdi

@@ -29,20 +29,20 @@ protected:
                           GetParam().arguments + " 2>&1 >/dev/null )");
     }
 
-    TempDirectory dir_;
+    TempDirectory dir;
 };
 
 TEST_P(DefaultDataTest, TheWorkingDirectorysMapFilesAreRead) {
     fs::create_directory("home");
     fs::copy_file(fs::path(OROVIA_SOURCE_DIR) / "data" / "50125.dat", "home/50125.dat");
-    const ProgramRun run = RunWithHome((dir_.path() / "home").string());
+    const ProgramRun run = RunWithHome((dir.Path() / "home").string());
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_TRUE(fs::is_regular_file(GetParam().output));
 }
 
 TEST_P(DefaultDataTest, WithoutMapFilesAnywhereDataIsAUsageError) {
     fs::create_directory("empty");
-    const ProgramRun run = RunWithHome((dir_.path() / "empty").string());
+    const ProgramRun run = RunWithHome((dir.Path() / "empty").string());
     EXPECT_EQ(run.status, 2);
     EXPECT_THAT(run.output, ::testing::HasSubstr("--data DIR is required"));
     EXPECT_THAT(run.output, ::testing::HasSubstr("usage:"));

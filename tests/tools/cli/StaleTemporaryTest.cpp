@@ -42,7 +42,7 @@ protected:
     }
     static std::string Temporary(const std::string& name) { return "out/." + name + ".Ab3dE9"; }
 
-    TempDirectory dir_;
+    TempDirectory dir;
 };
 
 TEST_P(StaleTemporaryTest, AKilledRunsTemporaryGoesAndAHeldOneStays) {

@@ -47,7 +47,7 @@ protected:
         return RunCommand(line);
     }
 
-    TempDirectory dir_;
+    TempDirectory dir;
 };
 
 TEST_P(StandardOutputTest, GivesWhatTheFileWouldHold) {

@@ -36,7 +36,7 @@ protected:
     }
     static std::string Name() { return GetParam().name; }
 
-    TempDirectory dir_;
+    TempDirectory dir;
 };
 
 TEST_P(ToolConventionTest, HelpPrintsTheUsageOnStandardOutput) {

@@ -73,14 +73,14 @@ Read ReadLine(const std::string& line, bool operands = true) {
 TEST(ToolOptions, TakesValuesAttachedOrApartAndTheLastOfARepeatedOption) {
     // The listed values end at the next option; an operand must come before.
     const Read read = ReadLine("in.tif --name=a --step -2.5 --name b --list p q r --pair x y");
-    ASSERT_TRUE(read.status.ok()) << read.status.error();
+    ASSERT_TRUE(read.status.Ok()) << read.status.Error();
     EXPECT_EQ(read.name, "b");
     EXPECT_DOUBLE_EQ(read.step, -2.5);  // a negative number is a value, not an option
     EXPECT_EQ(read.pair, (std::vector<std::string>{"x", "y"}));
     EXPECT_EQ(read.list, (std::vector<std::string>{"p", "q", "r"}));
     EXPECT_EQ(read.operands, std::vector<std::string>{"in.tif"});
     const Read empty = ReadLine("--name= x");
-    ASSERT_TRUE(empty.status.ok()) << empty.status.error();
+    ASSERT_TRUE(empty.status.Ok()) << empty.status.Error();
     EXPECT_EQ(empty.name, "");  // "--name=" is an empty value, not the next argument
     EXPECT_EQ(empty.operands, std::vector<std::string>{"x"});
 }
@@ -89,7 +89,7 @@ TEST(ToolOptions, TakesValuesAttachedOrApartAndTheLastOfARepeatedOption) {
 // among the operands.
 TEST(ToolOptions, EndsTheOptionsAtTwoDashesAndKeepsTheOperandsInOrder) {
     const Read read = ReadLine("--mark a - --mark --verbose b -- --name --mark");
-    ASSERT_TRUE(read.status.ok()) << read.status.error();
+    ASSERT_TRUE(read.status.Ok()) << read.status.Error();
     EXPECT_EQ(read.operands, (std::vector<std::string>{"a", "-", "b", "--name", "--mark"}));
     EXPECT_EQ(read.marks, (std::vector<std::size_t>{0, 2}));
     EXPECT_TRUE(read.verbose);
@@ -107,8 +107,8 @@ class ToolOptionsRefusal : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(ToolOptionsRefusal, SaysWhatIsWrongInTheToolsWords) {
     const Read read = ReadLine(GetParam().line, GetParam().operands);
-    ASSERT_FALSE(read.status.ok());
-    EXPECT_EQ(read.status.error(), GetParam().reason);
+    ASSERT_FALSE(read.status.Ok());
+    EXPECT_EQ(read.status.Error(), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(

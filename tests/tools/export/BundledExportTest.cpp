@@ -20,33 +20,33 @@ class BundledExportTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         std::random_device seed;
-        dir_ = new fs::path(fs::temp_directory_path() /
+        dir = new fs::path(fs::temp_directory_path() /
                             ("orovia-export-" + std::to_string(seed()) + std::to_string(seed())));
-        fs::create_directories(*dir_);
+        fs::create_directories(*dir);
         const ProgramRun run = RunCommand(std::string(OROVIA_EXPORT_EXE) + " --data " +
                                           BundledData().string() + " -o " + Tiff());
-        exportStatus_ = run.status;
-        exportOutput_ = new std::string(run.output);
+        exportStatus = run.status;
+        exportOutput = new std::string(run.output);
     }
     static void TearDownTestSuite() {
         std::error_code ignored;
-        fs::remove_all(*dir_, ignored);
-        delete dir_;
-        delete exportOutput_;
+        fs::remove_all(*dir, ignored);
+        delete dir;
+        delete exportOutput;
     }
-    void SetUp() override { ASSERT_EQ(exportStatus_, 0) << *exportOutput_; }
+    void SetUp() override { ASSERT_EQ(exportStatus, 0) << *exportOutput; }
 
-    static std::string Tiff() { return (*dir_ / "west.tif").string(); }
-    static std::string PathOf(const std::string& name) { return (*dir_ / name).string(); }
+    static std::string Tiff() { return (*dir / "west.tif").string(); }
+    static std::string PathOf(const std::string& name) { return (*dir / name).string(); }
 
-    static fs::path* dir_;
-    static int exportStatus_;
-    static std::string* exportOutput_;
+    static fs::path* dir;
+    static int exportStatus;
+    static std::string* exportOutput;
 };
 
-fs::path* BundledExportTest::dir_ = nullptr;
-int BundledExportTest::exportStatus_ = -1;
-std::string* BundledExportTest::exportOutput_ = nullptr;
+fs::path* BundledExportTest::dir = nullptr;
+int BundledExportTest::exportStatus = -1;
+std::string* BundledExportTest::exportOutput = nullptr;
 
 TEST_F(BundledExportTest, GdalinfoShowsTheLatticeBounds) {
     const ProgramRun info = RunCommand("gdalinfo " + Tiff());
@@ -104,11 +104,11 @@ TEST_F(BundledExportTest, BordersHaveTheHeightOfTheLandBeside) {
             ++markers;
             // The height of land beside it; inside a thick knot of border, that of a border
             // sample beside it.
-            const float height = tiff.at(row, column);
+            const float height = tiff.At(row, column);
             bool landBeside = false, landSame = false, borderSame = false;
             for (const Side s : SidesOf(row, column)) {
                 const ElevationCode code = codes[static_cast<std::size_t>(s.row) * 1200 + s.column];
-                const bool same = tiff.at(s.row, s.column) == height;
+                const bool same = tiff.At(s.row, s.column) == height;
                 landBeside |= code < MarkerCode && code != SeaCode;
                 landSame |= code < MarkerCode && code != SeaCode && same;
                 borderSame |= code == MarkerCode && same;

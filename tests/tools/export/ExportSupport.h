@@ -30,7 +30,7 @@ struct GeoTiff {
     std::string authority;  // "EPSG:4326"
     std::vector<float> values;
 
-    float at(int row, int column) const {
+    float At(int row, int column) const {
         return values[static_cast<std::size_t>(row) * width + column];
     }
 };

@@ -62,8 +62,8 @@ TEST(ExporterTest, WritesASheetCentredOnTheLatticeInMetres) {
     TempDirectory dir;
     WriteMapFile("40125.dat", Sheet40125());
     const auto exported = RunExport({".", import::GeoBounds{39, 37, 124, 120}, "out.tif"});
-    ASSERT_TRUE(exported.ok()) << exported.error();
-    EXPECT_THAT(exported.value().exported, ElementsAre("40125.dat"));
+    ASSERT_TRUE(exported.Ok()) << exported.Error();
+    EXPECT_THAT(exported.Value().exported, ElementsAre("40125.dat"));
 
     const GeoTiff tiff = ReadGeoTiff("out.tif");
     ASSERT_EQ(tiff.width, 600);
@@ -79,30 +79,30 @@ TEST(ExporterTest, WritesASheetCentredOnTheLatticeInMetres) {
     ASSERT_TRUE(tiff.hasNoData);
     EXPECT_EQ(tiff.noData, -32768);
 
-    EXPECT_FLOAT_EQ(tiff.at(0, 0), 304.8f);
-    EXPECT_FLOAT_EQ(tiff.at(299, 599), 304.8f);
-    EXPECT_EQ(tiff.at(299, 0), -32768);
-    EXPECT_FLOAT_EQ(tiff.at(10, 10), 1280.16f);
-    EXPECT_FLOAT_EQ(tiff.at(20, 20), 30.48f);
-    EXPECT_FLOAT_EQ(tiff.at(0, 200), 609.6f);
-    EXPECT_FLOAT_EQ(tiff.at(299, 200), 609.6f);
+    EXPECT_FLOAT_EQ(tiff.At(0, 0), 304.8f);
+    EXPECT_FLOAT_EQ(tiff.At(299, 599), 304.8f);
+    EXPECT_EQ(tiff.At(299, 0), -32768);
+    EXPECT_FLOAT_EQ(tiff.At(10, 10), 1280.16f);
+    EXPECT_FLOAT_EQ(tiff.At(20, 20), 30.48f);
+    EXPECT_FLOAT_EQ(tiff.At(0, 200), 609.6f);
+    EXPECT_FLOAT_EQ(tiff.At(299, 200), 609.6f);
 }
 
 TEST(ExporterTest, AMissingSheetIsNoDataBesideThePresentOne) {
     TempDirectory dir;
     WriteMapFile("40125.dat", SheetOf(10));
     const auto exported = RunExport({".", import::GeoBounds{38, 36, 121, 112}, "out.tif"});
-    ASSERT_TRUE(exported.ok()) << exported.error();
-    EXPECT_THAT(exported.value().exported, ElementsAre("40125.dat"));
-    EXPECT_THAT(exported.value().missing, ElementsAre("40115.dat"));
+    ASSERT_TRUE(exported.Ok()) << exported.Error();
+    EXPECT_THAT(exported.Value().exported, ElementsAre("40125.dat"));
+    EXPECT_THAT(exported.Value().missing, ElementsAre("40115.dat"));
 
     const GeoTiff tiff = ReadGeoTiff("out.tif");
     ASSERT_EQ(tiff.width, 1200);
     ASSERT_EQ(tiff.height, 300);
     EXPECT_NEAR(tiff.transform[0], West125, 1e-12);
-    EXPECT_FLOAT_EQ(tiff.at(150, 599), 304.8f);
-    EXPECT_EQ(tiff.at(150, 600), -32768);
-    EXPECT_EQ(tiff.at(299, 1199), -32768);
+    EXPECT_FLOAT_EQ(tiff.At(150, 599), 304.8f);
+    EXPECT_EQ(tiff.At(150, 600), -32768);
+    EXPECT_EQ(tiff.At(299, 1199), -32768);
 }
 
 struct CoverCase {
@@ -155,8 +155,8 @@ TEST_P(ExportFailureTest, NamesTheFileAndKeepsTheEarlierOutput) {
     WriteBytes("out.tif", {'o', 'l', 'd'});
 
     const auto exported = RunExport({GetParam().directory, std::nullopt, "out.tif"});
-    ASSERT_FALSE(exported.ok());
-    EXPECT_THAT(exported.error(), HasSubstr(GetParam().expected));
+    ASSERT_FALSE(exported.Ok());
+    EXPECT_THAT(exported.Error(), HasSubstr(GetParam().expected));
     EXPECT_EQ(Contents("out.tif"), "old");
     EXPECT_EQ(EntriesIn("."), 4) << "no temporary file left";
 }
@@ -177,8 +177,8 @@ TEST(ExporterTest, AFailedWriteLeavesTheEarlierOutputAndNoTemporaryFile) {
     WriteBytes("out.tif", {'o', 'l', 'd'});
     fileio::test::FailNextReplacement(fileio::test::ReplaceStep::Write, ENOSPC);
     const auto exported = RunExport({".", std::nullopt, "out.tif"});
-    ASSERT_FALSE(exported.ok());
-    EXPECT_THAT(exported.error(), HasSubstr("cannot write out.tif: "));
+    ASSERT_FALSE(exported.Ok());
+    EXPECT_THAT(exported.Error(), HasSubstr("cannot write out.tif: "));
     EXPECT_EQ(Contents("out.tif"), "old");
     EXPECT_EQ(EntriesIn("."), 2);
 }
@@ -189,8 +189,8 @@ TEST(ExporterTest, AnOutputThatCannotBeWrittenIsNamed) {
     fs::create_directories("taken.tif");
     for (const std::string output : {"absent/out.tif", "taken.tif"}) {
         const auto exported = RunExport({".", std::nullopt, output});
-        ASSERT_FALSE(exported.ok()) << output;
-        EXPECT_THAT(exported.error(), HasSubstr("cannot write " + output + ": "));
+        ASSERT_FALSE(exported.Ok()) << output;
+        EXPECT_THAT(exported.Error(), HasSubstr("cannot write " + output + ": "));
     }
     EXPECT_TRUE(fs::is_directory("taken.tif"));
     EXPECT_EQ(EntriesIn("taken.tif"), 0);

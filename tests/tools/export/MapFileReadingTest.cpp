@@ -48,10 +48,10 @@ TEST_P(MapFileCheckTest, RefusesAFileThatIsNotWhole) {
     const MalformedCase& c = GetParam();
     const fileio::Status checked = CheckMapFileBytes(c.bytes);
     if (*c.expected == '\0') {
-        EXPECT_TRUE(checked.ok()) << checked.error();
+        EXPECT_TRUE(checked.Ok()) << checked.Error();
     } else {
-        ASSERT_FALSE(checked.ok());
-        EXPECT_THAT(checked.error(), ::testing::HasSubstr(c.expected));
+        ASSERT_FALSE(checked.Ok());
+        EXPECT_THAT(checked.Error(), ::testing::HasSubstr(c.expected));
     }
 }
 
@@ -86,26 +86,26 @@ TEST(MapFileReadingTest, ReadsTheSamplesOfAWholeFile) {
     samples[At(0, 0)] = 7, samples[At(299, 599)] = LakeCode, samples[At(150, 300)] = MarkerCode;
     WriteMapFile("40125.dat", samples);
     const auto read = ReadMapFileSamples("40125.dat");
-    ASSERT_TRUE(read.ok()) << read.error();
-    ASSERT_TRUE(read.value().has_value());
-    EXPECT_EQ(*read.value(), samples);
+    ASSERT_TRUE(read.Ok()) << read.Error();
+    ASSERT_TRUE(read.Value().has_value());
+    EXPECT_EQ(*read.Value(), samples);
 }
 
 TEST(MapFileReadingTest, AMissingFileIsNoFileAndOtherFailuresNameTheFile) {
     TempDirectory dir;
     const auto missing = ReadMapFileSamples("40125.dat");
-    ASSERT_TRUE(missing.ok());
-    EXPECT_FALSE(missing.value().has_value());
+    ASSERT_TRUE(missing.Ok());
+    EXPECT_FALSE(missing.Value().has_value());
 
     std::filesystem::create_directory("45125.dat");
     const auto directory = ReadMapFileSamples("45125.dat");
-    ASSERT_FALSE(directory.ok());
-    EXPECT_EQ(directory.error(), "45125.dat: is not a regular file");
+    ASSERT_FALSE(directory.Ok());
+    EXPECT_EQ(directory.Error(), "45125.dat: is not a regular file");
 
     WriteBytes("35115.dat", Rows(2));
     const auto shortFile = ReadMapFileSamples("35115.dat");
-    ASSERT_FALSE(shortFile.ok());
-    EXPECT_EQ(shortFile.error(),
+    ASSERT_FALSE(shortFile.Ok());
+    EXPECT_EQ(shortFile.Error(),
               "35115.dat: is not a whole map file: it ends after 1200 of 180000 samples");
 }
 

@@ -35,30 +35,30 @@ class ReliefExportTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         std::random_device seed;
-        dir_ = new fs::path(fs::temp_directory_path() /
+        dir = new fs::path(fs::temp_directory_path() /
                             ("orovia-relief-" + std::to_string(seed()) + std::to_string(seed())));
-        fs::create_directories(*dir_);
+        fs::create_directories(*dir);
         const std::string run =
             std::string(OROVIA_EXPORT_EXE) + " --data " + BundledData().string();
-        status_ = RunCommand(run + " -o " + PathOf("heights.tif")).status +
+        status = RunCommand(run + " -o " + PathOf("heights.tif")).status +
                   RunCommand(run + " --hillshade -o " + PathOf("shade.tif")).status +
                   RunCommand(run + " --contours 1000 -o " + PathOf("lines.gpkg")).status;
     }
     static void TearDownTestSuite() {
         std::error_code ignored;
-        fs::remove_all(*dir_, ignored);
-        delete dir_;
+        fs::remove_all(*dir, ignored);
+        delete dir;
     }
-    void SetUp() override { ASSERT_EQ(status_, 0); }
+    void SetUp() override { ASSERT_EQ(status, 0); }
 
-    static std::string PathOf(const std::string& name) { return (*dir_ / name).string(); }
+    static std::string PathOf(const std::string& name) { return (*dir / name).string(); }
 
-    static fs::path* dir_;
-    static int status_;
+    static fs::path* dir;
+    static int status;
 };
 
-fs::path* ReliefExportTest::dir_ = nullptr;
-int ReliefExportTest::status_ = -1;
+fs::path* ReliefExportTest::dir = nullptr;
+int ReliefExportTest::status = -1;
 
 TEST_F(ReliefExportTest, GdalinfoShowsTheShadeOnTheHeightsGrid) {
     const ProgramRun info = RunCommand("gdalinfo " + PathOf("shade.tif"));
@@ -128,7 +128,7 @@ std::vector<ElevationCode> LatticeCodes() {
 bool BesideNoData(const GeoTiff& heights, int row, int column) {
     for (int r = row - 1; r <= row + 1; ++r)
         for (int c = column - 1; c <= column + 1; ++c)
-            if (r >= 0 && r < Side && c >= 0 && c < Side && heights.at(r, c) == NoData) return true;
+            if (r >= 0 && r < Side && c >= 0 && c < Side && heights.At(r, c) == NoData) return true;
     return false;
 }
 
@@ -148,7 +148,7 @@ TEST_F(ReliefExportTest, GdaldemMultidirectionalGivesTheSameShadeRowByRow) {
                 (row == 0 || row == Side - 1) && (column == 0 || column == Side - 1);
             if (corner || BesideNoData(heights, row, column)) continue;
             if (codes[static_cast<std::size_t>(row) * Side + column] == LakeCode) continue;
-            const float ours = shade.at(row, column);
+            const float ours = shade.At(row, column);
             const float gdaldem = theirs[static_cast<std::size_t>(column)];
             ++differences[static_cast<int>(std::lround(std::abs(ours - gdaldem)))];
         }

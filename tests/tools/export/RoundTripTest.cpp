@@ -65,9 +65,9 @@ TEST(RoundTripTest, ImportingTheExportGivesBackTheSamples) {
     WriteMapFile("35125.dat", SheetOf(SeaCode));
 
     const auto exported = RunExport({".", import::GeoBounds{39, 31, 124, 106}, "out.tif"});
-    ASSERT_TRUE(exported.ok()) << exported.error();
+    ASSERT_TRUE(exported.Ok()) << exported.Error();
     const auto imported = ImportInto("again", "out.tif");
-    ASSERT_TRUE(imported.ok()) << imported.error();
+    ASSERT_TRUE(imported.Ok()) << imported.Error();
 
     for (const auto& [name, original] : {std::pair{"40125.dat", &west}, {"40115.dat", &east}}) {
         const std::vector<ElevationCode> back = ReadMapFile(fs::path("again") / name);

@@ -50,10 +50,10 @@ TEST_F(SightExportTest, WritesWhatIsSeenOnTheGridOfTheHeights) {
     heights.dataDirectory = ".";
     heights.output = "heights.tif";
     heights.bounds = import::GeoBounds{39, 36, 124, 116};
-    ASSERT_TRUE(RunExport(heights).ok());
+    ASSERT_TRUE(RunExport(heights).Ok());
     const auto report = RunExport(SightRequest(37.5, 120));
-    ASSERT_TRUE(report.ok()) << report.error();
-    EXPECT_EQ(report.value().exported, std::vector<std::string>{"40125.dat"});
+    ASSERT_TRUE(report.Ok()) << report.Error();
+    EXPECT_EQ(report.Value().exported, std::vector<std::string>{"40125.dat"});
 
     const GeoTiff height = ReadGeoTiff("heights.tif");
     const GeoTiff sight = ReadGeoTiff("sight.tif");
@@ -65,22 +65,22 @@ TEST_F(SightExportTest, WritesWhatIsSeenOnTheGridOfTheHeights) {
     EXPECT_TRUE(sight.hasNoData);
     EXPECT_EQ(sight.noData, 128);
 
-    EXPECT_EQ(sight.at(150, 300), 255) << "the observer's own ground";
-    EXPECT_EQ(sight.at(148, 300), 255) << "3.7 km away";
-    EXPECT_EQ(sight.at(140, 300), 0) << "18.5 km away, below the horizon";
-    EXPECT_EQ(sight.at(100, 300), 255) << "the wall";
-    EXPECT_EQ(sight.at(99, 300), 0) << "behind the wall";
+    EXPECT_EQ(sight.At(150, 300), 255) << "the observer's own ground";
+    EXPECT_EQ(sight.At(148, 300), 255) << "3.7 km away";
+    EXPECT_EQ(sight.At(140, 300), 0) << "18.5 km away, below the horizon";
+    EXPECT_EQ(sight.At(100, 300), 255) << "the wall";
+    EXPECT_EQ(sight.At(99, 300), 0) << "behind the wall";
 }
 
 TEST_F(SightExportTest, TheGreatestDistanceLeavesNoDataBeyondIt) {
     ExportRequest request = SightRequest(37.5, 120);
     request.viewshed->maxKilometres = 10;  // 5 rows are 9.2 km, 6 are 11.1 km
     request.viewshed->targetMetres = 100;
-    ASSERT_TRUE(RunExport(request).ok());
+    ASSERT_TRUE(RunExport(request).Ok());
     const GeoTiff sight = ReadGeoTiff("sight.tif");
-    EXPECT_EQ(sight.at(145, 300), 255) << "a 100 m target 9.2 km away";
-    EXPECT_EQ(sight.at(144, 300), 128);
-    EXPECT_EQ(sight.at(100, 300), 128) << "the wall lies beyond the limit";
+    EXPECT_EQ(sight.At(145, 300), 255) << "a 100 m target 9.2 km away";
+    EXPECT_EQ(sight.At(144, 300), 128);
+    EXPECT_EQ(sight.At(100, 300), 128) << "the wall lies beyond the limit";
 }
 
 TEST_F(SightExportTest, TheCommandLineTakesTheObserverAndItsHeights) {
@@ -91,10 +91,10 @@ TEST_F(SightExportTest, TheCommandLineTakesTheObserverAndItsHeights) {
     EXPECT_EQ(run.output, "wrote sight.tif (600 x 300 samples) from 40125.dat\n");
     // An eye 1,000 m up sees flat ground to 122 km: all of it within 50 km, nothing beyond.
     const GeoTiff sight = ReadGeoTiff("sight.tif");
-    EXPECT_EQ(sight.at(123, 300), 255) << "49.9 km north";
-    EXPECT_EQ(sight.at(122, 300), 128) << "51.8 km north";
-    EXPECT_EQ(sight.at(150, 333), 255) << "48.6 km east";
-    EXPECT_EQ(sight.at(150, 334), 128) << "50.1 km east";
+    EXPECT_EQ(sight.At(123, 300), 255) << "49.9 km north";
+    EXPECT_EQ(sight.At(122, 300), 128) << "51.8 km north";
+    EXPECT_EQ(sight.At(150, 333), 255) << "48.6 km east";
+    EXPECT_EQ(sight.At(150, 334), 128) << "50.1 km east";
 }
 
 TEST_F(SightExportTest, TheOptionsTakeTheirValuesAfterAnEqualsSign) {
@@ -104,8 +104,8 @@ TEST_F(SightExportTest, TheOptionsTakeTheirValuesAfterAnEqualsSign) {
     ASSERT_EQ(run.status, 0) << run.output;
     // As with the values apart: seen within 50 km, no data beyond.
     const GeoTiff sight = ReadGeoTiff("sight.tif");
-    EXPECT_EQ(sight.at(123, 300), 255) << "49.9 km north";
-    EXPECT_EQ(sight.at(122, 300), 128) << "51.8 km north";
+    EXPECT_EQ(sight.At(123, 300), 255) << "49.9 km north";
+    EXPECT_EQ(sight.At(122, 300), 128) << "51.8 km north";
 }
 
 TEST(SightExportFailures, AMissingMapFileIsNamedAndNothingIsWritten) {

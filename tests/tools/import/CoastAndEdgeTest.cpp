@@ -30,7 +30,7 @@ GridSpec MaskPicture(int firstRow, int firstColumn, const std::vector<std::strin
     mask.cellDegrees = 1.0 / 360;
     for (int r = 0; r < 6 * rows; ++r)
         for (int c = 0; c < 6 * columns; ++c)
-            mask.at(r, c) = c % 6 < picture[r / 6][c / 6] - '0' ? 1 : 0;
+            mask.At(r, c) = c % 6 < picture[r / 6][c / 6] - '0' ? 1 : 0;
     return mask;
 }
 
@@ -52,7 +52,7 @@ std::vector<std::string> CodePicture(const std::vector<std::uint8_t>& samples, i
 
 TEST_F(ImportTest, LandMaskMakesLandOfAThirdAndKeepsChannelsOpen) {
     GridSpec dem = FlatGrid(40 - 5 / 60.0, 125 - 5 / 60.0, 20, 20, 1000);  // rows, columns 5..24
-    dem.at(12 - 5, 14 - 5) = 0;  // the DEM's sea level, on the mask's land
+    dem.At(12 - 5, 14 - 5) = 0;  // the DEM's sea level, on the mask's land
     ImportOptions options = OptionsFor(OutDir(), {{WriteAsciiGrid("dem.asc", dem), true}});
     options.landShareLayer = WriteGeoTiff("mask.tif", MaskPicture(10, 10,
                                                                   {"6606666",     //
@@ -62,7 +62,7 @@ TEST_F(ImportTest, LandMaskMakesLandOfAThirdAndKeepsChannelsOpen) {
                                                                    "6666666",     //
                                                                    "6626166"}));  // a third
     auto report = Import(options);
-    ASSERT_TRUE(report.ok()) << report.error();
+    ASSERT_TRUE(report.Ok()) << report.Error();
     EXPECT_THAT(CodePicture(ReadMapFile(File40125), 10, 10, 6, 7),
                 ::testing::ElementsAre("LL.LLLL",    //
                                        "LL.LLLL",    // mostly water between sea: opened
@@ -77,8 +77,8 @@ TEST_F(ImportTest, LandMaskMustBeInLatitudeAndLongitude) {
         OptionsFor(OutDir(), {{WriteAsciiGrid("g.asc", FlatGrid(39.5, 120.0, 3, 3, 1000))}});
     options.landShareLayer = PathOf("nowhere.tif");
     auto missing = Import(options);
-    ASSERT_FALSE(missing.ok());
-    EXPECT_THAT(missing.error(), ::testing::HasSubstr("nowhere.tif: no such file"));
+    ASSERT_FALSE(missing.Ok());
+    EXPECT_THAT(missing.Error(), ::testing::HasSubstr("nowhere.tif: no such file"));
 
     EnsureGdalReady();
     const std::string projected = PathOf("utm.tif");
@@ -92,22 +92,22 @@ TEST_F(ImportTest, LandMaskMustBeInLatitudeAndLongitude) {
     GDALClose(ds);
     options.landShareLayer = projected;
     auto refused = Import(options);
-    ASSERT_FALSE(refused.ok());
-    EXPECT_THAT(refused.error(), ::testing::HasSubstr("latitude and longitude"));
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_THAT(refused.Error(), ::testing::HasSubstr("latitude and longitude"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(OutDir()) / "40125.dat"));
 }
 
 TEST_F(ImportTest, SeaReachesAcrossTheEdgeBetweenTwoFiles) {
     GridSpec grid = FlatGrid(40.5, 120.0, 61, 61, 500);  // rows 270.. of 45125.dat
     for (int r = 0; r < 61; ++r)
-        grid.at(r, 30) = 0;  // a channel of the DEM's sea level, from north to south
-    grid.at(50, 10) = 0;     // and a basin
+        grid.At(r, 30) = 0;  // a channel of the DEM's sea level, from north to south
+    grid.At(50, 10) = 0;     // and a basin
     ImportOptions options = OptionsFor(OutDir(), {{WriteAsciiGrid("dem.asc", grid), true}});
     // The mask's sea lies north of 40 25' N only, in 45125.dat.
     options.landLayer = WriteText(
         "land.geojson",
         PolygonGeoJson({{-121, 40.42}, {-118, 40.42}, {-118, 39}, {-121, 39}, {-121, 40.42}}));
-    ASSERT_TRUE(Import(options).ok());
+    ASSERT_TRUE(Import(options).Ok());
     const auto south = ReadMapFile(File40125);
     EXPECT_EQ(ReadMapFile(File45125)[At(290, 330)], SeaCode);
     EXPECT_EQ(south[At(0, 330)], SeaCode);  // the channel goes on as sea south of 40 N
@@ -121,7 +121,7 @@ TEST_F(ImportTest, CoarseInputBeyondAFinerOnesEdgeJoinsItWithoutAStep) {
     const std::string fine =
         WriteAsciiGrid("fine.asc", FlatGrid(40 - 20 / 60.0, 120, 20, 41, 1000));
     const std::string coarse = WriteGeoTiff("coarse.tif", FlatGrid(40, 120, 20, 61, 1600));
-    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{fine}, {coarse}})).ok());
+    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{fine}, {coarse}})).Ok());
     const auto samples = ReadMapFile(File40125);
     std::vector<int> column;
     for (int row = 0; row <= 20; ++row)

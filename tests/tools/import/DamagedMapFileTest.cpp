@@ -45,10 +45,10 @@ protected:
         for (const char* name : {"45115.dat", "40115.dat"})
             fs::copy_file(fs::path(OROVIA_SOURCE_DIR) / "data" / name, fs::path(OutDir()) / name);
         WriteBytes(Damaged(), GetParam().damage(BytesOf(Damaged())));
-        damagedBytes_ = BytesOf(Damaged());
-        goodBytes_ = BytesOf(Good());
+        damagedBytes = BytesOf(Damaged());
+        goodBytes = BytesOf(Good());
         // 3,000 m across the edge of the two files, so that both are rewritten.
-        dem_ = WriteGeoTiff("dem.tif", FlatGrid(45 - 285 / 60.0, 115 - 150 / 60.0, 31, 31, 3000));
+        dem = WriteGeoTiff("dem.tif", FlatGrid(45 - 285 / 60.0, 115 - 150 / 60.0, 31, 31, 3000));
     }
 
     fs::path Damaged() const { return fs::path(OutDir()) / "45115.dat"; }
@@ -56,11 +56,11 @@ protected:
 
     ProgramRun Over(const std::string& extra) const {
         return RunCommand(std::string(OROVIA_IMPORT_EXE) + " --over " + OutDir() + extra + " " +
-                          dem_);
+                          dem);
     }
 
-    Bytes damagedBytes_, goodBytes_;
-    std::string dem_;
+    Bytes damagedBytes, goodBytes;
+    std::string dem;
 };
 
 TEST_P(DamagedMapFileTest, IsRefusedNamingItAndNothingIsWritten) {
@@ -68,17 +68,17 @@ TEST_P(DamagedMapFileTest, IsRefusedNamingItAndNothingIsWritten) {
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_THAT(run.output, ::testing::HasSubstr(Damaged().string() + ": is not a whole map file"));
     EXPECT_THAT(run.output, ::testing::HasSubstr("--force"));
-    EXPECT_EQ(BytesOf(Damaged()), damagedBytes_);
-    EXPECT_EQ(BytesOf(Good()), goodBytes_);
+    EXPECT_EQ(BytesOf(Damaged()), damagedBytes);
+    EXPECT_EQ(BytesOf(Good()), goodBytes);
 }
 
 TEST_P(DamagedMapFileTest, IsReplacedByAWholeFileWithForce) {
     const ProgramRun run = Over(" --force");
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_TRUE(CheckMapFileBytes(BytesOf(Damaged())).ok());
+    EXPECT_TRUE(CheckMapFileBytes(BytesOf(Damaged())).Ok());
     // The DEM's samples (3,000 m is code 98) where it lies within the replaced file.
     EXPECT_EQ(ReadMapFile({45, 115})[At(290, 160)], 98);
-    EXPECT_NE(BytesOf(Good()), goodBytes_);
+    EXPECT_NE(BytesOf(Good()), goodBytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -49,12 +49,12 @@ TEST_P(ImportedUnitTest, HeightsAreReadInTheirUnit) {
     const std::string input = WriteGeoTiff("dem.tif", grid);
     const auto report = Import(OptionsFor(OutDir(), {{input, false, c.given}}));
     if (c.code < 0) {
-        ASSERT_FALSE(report.ok());
-        EXPECT_THAT(report.error(), ::testing::HasSubstr(std::string("\"").append(c.reported) + '"'));
-        EXPECT_THAT(report.error(), ::testing::HasSubstr("--units"));
+        ASSERT_FALSE(report.Ok());
+        EXPECT_THAT(report.Error(), ::testing::HasSubstr(std::string("\"").append(c.reported) + '"'));
+        EXPECT_THAT(report.Error(), ::testing::HasSubstr("--units"));
         return;
     }
-    ASSERT_TRUE(report.ok()) << report.error();
+    ASSERT_TRUE(report.Ok()) << report.Error();
     EXPECT_EQ(ReadMapFile(File40125)[At(32, 302)], c.code);
 }
 

@@ -74,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ImportTest, HeightsOutsideTheRangeOfGroundAreNoData) {
     // 1,000 m everywhere but two pixels: 9,200 m (30,184 feet) and -500 m (-1,640 feet).
     GridSpec grid = FlatGrid(39.5, 120.0, 5, 5, 1000);
-    grid.at(2, 2) = 9200;
-    grid.at(0, 0) = -500;
+    grid.At(2, 2) = 9200;
+    grid.At(0, 0) = -500;
     const auto report = Import(OptionsFor(OutDir(), {{WriteGeoTiff("g.tif", grid)}}));
-    ASSERT_TRUE(report.ok()) << report.error();
+    ASSERT_TRUE(report.Ok()) << report.Error();
     const std::vector<std::uint8_t> samples = ReadMapFile(File40125);
     // The grid's first pixel centre is row 30, column 300 of 40125.dat.
     EXPECT_EQ(samples[At(32, 302)], SeaCode);
@@ -130,11 +130,11 @@ TEST_F(ImportTest, ADemFinerThanTheSamplesGivesEachSampleTheMeanOverItsCell) {
         for (int column = 0; column < dem.columns; ++column) {
             const int r = row % PixelsPerCell, c = column % PixelsPerCell;
             const bool middle = r >= 5 && r < 15 && c >= 5 && c < 15;
-            dem.at(row, column) = Means[column / PixelsPerCell] + (middle ? 300 : -100);
+            dem.At(row, column) = Means[column / PixelsPerCell] + (middle ? 300 : -100);
         }
     }
     const auto report = Import(OptionsFor(OutDir(), {{WriteGeoTiff("fine.tif", dem)}}));
-    ASSERT_TRUE(report.ok()) << report.error();
+    ASSERT_TRUE(report.Ok()) << report.Error();
     const std::vector<std::uint8_t> samples = ReadMapFile(File40125);
     // Codes are hundreds of feet: 1,000 m is 3,281 feet, 1,500 m 4,921 and 2,000 m 6,562.
     for (int row = 30; row < 33; ++row) {
@@ -186,7 +186,7 @@ TEST_F(ImportTest, AFineProjectedDemGivesEachSampleTheMeanOverItsCell) {
     GDALClose(ds);
 
     const auto report = Import(OptionsFor(OutDir(), {{path}}));
-    ASSERT_TRUE(report.ok()) << report.error();
+    ASSERT_TRUE(report.Ok()) << report.Error();
     const std::vector<std::uint8_t> samples = ReadMapFile(File40125);
     // Row 30 is 39 30' N, column 210 is 121 30' W; the DEM reaches about 2.7 minutes either way.
     for (int row = 28; row <= 32; ++row)
@@ -207,12 +207,12 @@ TEST_F(ImportTest, AFineZeroIsSeaDemGivesSeaWhereMostOfACellIsSea) {
             const int c = column % PixelsPerCell;
             const bool firstCell = column < PixelsPerCell;
             // The first cell's west 15 columns are sea, the second's west 5.
-            if (c < (firstCell ? 15 : 5)) dem.at(row, column) = 0;
+            if (c < (firstCell ? 15 : 5)) dem.At(row, column) = 0;
         }
     }
     ImportOptions options = OptionsFor(OutDir(), {{WriteGeoTiff("coast.tif", dem), true}});
     const auto report = Import(options);
-    ASSERT_TRUE(report.ok()) << report.error();
+    ASSERT_TRUE(report.Ok()) << report.Error();
     const std::vector<std::uint8_t> samples = ReadMapFile(File40125);
     EXPECT_EQ(samples[At(30, 300)], SeaCode);
     EXPECT_EQ(samples[At(30, 301)], 33);  // 1,000 m, not three quarters of it

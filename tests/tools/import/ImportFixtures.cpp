@@ -42,13 +42,13 @@ void ImportTest::SetUp() {
     std::string name = std::string(info->test_suite_name()) + "-" + info->name();
     for (char& c : name)
         if (c == '/') c = '_';
-    dir_ = fs::temp_directory_path() / ("orovia-import-" + std::to_string(::getpid()) + "-" + name);
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir = fs::temp_directory_path() / ("orovia-import-" + std::to_string(::getpid()) + "-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
 }
 
 void ImportTest::TearDown() {
-    fs::remove_all(dir_);
+    fs::remove_all(dir);
 }
 
 std::string ImportTest::WriteAsciiGrid(const std::string& name, const GridSpec& grid) const {

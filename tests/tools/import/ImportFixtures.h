@@ -25,7 +25,7 @@ struct GridSpec {
     std::string unit;  // the band's unit, as GeoTIFFs record it; empty: none
     std::vector<double> values;  // rows * columns, north to south, west to east
 
-    double& at(int row, int column) { return values[static_cast<size_t>(row) * columns + column]; }
+    double& At(int row, int column) { return values[static_cast<size_t>(row) * columns + column]; }
 };
 
 GridSpec FlatGrid(double northCentre, double westCentre, int columns, int rows, double metres);
@@ -44,7 +44,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    std::string PathOf(const std::string& name) const { return (dir_ / name).string(); }
+    std::string PathOf(const std::string& name) const { return (dir / name).string(); }
     std::string OutDir() const { return PathOf("out"); }
     std::string WriteAsciiGrid(const std::string& name, const GridSpec& grid) const;
     // A GeoTIFF in latitude and longitude (EPSG:4326) with the grid's nodata value.
@@ -53,7 +53,7 @@ protected:
     // The decoded samples of a map file in OutDir, empty when there is none.
     std::vector<std::uint8_t> ReadMapFile(const LatticeFile& file) const;
 
-    std::filesystem::path dir_;
+    std::filesystem::path dir;
 };
 
 // Index of (row, column) in a map file's samples.

@@ -30,16 +30,16 @@ GridSpec GridAcross40North(double metres) {
 
 TEST_F(ImportTest, AsciiGridPeakLandsOnItsSampleWithItsHeight) {
     GridSpec grid = GridAcross40North(1500);  // 4,921 ft -> 49
-    grid.at(50, 40) = 4421;                   // 14,505 ft at 39 40' N, 119 20' W
-    grid.at(10, 5) = 3000;                    // 9,843 ft at 40 20' N, 119 55' W
+    grid.At(50, 40) = 4421;                   // 14,505 ft at 39 40' N, 119 20' W
+    grid.At(10, 5) = 3000;                    // 9,843 ft at 40 20' N, 119 55' W
     const std::string input = WriteAsciiGrid("peak.asc", grid);
 
     int rowsSeen = 0, lastTotal = 0;
     ImportProgress progress;
     progress.rows = [&](int done, int total) { rowsSeen = done, lastTotal = total; };
     auto report = RunImport(OptionsFor(OutDir(), {{input}}), progress);
-    ASSERT_TRUE(report.ok()) << report.error();
-    EXPECT_EQ(report.value().written.size(), 2u);
+    ASSERT_TRUE(report.Ok()) << report.Error();
+    EXPECT_EQ(report.Value().written.size(), 2u);
     // Both files are built as one grid, two files tall.
     EXPECT_EQ(rowsSeen, 2 * GridRows);
     EXPECT_EQ(lastTotal, 2 * GridRows);
@@ -57,7 +57,7 @@ TEST_F(ImportTest, AsciiGridPeakLandsOnItsSampleWithItsHeight) {
     // Samples no input reaches are stored as sea and counted.
     EXPECT_EQ(south[At(31, 360)], SeaCode);
     EXPECT_EQ(south[At(30, 361)], SeaCode);
-    EXPECT_EQ(report.value().written[0].unfilled + report.value().written[1].unfilled,
+    EXPECT_EQ(report.Value().written[0].unfilled + report.Value().written[1].unfilled,
               2 * GridSamples - 61 * 61);
 }
 
@@ -65,12 +65,12 @@ TEST_F(ImportTest, CoarseGeoTiffIsInterpolatedByCubicConvolutionBetweenPixelCent
     // Two arc-minute pixels: every other lattice sample is a pixel centre.
     GridSpec grid = FlatGrid(39.5, 120.0, 20, 20, 1000);
     grid.cellDegrees = 1.0 / 30;
-    grid.at(10, 10) = 1000 + 30.48 * 20;  // 20 hundred feet above its neighbours
+    grid.At(10, 10) = 1000 + 30.48 * 20;  // 20 hundred feet above its neighbours
     for (int r = 0; r < 20; ++r)
-        grid.at(r, 16) = grid.at(r, 17) = grid.at(r, 18) = grid.at(r, 19) = 2000;  // a cliff
-    grid.at(0, 0) = grid.noData;
+        grid.At(r, 16) = grid.At(r, 17) = grid.At(r, 18) = grid.At(r, 19) = 2000;  // a cliff
+    grid.At(0, 0) = grid.noData;
     const std::string input = WriteGeoTiff("coarse.tif", grid);
-    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{input}})).ok());
+    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{input}})).Ok());
 
     const auto samples = ReadMapFile(File40125);
     ASSERT_EQ(samples.size(), size_t{GridSamples});
@@ -114,7 +114,7 @@ TEST_F(ImportTest, ProjectedGeoTiffIsSampledThroughItsCoordinateSystem) {
               CE_None);
     GDALClose(ds);
 
-    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{path}})).ok());
+    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{path}})).Ok());
     const auto samples = ReadMapFile(File40125);
     EXPECT_EQ(samples[At(30, 420)], 98);  // 3,000 m
     EXPECT_GT(samples[At(30, 421)], 33);  // 1.4 km east: part of the way down
@@ -125,7 +125,7 @@ TEST_F(ImportTest, ProjectedGeoTiffIsSampledThroughItsCoordinateSystem) {
 TEST_F(ImportTest, LongitudesFrom0To360AreUnderstood) {
     // A global grid such as ETOPO5 runs eastward from 0 to 360: 120 W is 240 E.
     const std::string input = WriteGeoTiff("east.tif", FlatGrid(39.5, -240.0, 3, 3, 1000));
-    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{input}})).ok());
+    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{input}})).Ok());
     EXPECT_EQ(ReadMapFile(File40125)[At(31, 301)], 33);
 }
 
@@ -145,7 +145,7 @@ class ImportCodingTest : public ImportTest, public ::testing::WithParamInterface
 TEST_P(ImportCodingTest, HeightBecomesCode) {
     const CodingCase c = GetParam();
     const std::string input = WriteAsciiGrid("one.asc", FlatGrid(39.5, 120.0, 3, 3, c.metres));
-    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{input, c.zeroIsSea}})).ok());
+    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{input, c.zeroIsSea}})).Ok());
     EXPECT_EQ(ReadMapFile(File40125)[At(31, 301)], c.expected);
 }
 
@@ -167,10 +167,10 @@ TEST_F(ImportTest, EarlierInputsWinAndLaterOnesFillTheirGaps) {
     GridSpec first = FlatGrid(39.5, 120.0, 10, 10, 1000);  // 33
     for (int r = 0; r < 10; ++r)
         for (int c = 0; c < 5; ++c)
-            first.at(r, c) = first.noData;
+            first.At(r, c) = first.noData;
     const std::string a = WriteAsciiGrid("first.asc", first);
     const std::string b = WriteGeoTiff("second.tif", FlatGrid(39.6, 120.1, 30, 30, 2000));  // 66
-    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{a}, {b}})).ok());
+    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{a}, {b}})).Ok());
     const auto samples = ReadMapFile(File40125);
     EXPECT_EQ(samples[At(32, 307)], 33);
     EXPECT_EQ(samples[At(52, 302)], 66);  // south-west of the first input
@@ -186,7 +186,7 @@ TEST_F(ImportTest, LayersMarkSeaLakesAndBorders) {
     // The eastern half is a basin at the Great Salt Lake's level, with a lower lake beside it.
     for (int r = 0; r < 61; ++r)
         for (int c = 31; c < 61; ++c)
-            grid.at(r, c) = r < 30 ? 1280 : 1100;
+            grid.At(r, c) = r < 30 ? 1280 : 1100;
     const std::string input = WriteAsciiGrid("basin.asc", grid);
     ImportOptions options = OptionsFor(OutDir(), {{input}});
     // Land north of 39.75 N: the rest is sea.
@@ -204,7 +204,7 @@ TEST_F(ImportTest, LayersMarkSeaLakesAndBorders) {
     options.borderLayers.push_back(
         WriteText("border.geojson", LineGeoJson({{-119.75, 40.6}, {-119.75, 39.4}})));
     auto report = Import(options);
-    ASSERT_TRUE(report.ok()) << report.error();
+    ASSERT_TRUE(report.Ok()) << report.Error();
 
     const auto north = ReadMapFile(File45125);
     const auto south = ReadMapFile(File40125);
@@ -229,16 +229,16 @@ TEST_F(ImportTest, InlandZerosOfAZeroSeaDemAreLandWhenAMaskShowsWhereTheSeaIs) {
     GridSpec grid = GridAcross40North(500);  // 16
     for (int r = 0; r < 61; ++r)
         for (int c = 0; c < 10; ++c)
-            grid.at(r, c) = 0;  // the ocean, columns 300..309
+            grid.At(r, c) = 0;  // the ocean, columns 300..309
     for (int r = 40; r < 43; ++r)
         for (int c = 40; c < 43; ++c)
-            grid.at(r, c) = 0;  // a basin at sea level
+            grid.At(r, c) = 0;  // a basin at sea level
     ImportOptions options = OptionsFor(OutDir(), {{WriteAsciiGrid("coast.asc", grid), true}});
     // The mask's coast lies four samples east of the DEM's, at 119 54.5' W.
     options.landLayer = WriteText(
         "land.geojson",
         PolygonGeoJson({{-119.908, 41}, {-118, 41}, {-118, 39}, {-119.908, 39}, {-119.908, 41}}));
-    ASSERT_TRUE(Import(options).ok());
+    ASSERT_TRUE(Import(options).Ok());
     const auto south = ReadMapFile(File40125);
     EXPECT_EQ(south[At(10, 341)], 1);        // the basin is land at sea level
     EXPECT_EQ(south[At(10, 308)], SeaCode);  // DEM ocean inside the mask's land, joined to its sea
@@ -247,7 +247,7 @@ TEST_F(ImportTest, InlandZerosOfAZeroSeaDemAreLandWhenAMaskShowsWhereTheSeaIs) {
 
     options.landLayer.clear();
     options.force = true;
-    ASSERT_TRUE(Import(options).ok());
+    ASSERT_TRUE(Import(options).Ok());
     EXPECT_EQ(ReadMapFile(File40125)[At(10, 341)], SeaCode);  // without a mask every 0 is sea
 }
 
@@ -258,7 +258,7 @@ TEST_F(ImportTest, SeaPolygonsMarkSeaAndNothingElse) {
     options.seaLayer = WriteText(
         "sea.geojson",
         PolygonGeoJson({{-121, 40}, {-119.67, 40}, {-119.67, 38}, {-121, 38}, {-121, 40}}));
-    ASSERT_TRUE(Import(options).ok());
+    ASSERT_TRUE(Import(options).Ok());
     const auto samples = ReadMapFile(File40125);
     EXPECT_EQ(samples[At(40, 305)], SeaCode);
     EXPECT_EQ(samples[At(40, 319)], SeaCode);
@@ -269,17 +269,17 @@ TEST_F(ImportTest, SeaPolygonsMarkSeaAndNothingElse) {
 TEST_F(ImportTest, RefusesToReplaceMapFilesWithoutForce) {
     const std::string low = WriteAsciiGrid("low.asc", FlatGrid(39.5, 120.0, 3, 3, 1000));
     const std::string high = WriteAsciiGrid("high.asc", FlatGrid(39.5, 120.0, 3, 3, 2000));
-    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{low}})).ok());
+    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{low}})).Ok());
 
     auto refused = Import(OptionsFor(OutDir(), {{high}}));
-    ASSERT_FALSE(refused.ok());
-    EXPECT_THAT(refused.error(), ::testing::HasSubstr("40125.dat"));
-    EXPECT_THAT(refused.error(), ::testing::HasSubstr("--force"));
+    ASSERT_FALSE(refused.Ok());
+    EXPECT_THAT(refused.Error(), ::testing::HasSubstr("40125.dat"));
+    EXPECT_THAT(refused.Error(), ::testing::HasSubstr("--force"));
     EXPECT_EQ(ReadMapFile(File40125)[At(31, 301)], 33);
 
     ImportOptions forced = OptionsFor(OutDir(), {{high}});
     forced.force = true;
-    ASSERT_TRUE(Import(forced).ok());
+    ASSERT_TRUE(Import(forced).Ok());
     EXPECT_EQ(ReadMapFile(File40125)[At(31, 301)], 66);
     for (const auto& entry : fs::directory_iterator(OutDir()))
         EXPECT_EQ(entry.path().extension(), ".dat") << "left behind: " << entry.path();
@@ -289,7 +289,7 @@ TEST_F(ImportTest, RefusesToReplaceMapFilesWithoutForce) {
 TEST_F(ImportTest, AFullDiskDuringForceKeepsEveryOldFile) {
     const std::string low = WriteAsciiGrid("low.asc", GridAcross40North(1000));
     const std::string high = WriteAsciiGrid("high.asc", GridAcross40North(2000));
-    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{low}})).ok());
+    ASSERT_TRUE(Import(OptionsFor(OutDir(), {{low}})).Ok());
     const std::vector<std::uint8_t> north = ReadMapFile(File45125);
     const std::vector<std::uint8_t> south = ReadMapFile(File40125);
     ASSERT_FALSE(north.empty());
@@ -299,10 +299,10 @@ TEST_F(ImportTest, AFullDiskDuringForceKeepsEveryOldFile) {
     forced.force = true;
     fileio::test::FailNextFileSetWrite(1, ENOSPC);
     const auto report = Import(forced);
-    ASSERT_FALSE(report.ok());
-    EXPECT_THAT(report.error(), ::testing::HasSubstr("No space left on device"));
-    EXPECT_THAT(report.error(), ::testing::HasSubstr("45125.dat"));
-    EXPECT_THAT(report.error(), ::testing::HasSubstr("40125.dat"));
+    ASSERT_FALSE(report.Ok());
+    EXPECT_THAT(report.Error(), ::testing::HasSubstr("No space left on device"));
+    EXPECT_THAT(report.Error(), ::testing::HasSubstr("45125.dat"));
+    EXPECT_THAT(report.Error(), ::testing::HasSubstr("40125.dat"));
     EXPECT_EQ(ReadMapFile(File45125), north);
     EXPECT_EQ(ReadMapFile(File40125), south);
     for (const auto& entry : fs::directory_iterator(OutDir()))
@@ -314,12 +314,12 @@ TEST_F(ImportTest, AnInputNeedingMoreMemoryThanThereIsIsRefusedWithTheReason) {
         OptionsFor(OutDir(), {{WriteAsciiGrid("g.asc", FlatGrid(39.5, 120.0, 30, 30, 1000))}});
     options.memoryBytes = 1000;
     const auto report = Import(options);
-    ASSERT_FALSE(report.ok());
-    EXPECT_THAT(report.error(), ::testing::HasSubstr("g.asc: reading its 30 x 30 pixels"));
-    EXPECT_THAT(report.error(), ::testing::HasSubstr("more than the 0.0 MiB this machine has"));
+    ASSERT_FALSE(report.Ok());
+    EXPECT_THAT(report.Error(), ::testing::HasSubstr("g.asc: reading its 30 x 30 pixels"));
+    EXPECT_THAT(report.Error(), ::testing::HasSubstr("more than the 0.0 MiB this machine has"));
     EXPECT_FALSE(fs::exists(fs::path(OutDir()) / "40125.dat"));
     options.memoryBytes = 0;  // the machine's
-    EXPECT_TRUE(Import(options).ok());
+    EXPECT_TRUE(Import(options).Ok());
 }
 
 TEST_F(ImportTest, ReadingAnInputShowsHowFarItHasCome) {
@@ -330,7 +330,7 @@ TEST_F(ImportTest, ReadingAnInputShowsHowFarItHasCome) {
     std::vector<double> shares;
     ImportProgress progress;
     progress.reading = [&shares](double share) { shares.push_back(share); };
-    ASSERT_TRUE(RunImport(OptionsFor(OutDir(), {{input}}), progress).ok());
+    ASSERT_TRUE(RunImport(OptionsFor(OutDir(), {{input}}), progress).Ok());
     ASSERT_GE(shares.size(), 3u);
     EXPECT_TRUE(std::is_sorted(shares.begin(), shares.end()));
     EXPECT_DOUBLE_EQ(shares.back(), 1.0);
@@ -351,7 +351,7 @@ protected:
         EnsureGdalReady();
         if (kind == "missing") return PathOf("nowhere.tif");
         if (kind == "text") return WriteText("notes.txt", "these are not elevations\n");
-        if (kind == "directory") return dir_.string();
+        if (kind == "directory") return dir.string();
         if (kind == "no-georeferencing") {
             GDALDatasetH ds = GDALCreate(GDALGetDriverByName("GTiff"), PathOf("plain.tif").c_str(),
                                          4, 4, 1, GDT_Int16, nullptr);
@@ -390,8 +390,8 @@ TEST_P(ImportBadInputTest, FailsWithAClearMessageAndWritesNothing) {
     const bool alone = std::string(GetParam().name) == "elsewhere";
     auto report = Import(OptionsFor(
         OutDir(), alone ? std::vector<InputSpec>{{bad}} : std::vector<InputSpec>{{good}, {bad}}));
-    ASSERT_FALSE(report.ok());
-    EXPECT_THAT(report.error(), ::testing::HasSubstr(GetParam().expected));
+    ASSERT_FALSE(report.Ok());
+    EXPECT_THAT(report.Error(), ::testing::HasSubstr(GetParam().expected));
     EXPECT_FALSE(fs::exists(fs::path(OutDir()) / "40125.dat"));
 }
 
@@ -418,8 +418,8 @@ TEST_F(ImportTest, BadLayerFailsBeforeAnythingIsWritten) {
         OptionsFor(OutDir(), {{WriteAsciiGrid("g.asc", FlatGrid(39.5, 120.0, 3, 3, 1000))}});
     options.lakesLayer = WriteText("lakes.geojson", "{ not json");
     auto report = Import(options);
-    ASSERT_FALSE(report.ok());
-    EXPECT_THAT(report.error(), ::testing::HasSubstr("lakes.geojson"));
+    ASSERT_FALSE(report.Ok());
+    EXPECT_THAT(report.Error(), ::testing::HasSubstr("lakes.geojson"));
     EXPECT_FALSE(fs::exists(fs::path(OutDir()) / "40125.dat"));
 }
 

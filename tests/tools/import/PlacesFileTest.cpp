@@ -20,15 +20,15 @@ TEST(PlacesFileTest, ReadsSummitsAndTownsPastCommentsAndTheHeader) {
     const auto places = ParsePlaces(
         Header + "summit,Mount Hood,45.3736,121.6960,11249\r\ntown,Bend,44.058,121.315,3623\n",
         "places.csv");
-    ASSERT_TRUE(places.ok()) << places.error();
-    ASSERT_EQ(places.value().size(), 2u);
-    const Place& hood = places.value()[0];
+    ASSERT_TRUE(places.Ok()) << places.Error();
+    ASSERT_EQ(places.Value().size(), 2u);
+    const Place& hood = places.Value()[0];
     EXPECT_TRUE(hood.summit);
     EXPECT_EQ(hood.name, "Mount Hood");
     EXPECT_DOUBLE_EQ(hood.latitude, 45.3736);
     EXPECT_DOUBLE_EQ(hood.longitudeWest, 121.6960);
     EXPECT_DOUBLE_EQ(hood.feet, 11249);
-    EXPECT_FALSE(places.value()[1].summit);
+    EXPECT_FALSE(places.Value()[1].summit);
 }
 
 struct MalformedLine {
@@ -42,8 +42,8 @@ class MalformedPlacesTest : public ::testing::TestWithParam<MalformedLine> {};
 TEST_P(MalformedPlacesTest, NamesTheFileAndLine) {
     const std::string text = Header + "town,Bend,44.058,121.315,3623\n" + GetParam().line + "\n";
     const auto places = ParsePlaces(text, "places.csv");
-    ASSERT_FALSE(places.ok());
-    EXPECT_EQ(places.error(), std::string("places.csv: line 5: ") + GetParam().reason);
+    ASSERT_FALSE(places.Ok());
+    EXPECT_EQ(places.Error(), std::string("places.csv: line 5: ") + GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -38,7 +38,7 @@ protected:
         fs::create_directories(OutDir());
         for (const auto& [name, file] : Files)
             fs::copy_file(fs::path(OROVIA_SOURCE_DIR) / "data" / name, fs::path(OutDir()) / name);
-        before_ = ReadAll();
+        before = ReadAll();
     }
 
     Samples ReadAll() const {
@@ -61,7 +61,7 @@ protected:
                column >= c.left - margin && column < c.left + DemSide + margin;
     }
 
-    Samples before_;
+    Samples before;
 };
 
 TEST_P(RefineTest, OnlyTheDemsAreaChangesAndItsEdgeJoinsWithoutAStep) {
@@ -72,7 +72,7 @@ TEST_P(RefineTest, OnlyTheDemsAreaChangesAndItsEdgeJoinsWithoutAStep) {
     ImportOptions options = OptionsFor("", {{dem}});
     options.overDir = OutDir();
     const auto report = Import(options);
-    ASSERT_TRUE(report.ok()) << report.error();
+    ASSERT_TRUE(report.Ok()) << report.Error();
     const Samples after = ReadAll();
     for (const auto& [name, samples] : after)
         ASSERT_EQ(samples.size(), std::size_t{GridSamples}) << name;
@@ -83,7 +83,7 @@ TEST_P(RefineTest, OnlyTheDemsAreaChangesAndItsEdgeJoinsWithoutAStep) {
             if (row >= GridRows && column < 0) continue;  // 40125.dat is not there
             if (NearDem(row, column, 0)) demSamples += Code(after, row, column) == DemCode;
             if (!NearDem(row, column, EdgeBlendSamples + 1))
-                changedAway += Code(after, row, column) != Code(before_, row, column);
+                changedAway += Code(after, row, column) != Code(before, row, column);
         }
     }
     EXPECT_EQ(changedAway, 0);
@@ -93,12 +93,12 @@ TEST_P(RefineTest, OnlyTheDemsAreaChangesAndItsEdgeJoinsWithoutAStep) {
     // it: the shift given to the ground closes the gap at the edge and fades out over a dozen
     // samples, so neither the edge nor the fade shows a step; the ground's own relief stays.
     const int row = c.top + DemSide / 2;
-    const int gap = DemCode - Code(before_, row, c.left - 1);
+    const int gap = DemCode - Code(before, row, c.left - 1);
     ASSERT_GE(gap, 25);
     EXPECT_LE(std::abs(DemCode - Code(after, row, c.left - 1)), 5);
     int shiftBefore = 0;
     for (int column = c.left - EdgeBlendSamples - 2; column < c.left; ++column) {
-        const int shift = Code(after, row, column) - Code(before_, row, column);
+        const int shift = Code(after, row, column) - Code(before, row, column);
         EXPECT_LE(std::abs(shift - shiftBefore), gap / 12 + 1) << "column " << column;
         shiftBefore = shift;
     }

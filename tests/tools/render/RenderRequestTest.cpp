@@ -23,8 +23,8 @@ const std::string Required = "--lat 36.3 --lon 117 --data d -o out.png";
 
 TEST(RenderRequest, TheRequiredOptionsAloneGiveTheViewersDefaults) {
     const auto parsed = ParseRenderRequest(Words(Required));
-    ASSERT_TRUE(parsed.ok()) << parsed.error();
-    const RenderRequest& r = parsed.value();
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    const RenderRequest& r = parsed.Value();
     EXPECT_DOUBLE_EQ(r.latitude, 36.3);
     EXPECT_DOUBLE_EQ(r.longitude, 117.0);
     EXPECT_EQ(r.dataDirectory, "d");
@@ -41,8 +41,8 @@ TEST(RenderRequest, TheRequiredOptionsAloneGiveTheViewersDefaults) {
 // The position is found later, from the data directory's places.
 TEST(RenderRequest, APlaceTakesThePlaceOfTheLatitudeAndLongitude) {
     const auto parsed = ParseRenderRequest(Words("--place whit --data d -o out.png"));
-    ASSERT_TRUE(parsed.ok()) << parsed.error();
-    EXPECT_EQ(parsed.value().place, "whit");
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    EXPECT_EQ(parsed.Value().place, "whit");
 }
 
 TEST(RenderRequest, EveryOptionSetsWhatItNames) {
@@ -50,8 +50,8 @@ TEST(RenderRequest, EveryOptionSetsWhatItNames) {
         Words("-o x.png --size 3840x2000 --view 3d --palette natural --exaggeration 50 "
               "--focus-width 300 --colors --cities --markings --data /srv/maps --lon 105.5 "
               "--lat 49.99"));
-    ASSERT_TRUE(parsed.ok()) << parsed.error();
-    const RenderRequest& r = parsed.value();
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    const RenderRequest& r = parsed.Value();
     EXPECT_DOUBLE_EQ(r.latitude, 49.99);
     EXPECT_DOUBLE_EQ(r.longitude, 105.5);
     EXPECT_EQ(r.width, 3840);
@@ -85,53 +85,53 @@ TEST(RenderRequest, ViewsAndPalettesByName) {
     };
     for (const NamedValue& c : cases) {
         const auto parsed = ParseRenderRequest(Words(Required + " " + c.option));
-        ASSERT_TRUE(parsed.ok()) << c.option << ": " << parsed.error();
-        EXPECT_EQ(parsed.value().view, c.view) << c.option;
-        EXPECT_EQ(parsed.value().palette, c.palette) << c.option;
-        EXPECT_EQ(parsed.value().paletteFile, c.paletteFile) << c.option;
+        ASSERT_TRUE(parsed.Ok()) << c.option << ": " << parsed.Error();
+        EXPECT_EQ(parsed.Value().view, c.view) << c.option;
+        EXPECT_EQ(parsed.Value().palette, c.palette) << c.option;
+        EXPECT_EQ(parsed.Value().paletteFile, c.paletteFile) << c.option;
     }
 }
 
 TEST(RenderRequest, TheRelief) {
-    const RenderRequest plain = ParseRenderRequest(Words(Required)).value();
+    const RenderRequest plain = ParseRenderRequest(Words(Required)).Value();
     EXPECT_FALSE(plain.hillshade);
     EXPECT_EQ(plain.contourFeet, 0);
     EXPECT_EQ(plain.blend, ReliefBlend::Igor);
     const auto parsed =
         ParseRenderRequest(Words(Required + " --hillshade --contours 250 --blend multiply"));
-    ASSERT_TRUE(parsed.ok()) << parsed.error();
-    EXPECT_TRUE(parsed.value().hillshade);
-    EXPECT_EQ(parsed.value().contourFeet, 250);
-    EXPECT_EQ(parsed.value().blend, ReliefBlend::SoftMultiply);
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    EXPECT_TRUE(parsed.Value().hillshade);
+    EXPECT_EQ(parsed.Value().contourFeet, 250);
+    EXPECT_EQ(parsed.Value().blend, ReliefBlend::SoftMultiply);
 }
 
 TEST(RenderRequest, LooksTheWayNamed) {
-    EXPECT_EQ(ParseRenderRequest(Words(Required)).value().look, ViewDirection::North);
+    EXPECT_EQ(ParseRenderRequest(Words(Required)).Value().look, ViewDirection::North);
     const std::pair<const char*, ViewDirection> cases[] = {{"north", ViewDirection::North},
                                                            {"east", ViewDirection::East},
                                                            {"south", ViewDirection::South},
                                                            {"west", ViewDirection::West}};
     for (const auto& [name, look] : cases) {
         const auto parsed = ParseRenderRequest(Words(Required + " --look " + name));
-        ASSERT_TRUE(parsed.ok()) << name;
-        EXPECT_EQ(parsed.value().look, look) << name;
+        ASSERT_TRUE(parsed.Ok()) << name;
+        EXPECT_EQ(parsed.Value().look, look) << name;
     }
 }
 
 TEST(RenderRequest, TakesAHeadingAndFramesTurningFromIt) {
     const auto single = ParseRenderRequest(Words(Required + " --heading 37.5"));
-    ASSERT_TRUE(single.ok()) << single.error();
-    EXPECT_EQ(single.value().heading, 37.5);
-    EXPECT_EQ(single.value().frames, 1);
-    EXPECT_EQ(FrameHeading(single.value(), 0), 37.5);
+    ASSERT_TRUE(single.Ok()) << single.Error();
+    EXPECT_EQ(single.Value().heading, 37.5);
+    EXPECT_EQ(single.Value().frames, 1);
+    EXPECT_EQ(FrameHeading(single.Value(), 0), 37.5);
     // Without --turn the frames make a whole turn: 36 frames 10 degrees apart.
     const auto whole = ParseRenderRequest(Words(Required + " --look south --frames 36"));
-    ASSERT_TRUE(whole.ok()) << whole.error();
-    EXPECT_EQ(FrameHeading(whole.value(), 0), 180.0);
-    EXPECT_EQ(FrameHeading(whole.value(), 9), 270.0);
+    ASSERT_TRUE(whole.Ok()) << whole.Error();
+    EXPECT_EQ(FrameHeading(whole.Value(), 0), 180.0);
+    EXPECT_EQ(FrameHeading(whole.Value(), 9), 270.0);
     const auto back = ParseRenderRequest(Words(Required + " --frames 3 --turn -90"));
-    ASSERT_TRUE(back.ok()) << back.error();
-    EXPECT_EQ(FrameHeading(back.value(), 2), -60.0);
+    ASSERT_TRUE(back.Ok()) << back.Error();
+    EXPECT_EQ(FrameHeading(back.Value(), 2), -60.0);
 }
 
 TEST(RenderRequest, RefusesHeadingsAndFramesThatCannotBe) {
@@ -148,8 +148,8 @@ TEST(RenderRequest, RefusesHeadingsAndFramesThatCannotBe) {
     };
     for (const auto& [line, reason] : cases) {
         const auto parsed = ParseRenderRequest(Words(line));
-        ASSERT_FALSE(parsed.ok()) << line;
-        EXPECT_EQ(parsed.error(), reason) << line;
+        ASSERT_FALSE(parsed.Ok()) << line;
+        EXPECT_EQ(parsed.Error(), reason) << line;
     }
 }
 
@@ -195,9 +195,9 @@ TEST(RenderRequest, MalformedCommandLinesAreRefusedWithTheReason) {
     };
     for (const Refusal& c : cases) {
         const auto parsed = ParseRenderRequest(Words(c.line));
-        ASSERT_FALSE(parsed.ok()) << c.line;
+        ASSERT_FALSE(parsed.Ok()) << c.line;
         // The reason, which may go on to say in brackets what the value must be.
-        EXPECT_EQ(parsed.error().substr(0, parsed.error().find(" (")), c.reason) << c.line;
+        EXPECT_EQ(parsed.Error().substr(0, parsed.Error().find(" (")), c.reason) << c.line;
     }
 }
 
@@ -222,30 +222,30 @@ TEST(RenderRequest, PositionsArePlainDecimalNumbersWithinTheirRange) {
     };
     for (const Refusal& c : cases) {
         const auto parsed = ParseRenderRequest(Words(c.line));
-        ASSERT_FALSE(parsed.ok()) << c.line;
-        EXPECT_EQ(parsed.error(), c.reason) << c.line;
+        ASSERT_FALSE(parsed.Ok()) << c.line;
+        EXPECT_EQ(parsed.Error(), c.reason) << c.line;
     }
     for (const char* line : {"--lat +36 --lon 117. -o x", "--lat .5e0 --lon 117 -o x"}) {
         const auto parsed = ParseRenderRequest(Words(line));
-        EXPECT_EQ(parsed.ok(), std::string(line).find('e') == std::string::npos) << line;
+        EXPECT_EQ(parsed.Ok(), std::string(line).find('e') == std::string::npos) << line;
     }
     const auto signs = ParseRenderRequest(Words("--lat +36.25 --lon 117. -o x"));
-    ASSERT_TRUE(signs.ok()) << signs.error();
-    EXPECT_DOUBLE_EQ(signs.value().latitude, 36.25);
-    EXPECT_DOUBLE_EQ(signs.value().longitude, 117.0);
+    ASSERT_TRUE(signs.Ok()) << signs.Error();
+    EXPECT_DOUBLE_EQ(signs.Value().latitude, 36.25);
+    EXPECT_DOUBLE_EQ(signs.Value().longitude, 117.0);
 }
 
 // "--name=value" is "--name value", and "--" ends the options, after which nothing may follow.
 TEST(RenderRequest, OptionsTakeTheirValueAfterAnEqualsSignToo) {
     const auto parsed = ParseRenderRequest(
         Words("--lat=36.5 --lon=117 --size=640x480 --view=3d --data=d -o - --colors --"));
-    ASSERT_TRUE(parsed.ok()) << parsed.error();
-    EXPECT_DOUBLE_EQ(parsed.value().latitude, 36.5);
-    EXPECT_EQ(parsed.value().width, 640);
-    EXPECT_EQ(parsed.value().view, RenderedView::Perspective);
-    EXPECT_EQ(parsed.value().dataDirectory, "d");
-    EXPECT_EQ(parsed.value().output, "-");
-    EXPECT_TRUE(parsed.value().colors);
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    EXPECT_DOUBLE_EQ(parsed.Value().latitude, 36.5);
+    EXPECT_EQ(parsed.Value().width, 640);
+    EXPECT_EQ(parsed.Value().view, RenderedView::Perspective);
+    EXPECT_EQ(parsed.Value().dataDirectory, "d");
+    EXPECT_EQ(parsed.Value().output, "-");
+    EXPECT_TRUE(parsed.Value().colors);
     const std::vector<Refusal> cases{
         {Required + " --colors=yes", "--colors takes no value"},
         {Required + " -- extra", "unexpected argument extra"},
@@ -253,26 +253,26 @@ TEST(RenderRequest, OptionsTakeTheirValueAfterAnEqualsSignToo) {
     };
     for (const Refusal& c : cases) {
         const auto refused = ParseRenderRequest(Words(c.line));
-        ASSERT_FALSE(refused.ok()) << c.line;
-        EXPECT_EQ(refused.error(), c.reason) << c.line;
+        ASSERT_FALSE(refused.Ok()) << c.line;
+        EXPECT_EQ(refused.Error(), c.reason) << c.line;
     }
 }
 
 TEST(RenderRequest, APathOrATrackIsDrawnAndItsProfileShown) {
     const auto path = ParseRenderRequest(
         Words("--path 36.606,118.063 36.5785,118.2923 --view profile --data d -o x"));
-    ASSERT_TRUE(path.ok()) << path.error();
-    ASSERT_EQ(path.value().path.size(), 2u);
-    EXPECT_DOUBLE_EQ(path.value().path[1].latitude, 36.5785);
-    EXPECT_DOUBLE_EQ(path.value().path[1].longitudeWest, 118.2923);
-    EXPECT_EQ(path.value().view, RenderedView::Profile);
-    EXPECT_FALSE(path.value().positionGiven) << "the focus goes to the path's middle";
+    ASSERT_TRUE(path.Ok()) << path.Error();
+    ASSERT_EQ(path.Value().path.size(), 2u);
+    EXPECT_DOUBLE_EQ(path.Value().path[1].latitude, 36.5785);
+    EXPECT_DOUBLE_EQ(path.Value().path[1].longitudeWest, 118.2923);
+    EXPECT_EQ(path.Value().view, RenderedView::Profile);
+    EXPECT_FALSE(path.Value().positionGiven) << "the focus goes to the path's middle";
 
     const auto track = ParseRenderRequest(Words(Required + " --track hike.gpx"));
-    ASSERT_TRUE(track.ok()) << track.error();
-    EXPECT_EQ(track.value().track, "hike.gpx");
-    EXPECT_TRUE(track.value().positionGiven);
-    EXPECT_TRUE(ParseRenderRequest(Words(Required)).value().path.empty()) << "none by default";
+    ASSERT_TRUE(track.Ok()) << track.Error();
+    EXPECT_EQ(track.Value().track, "hike.gpx");
+    EXPECT_TRUE(track.Value().positionGiven);
+    EXPECT_TRUE(ParseRenderRequest(Words(Required)).Value().path.empty()) << "none by default";
 }
 
 TEST(RenderRequest, MalformedPathsAreRefusedWithTheReason) {
@@ -288,8 +288,8 @@ TEST(RenderRequest, MalformedPathsAreRefusedWithTheReason) {
     };
     for (const Refusal& c : cases) {
         const auto parsed = ParseRenderRequest(Words(c.line));
-        ASSERT_FALSE(parsed.ok()) << c.line;
-        EXPECT_EQ(parsed.error(), c.reason) << c.line;
+        ASSERT_FALSE(parsed.Ok()) << c.line;
+        EXPECT_EQ(parsed.Error(), c.reason) << c.line;
     }
 }
 
@@ -297,13 +297,13 @@ TEST(RenderRequest, MalformedPathsAreRefusedWithTheReason) {
 // turning: what would place or turn them is refused. One frame is a still picture as before.
 TEST(RenderRequest, FramesAlongATrackFollowIt) {
     const auto flight = ParseRenderRequest(Words("--track t.gpx --frames 10 --colors -o x"));
-    ASSERT_TRUE(flight.ok()) << flight.error();
-    EXPECT_TRUE(flight.value().FollowsTrack());
-    EXPECT_FALSE(ParseRenderRequest(Words(Required + " --frames 10")).value().FollowsTrack());
+    ASSERT_TRUE(flight.Ok()) << flight.Error();
+    EXPECT_TRUE(flight.Value().FollowsTrack());
+    EXPECT_FALSE(ParseRenderRequest(Words(Required + " --frames 10")).Value().FollowsTrack());
     const auto still =
         ParseRenderRequest(Words(Required + " --track t.gpx --frames 1 --heading 30"));
-    ASSERT_TRUE(still.ok()) << still.error();
-    EXPECT_FALSE(still.value().FollowsTrack());
+    ASSERT_TRUE(still.Ok()) << still.Error();
+    EXPECT_FALSE(still.Value().FollowsTrack());
 
     const std::vector<Refusal> cases{
         {"--track t.gpx --frames 10 --turn 90 -o x",
@@ -325,21 +325,21 @@ TEST(RenderRequest, FramesAlongATrackFollowIt) {
     };
     for (const Refusal& c : cases) {
         const auto parsed = ParseRenderRequest(Words(c.line));
-        ASSERT_FALSE(parsed.ok()) << c.line;
-        EXPECT_EQ(parsed.error(), c.reason) << c.line;
+        ASSERT_FALSE(parsed.Ok()) << c.line;
+        EXPECT_EQ(parsed.Error(), c.reason) << c.line;
     }
 }
 
 TEST(RenderRequest, TheViewshedTakesItsObserverInDegreesWest) {
     const auto parsed = ParseRenderRequest(Words(Required + " --viewshed 36.5785,118.2923"));
-    ASSERT_TRUE(parsed.ok()) << parsed.error();
-    ASSERT_TRUE(parsed.value().viewshed.has_value());
-    EXPECT_DOUBLE_EQ(parsed.value().viewshed->latitude, 36.5785);
-    EXPECT_DOUBLE_EQ(parsed.value().viewshed->longitudeWest, 118.2923);
-    EXPECT_FALSE(ParseRenderRequest(Words(Required)).value().viewshed.has_value());
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    ASSERT_TRUE(parsed.Value().viewshed.has_value());
+    EXPECT_DOUBLE_EQ(parsed.Value().viewshed->latitude, 36.5785);
+    EXPECT_DOUBLE_EQ(parsed.Value().viewshed->longitudeWest, 118.2923);
+    EXPECT_FALSE(ParseRenderRequest(Words(Required)).Value().viewshed.has_value());
     const auto attached = ParseRenderRequest(Words(Required + " --viewshed=36.5785,118.2923"));
-    ASSERT_TRUE(attached.ok()) << attached.error();
-    EXPECT_DOUBLE_EQ(attached.value().viewshed->longitudeWest, 118.2923);
+    ASSERT_TRUE(attached.Ok()) << attached.Error();
+    EXPECT_DOUBLE_EQ(attached.Value().viewshed->longitudeWest, 118.2923);
 
     const std::vector<Refusal> cases{
         {Required + " --viewshed 36.5", "bad value for --viewshed: 36.5"},
@@ -353,22 +353,22 @@ TEST(RenderRequest, TheViewshedTakesItsObserverInDegreesWest) {
     };
     for (const Refusal& c : cases) {
         const auto refused = ParseRenderRequest(Words(c.line));
-        ASSERT_FALSE(refused.ok()) << c.line;
-        EXPECT_EQ(refused.error(), c.reason) << c.line;
+        ASSERT_FALSE(refused.Ok()) << c.line;
+        EXPECT_EQ(refused.Error(), c.reason) << c.line;
     }
 }
 
 // The program then looks for the viewer's own map files.
 TEST(RenderRequest, TheDataDirectoryMayBeLeftOut) {
     const auto parsed = ParseRenderRequest(Words("--lat 36 --lon 117 -o x"));
-    ASSERT_TRUE(parsed.ok()) << parsed.error();
-    EXPECT_EQ(parsed.value().dataDirectory, "");
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    EXPECT_EQ(parsed.Value().dataDirectory, "");
 }
 
 TEST(RenderRequest, TheLargestPictureIsAccepted) {
     const auto parsed = ParseRenderRequest(Words(Required + " --size 8192x8192"));
-    ASSERT_TRUE(parsed.ok()) << parsed.error();
-    EXPECT_EQ(parsed.value().width, 8192);
+    ASSERT_TRUE(parsed.Ok()) << parsed.Error();
+    EXPECT_EQ(parsed.Value().width, 8192);
 }
 
 }  // namespace

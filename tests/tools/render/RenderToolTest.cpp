@@ -35,14 +35,14 @@ std::vector<std::uint8_t> Bytes(const fs::path& path) {
 
 // Where two pictures first differ, and how many pixels do; empty when they are the same.
 std::string Difference(const gdi::Bitmap& made, const gdi::Bitmap& shown) {
-    if (made.width() != shown.width() || made.height() != shown.height())
-        return "sizes " + std::to_string(made.width()) + "x" + std::to_string(made.height()) +
-               " and " + std::to_string(shown.width()) + "x" + std::to_string(shown.height());
+    if (made.Width() != shown.Width() || made.Height() != shown.Height())
+        return "sizes " + std::to_string(made.Width()) + "x" + std::to_string(made.Height()) +
+               " and " + std::to_string(shown.Width()) + "x" + std::to_string(shown.Height());
     long differing = 0;
     std::string first;
-    for (int y = 0; y < made.height(); ++y)
-        for (int x = 0; x < made.width(); ++x)
-            if (made.pixel(x, y) != shown.pixel(x, y) && differing++ == 0)
+    for (int y = 0; y < made.Height(); ++y)
+        for (int x = 0; x < made.Width(); ++x)
+            if (made.Pixel(x, y) != shown.Pixel(x, y) && differing++ == 0)
                 first = "first at (" + std::to_string(x) + ", " + std::to_string(y) + ")";
     return differing == 0 ? "" : std::to_string(differing) + " pixels differ, " + first;
 }
@@ -209,9 +209,9 @@ std::uint32_t BigEndian(const std::uint8_t* p) {
 
 // The file's chunks; fails the test on a bad signature, length or CRC.
 std::vector<Chunk> ChunksOf(const std::vector<std::uint8_t>& file) {
-    static const std::uint8_t Signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static const std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     std::vector<Chunk> chunks;
-    if (file.size() < 8 || !std::equal(Signature, Signature + 8, file.begin())) {
+    if (file.size() < 8 || !std::equal(signature, signature + 8, file.begin())) {
         ADD_FAILURE() << "no PNG signature";
         return chunks;
     }
@@ -259,7 +259,7 @@ gdi::Bitmap Unpacked(const std::vector<std::uint8_t>& packed, int width, int hei
         }
         for (int x = 0; x < width; ++x) {
             const std::size_t i = 3 * static_cast<std::size_t>(x);
-            picture.setPixel(x, y, RGB(row[i], row[i + 1], row[i + 2]));
+            picture.SetPixel(x, y, RGB(row[i], row[i + 1], row[i + 2]));
         }
         above = row;
     }
@@ -432,7 +432,7 @@ TEST_F(RenderTool, APathIsDrawnAndChartedAsTheViewerShowsIt) {
     TProfileWindow* chart = OpenProfileWindow(*window);
     ASSERT_NE(chart, nullptr);
     const gdi::Bitmap profile = Picture(path + " --view profile");
-    EXPECT_EQ(profile.width(), 640);
+    EXPECT_EQ(profile.Width(), 640);
     EXPECT_EQ(Difference(profile, Repainted(chart->HWindow)), "");
     // Without the path the same position is drawn as before.
     EXPECT_NE(Difference(Picture(path), Picture("--lat 36.59 --lon 118.18")), "");
@@ -440,13 +440,13 @@ TEST_F(RenderTool, APathIsDrawnAndChartedAsTheViewerShowsIt) {
 
 TEST_F(RenderTool, TheSizeAskedForIsTheWindowsClientArea) {
     const gdi::Bitmap picture = Picture("--lat 36.3 --lon 117 --view 3d --size 1280x720");
-    EXPECT_EQ(picture.width(), 1280);
-    EXPECT_EQ(picture.height(), 720);
+    EXPECT_EQ(picture.Width(), 1280);
+    EXPECT_EQ(picture.Height(), 720);
     // The 3D view fills the display area right of the control strip: terrain reaches the right
     // edge, not only the 587 pixels of the usual window.
     int drawn = 0;
     for (int y = 0; y < 720; ++y)
-        drawn += picture.pixel(1270, y) != picture.pixel(1270, 0);
+        drawn += picture.Pixel(1270, y) != picture.Pixel(1270, 0);
     EXPECT_GT(drawn, 100);
 }
 

@@ -4,7 +4,7 @@
 //
 // Copy mode writes each span at once, so a shape must give its brush spans before its pen spans.
 // Exclusive-or mode records which ink each pixel gets (a later span wins) and applies the
-// record in finish(), so every pixel is changed at most once per call however often the shape
+// record in Finish(), so every pixel is changed at most once per call however often the shape
 // covers it.
 
 #include <array>
@@ -27,23 +27,23 @@ public:
     Canvas(const DeviceContext& dc, const RECT& bounds);
 
     bool empty() const { return bounds_.IsEmpty(); }
-    const RECT& bounds() const { return bounds_; }
+    const RECT& Bounds() const { return bounds_; }
 
     // Paints pixels x0 .. x1 - 1 of row y.
-    void span(int y, int x0, int x1, Ink ink) {
+    void FillSpan(int y, int x0, int x1, Ink ink) {
         if (y < bounds_.top || y >= bounds_.bottom) return;
         if (x0 < bounds_.left) x0 = bounds_.left;
         if (x1 > bounds_.right) x1 = bounds_.right;
         if (x0 >= x1) return;
         if (xor_) {
-            record(y, x0, x1, ink);
+            Record(y, x0, x1, ink);
         } else {
-            write(y, x0, x1, ink);
+            Write(y, x0, x1, ink);
         }
     }
 
     // Paints pixels x0 .. x1 - 1 of rows y0 .. y1 - 1, clipped once.
-    void band(int y0, int y1, int x0, int x1, Ink ink) {
+    void FillBand(int y0, int y1, int x0, int x1, Ink ink) {
         if (y0 < bounds_.top) y0 = bounds_.top;
         if (y1 > bounds_.bottom) y1 = bounds_.bottom;
         if (x0 < bounds_.left) x0 = bounds_.left;
@@ -51,45 +51,45 @@ public:
         if (x0 >= x1 || y0 >= y1) return;
         if (xor_ || (ink == Ink::Brush && patterned_)) {
             for (int y = y0; y < y1; ++y)
-                span(y, x0, x1, ink);
+                FillSpan(y, x0, x1, ink);
             return;
         }
-        FillRows(target_.scanline(y0) + x0, target_.pitch(), y1 - y0, x1 - x0,
+        FillRows(target_.Scanline(y0) + x0, target_.Pitch(), y1 - y0, x1 - x0,
                  solid_[static_cast<std::size_t>(ink)]);
     }
 
     // Copy mode: pixels are written as they come (exclusive-or mode records them).
-    bool copies() const { return !xor_; }
+    bool Copies() const { return !xor_; }
 
     // Copy mode: the pen pixels of a 1-pixel line from a towards b that lie in the bounds, the
-    // same pixels as TraceLine's steps plotted by dot(), written by stepping along the rows.
-    void thinLine(POINT a, POINT b);
+    // same pixels as TraceLine's steps plotted by Dot(), written by stepping along the rows.
+    void ThinLine(POINT a, POINT b);
 
-    // One pixel of pen or gap ink (inks of one colour): span(y, x, x + 1, ink), cheaper.
-    void dot(int x, int y, Ink ink) {
+    // One pixel of pen or gap ink (inks of one colour): FillSpan(y, x, x + 1, ink), cheaper.
+    void Dot(int x, int y, Ink ink) {
         if (!bounds_.Contains(x, y)) return;
         if (xor_) {
-            record(y, x, x + 1, ink);
+            Record(y, x, x + 1, ink);
         } else {
-            target_.scanline(y)[x] = solid_[static_cast<std::size_t>(ink)];
+            target_.Scanline(y)[x] = solid_[static_cast<std::size_t>(ink)];
         }
     }
 
-    void finish();
+    void Finish();
 
 private:
     // Copy mode: solid inks fill at once, a pattern brush pixel by pixel.
-    void write(int y, int x0, int x1, Ink ink) {
-        COLORREF* row = target_.scanline(y);
+    void Write(int y, int x0, int x1, Ink ink) {
+        COLORREF* row = target_.Scanline(y);
         if (ink == Ink::Brush && patterned_) {
-            writePattern(row, y, x0, x1);
+            WritePattern(row, y, x0, x1);
             return;
         }
         FillPixels(row + x0, x1 - x0, solid_[static_cast<std::size_t>(ink)]);
     }
-    void writePattern(COLORREF* row, int y, int x0, int x1);
-    void record(int y, int x0, int x1, Ink ink);
-    COLORREF colorOf(Ink ink, int x, int y) const;
+    void WritePattern(COLORREF* row, int y, int x0, int x1);
+    void Record(int y, int x0, int x1, Ink ink);
+    COLORREF ColorOf(Ink ink, int x, int y) const;
 
     Bitmap& target_;
     RECT bounds_;

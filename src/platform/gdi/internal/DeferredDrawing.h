@@ -6,7 +6,7 @@
 // those rows, and the overdraw of one shape upon another happens in the cache instead of memory.
 // Bands share no pixels, so several threads share them out.
 //
-// The kept calls belong to the bitmap (Bitmap::deferredDrawing) and are drawn as soon as anything
+// The kept calls belong to the bitmap (Bitmap::DeferredCalls) and are drawn as soon as anything
 // reaches its rows: a blit from or to it, a pixel read or write, text, a shape kept no longer,
 // a copy. Only copy-mode shapes with a solid or null brush are kept; the others draw at once, and
 // drawing at once first writes out what was kept.
@@ -33,13 +33,13 @@ public:
 
     // Draws the kept calls on `target`, after a fill of every pixel when `fill` is set, and hands
     // each band to `visit`, when given, as soon as it is drawn.
-    void replay(Bitmap& target, std::optional<COLORREF> fill,
+    void Replay(Bitmap& target, std::optional<COLORREF> fill,
                 const Bitmap::RowsVisitor* visit = nullptr);
 
     // Draws the kept calls over a fill of every pixel of a width x height surface, band by band
     // in memory of each thread's own, and hands each band to `visit` as soon as it is drawn; the
     // calls stay kept.
-    void stream(int width, int height, COLORREF fill, const Bitmap::RowPixelsVisitor& visit);
+    void Stream(int width, int height, COLORREF fill, const Bitmap::RowPixelsVisitor& visit);
 
     // Draws the kept calls over a fill of every pixel of a width x height surface, only its
     // pixels within `part` (which lies within the surface), straight into other memory: the pixel
@@ -47,7 +47,7 @@ public:
     // threads. The calls stay kept. False,
     // drawing nothing, when `part` is the whole surface: a call covering every pixel of the
     // target would then leave its fill pending where nothing writes it.
-    bool drawPartInto(int width, int height, COLORREF fill, const RECT& part, COLORREF* origin,
+    bool DrawPartInto(int width, int height, COLORREF fill, const RECT& part, COLORREF* origin,
                       std::size_t pitch);
 
     // A drawing to keep calls in, on the memory of the last one freed: the lists of a large view
@@ -79,21 +79,21 @@ private:
         std::vector<std::uint32_t> calls;
     };
 
-    void add(const DeviceContext& dc, DeferredShape shape, const POINT* points, int count,
+    void Add(const DeviceContext& dc, DeferredShape shape, const POINT* points, int count,
              const RECT& reach);
-    void indexByBand(int rows, int bands);
+    void IndexByBand(int rows, int bands);
     // The calls of one band, clipped to its rows and to `columns` (left and right only).
-    void drawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
+    void DrawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
                   const std::uint32_t* begin, const std::uint32_t* end) const;
-    void drawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
+    void DrawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
                   const std::uint32_t* begin, const std::uint32_t* end,
                   const RECT& columns) const;
-    void drawCall(DeviceContext& dc, Pen& pen, Brush& brush, const Call& call) const;
+    void DrawCall(DeviceContext& dc, Pen& pen, Brush& brush, const Call& call) const;
 
     std::vector<Call> calls_;
     std::vector<POINT> points_;
     BandIndex index_;
-    std::vector<std::uint32_t> next_;  // indexByBand's place in each band
+    std::vector<std::uint32_t> next_;  // IndexByBand's place in each band
 };
 
 }  // namespace gdi::detail

@@ -17,9 +17,9 @@ public:
     static constexpr std::size_t MaxRects = 16;
 
     // Adds what one drawing call could reach (already clipped to the surface).
-    void add(const RECT& area);
+    void Add(const RECT& area);
     // Rectangles that together hold every pixel added; they may overlap.
-    std::vector<RECT> rects() const { return {rects_.begin(), rects_.begin() + count_}; }
+    std::vector<RECT> Rects() const { return {rects_.begin(), rects_.begin() + count_}; }
 
 private:
     std::array<RECT, MaxRects> rects_{};

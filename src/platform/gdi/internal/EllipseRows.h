@@ -7,15 +7,15 @@ namespace gdi::detail {
 
 class EllipseRows {
 public:
-    // Sides longer than kMaxSide are refused (valid() is false): the exact test squares them.
-    static constexpr int kMaxSide = 32767;
+    // Sides longer than MaxSide are refused (Valid() is false): the exact test squares them.
+    static constexpr int MaxSide = 32767;
 
     EllipseRows(int left, int top, int right, int bottom);
 
-    bool valid() const { return valid_; }
+    bool Valid() const { return valid_; }
 
     // The run of row y as x0 .. x1 - 1; false when the row has none.
-    bool row(int y, int& x0, int& x1) const;
+    bool Row(int y, int& x0, int& x1) const;
 
 private:
     int left_;

@@ -4,6 +4,6 @@
 
 namespace gdi::detail {
 
-constexpr int kMaxCoordinate = 1 << 28;
+constexpr int MaxCoordinate = 1 << 28;
 
 }  // namespace gdi::detail

@@ -13,7 +13,7 @@
 
 namespace gdi::detail {
 
-// Puts a removed record back to its default state for fresh(); a kind may overload it to skip
+// Puts a removed record back to its default state for Fresh(); a kind may overload it to skip
 // what its default state never reads.
 template <class T>
 void ResetForReuse(T& object) {
@@ -24,7 +24,7 @@ template <class T, ObjectKind Kind>
 class ObjectTable {
 public:
     // Stores the object; returns its handle value. Objects never move while they live.
-    std::uint64_t add(std::unique_ptr<T> object) {
+    std::uint64_t Add(std::unique_ptr<T> object) {
         std::uint32_t index;
         if (!free_.empty()) {
             index = free_.front();
@@ -40,7 +40,7 @@ public:
     }
 
     // The object a handle value names, or nullptr for a null, stale or foreign value.
-    T* find(std::uint64_t value) const {
+    T* Find(std::uint64_t value) const {
         if (KindOf(value) != Kind || value == 0) return nullptr;
         const std::uint32_t index = IndexOf(value);
         if (index >= slots_.size()) return nullptr;
@@ -49,10 +49,10 @@ public:
         return slot.object.get();
     }
 
-    // A default object to fill in and add(): for plain records (pens, brushes) the memory of one
+    // A default object to fill in and Add(): for plain records (pens, brushes) the memory of one
     // removed before, so that the thousands of short-lived brushes of a drawing cost no
     // allocation.
-    std::unique_ptr<T> fresh() {
+    std::unique_ptr<T> Fresh() {
         if (spare_.empty()) return std::make_unique<T>();
         std::unique_ptr<T> object = std::move(spare_.back());
         spare_.pop_back();
@@ -61,8 +61,8 @@ public:
     }
 
     // Destroys the object; false when the value names nothing.
-    bool remove(std::uint64_t value) {
-        if (find(value) == nullptr) return false;
+    bool Remove(std::uint64_t value) {
+        if (Find(value) == nullptr) return false;
         const std::uint32_t index = IndexOf(value);
         Slot& slot = slots_[index];
         if (std::is_trivially_destructible_v<T> && spare_.size() < SpareLimit) {
@@ -76,7 +76,7 @@ public:
         return true;
     }
 
-    int live() const { return live_; }
+    int Live() const { return live_; }
 
 private:
     struct Slot {
@@ -85,7 +85,7 @@ private:
     };
     static constexpr std::size_t SpareLimit = 64;
     std::vector<Slot> slots_;
-    std::vector<std::unique_ptr<T>> spare_;  // removed plain records, for fresh()
+    std::vector<std::unique_ptr<T>> spare_;  // removed plain records, for Fresh()
     std::deque<std::uint32_t> free_;
     int live_ = 0;
 };

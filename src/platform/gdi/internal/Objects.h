@@ -37,13 +37,13 @@ struct Brush : ObjectHeader {
     int patternHeight = 0;
     std::array<COLORREF, 64> pattern{};
 
-    COLORREF colorAt(int x, int y) const {
+    COLORREF ColorAt(int x, int y) const {
         if (style != Style::Pattern) return color;
         return pattern[static_cast<std::size_t>((y % patternHeight) * 8 + x % patternWidth)];
     }
 };
 
-// A brush for fresh(): everything reset but the pattern cells, which only a pattern brush reads
+// A brush for Fresh(): everything reset but the pattern cells, which only a pattern brush reads
 // (and CreatePatternBrush makes its brushes new). Clearing them would cost more than the rest
 // of a solid brush's creation.
 inline void ResetForReuse(Brush& brush) {
@@ -82,13 +82,13 @@ struct DeviceContext {
     // Surface DCs only: what their drawing changed, for the window to show again.
     mutable DrawnArea drawn;
 
-    RECT drawableArea() const {
-        const RECT bounds{0, 0, target->width(), target->height()};
+    RECT DrawableArea() const {
+        const RECT bounds{0, 0, target->Width(), target->Height()};
         return clip ? bounds.Intersect(*clip) : bounds;
     }
     // Every drawing call tells what it may have changed, clipped to the drawable area.
-    void markDrawn(const RECT& area) const {
-        if (!memory) drawn.add(area);
+    void MarkDrawn(const RECT& area) const {
+        if (!memory) drawn.Add(area);
     }
 };
 

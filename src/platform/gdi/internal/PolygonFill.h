@@ -4,7 +4,7 @@
 // side, so polygons that share an edge tile without gap or overlap and a rectangle's right and
 // bottom edges are exclusive.
 //
-// Coordinates must lie within +-kMaxCoordinate (Limits.h).
+// Coordinates must lie within +-MaxCoordinate (Limits.h).
 
 #include <cstdint>
 #include <vector>

@@ -31,7 +31,7 @@ struct Registry {
 };
 
 // Inline so that the lookups of every drawing call need no call to reach it.
-inline Registry& registry() {
+inline Registry& TheRegistry() {
     static Registry instance;
     return instance;
 }
@@ -42,7 +42,7 @@ void ReportMisuse(const char* what);
 // The device context behind a handle; reports misuse and returns nullptr for a bad one. Inline:
 // every drawing call starts with it, SetPixel ninety thousand times for one overview image.
 inline DeviceContext* FindDC(HDC dc) {
-    DeviceContext* context = registry().dcs.find(dc.value);
+    DeviceContext* context = TheRegistry().dcs.Find(dc.value);
     if (context == nullptr) ReportMisuse("bad device context");
     return context;
 }

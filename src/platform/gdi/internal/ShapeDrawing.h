@@ -9,7 +9,7 @@ namespace gdi::detail {
 
 // `r` normalized and not empty.
 void DrawRectangle(const DeviceContext& dc, const RECT& r);
-// Coordinates within +-kMaxCoordinate, count >= 2; `reach`: ReachOf the points, or that clipped to
+// Coordinates within +-MaxCoordinate, count >= 2; `reach`: ReachOf the points, or that clipped to
 // the DC's drawable area (the caller has it already, so it is not worked out twice).
 void DrawPolygon(const DeviceContext& dc, const POINT* points, int count, const RECT& reach);
 void DrawPolyline(const DeviceContext& dc, const POINT* points, int count, const RECT& reach);

@@ -14,23 +14,23 @@ class Stroke {
 public:
     Stroke(Canvas& canvas, const DeviceContext& dc);
 
-    bool visible() const { return visible_; }
-    int width() const { return width_; }
+    bool Visible() const { return visible_; }
+    int Width() const { return width_; }
 
     // The pixels from a towards b, without b itself.
-    void line(POINT a, POINT b);
+    void Line(POINT a, POINT b);
 
     // One pixel of the pen's path; wide pens cover a width x width square around it.
-    void plot(int x, int y) {
+    void Plot(int x, int y) {
         if (width_ == 1) {
-            canvas_.dot(x, y, Ink::Pen);
+            canvas_.Dot(x, y, Ink::Pen);
         } else {
-            plotSquare(x, y);
+            PlotSquare(x, y);
         }
     }
 
 private:
-    void plotSquare(int x, int y);
+    void PlotSquare(int x, int y);
 
     Canvas& canvas_;
     bool visible_;

@@ -9,7 +9,7 @@ namespace gdi {
 struct TextMetrics {
     int ascent = 0;   // pixels above the baseline
     int descent = 0;  // pixels below it
-    int height() const { return ascent + descent; }
+    int Height() const { return ascent + descent; }
 };
 
 // The cell of a text `width` pixels wide whose reference point (x, y) is its left, right or

@@ -30,9 +30,9 @@ QTextBrowser* Browser() {
 bool ShowDocument(HWND owner, const char* helpFile) {
     const std::string path = HelpDocumentPath(helpFile);
     const fileio::Result<QString> markdown = ReadHelpDocument(path);
-    if (!markdown.ok()) {
+    if (!markdown.Ok()) {
         const std::string text =
-            "Cannot open the help file " + path + ".\n" + markdown.error() + ".";
+            "Cannot open the help file " + path + ".\n" + markdown.Error() + ".";
         MessageBox(owner, text.c_str(), "Help", MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
@@ -48,7 +48,7 @@ bool ShowDocument(HWND owner, const char* helpFile) {
         window->resize(HelpWidth, HelpHeight);
         HelpWindow() = window;
     }
-    Browser()->setMarkdown(markdown.value());
+    Browser()->setMarkdown(markdown.Value());
     HelpWindow()->show();
     HelpWindow()->raise();
     HelpWindow()->activateWindow();

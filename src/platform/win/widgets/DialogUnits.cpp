@@ -66,7 +66,7 @@ DialogBaseUnits BaseUnitsFor(std::string_view face, int pointSize) {
     DeleteObject(font);
     if (!ok) return DialogBaseUnits{8, 16};  // no fonts without a GUI application
     // The average of the 52 letters, rounded.
-    const DialogBaseUnits units{(width / 26 + 1) / 2, metrics.height()};
+    const DialogBaseUnits units{(width / 26 + 1) / 2, metrics.Height()};
     measured.emplace(key, units);
     return units;
 }

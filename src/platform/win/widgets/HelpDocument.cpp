@@ -25,8 +25,8 @@ std::string HelpDocumentPath(const char* helpFile) {
 
 fileio::Result<QString> ReadHelpDocument(const std::string& path) {
     fileio::Result<std::string> bytes = fileio::ReadWholeFile(path, HelpDocumentLimit);
-    if (!bytes.ok()) return fileio::Failure{bytes.error()};
-    return QString::fromUtf8(bytes.value().data(), static_cast<qsizetype>(bytes.value().size()));
+    if (!bytes.Ok()) return fileio::Failure{bytes.Error()};
+    return QString::fromUtf8(bytes.Value().data(), static_cast<qsizetype>(bytes.Value().size()));
 }
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent) {

@@ -106,7 +106,7 @@ ClientWidget::ClientWidget(WindowHost& host, QWidget* parent) : QWidget(parent),
 void ClientWidget::paintEvent(QPaintEvent* event) {
     const int n = host_.Magnification();
     const gdi::Bitmap& bitmap = host_.ClientBitmap();
-    const QRect blocks(0, 0, bitmap.width() * n, bitmap.height() * n);
+    const QRect blocks(0, 0, bitmap.Width() * n, bitmap.Height() * n);
     QPainter painter(this);
     // Past the last whole block the widget shows no client pixel.
     for (const QRect& rest : event->region() - blocks)
@@ -298,7 +298,7 @@ void WindowHost::BuildFrame(const TWindowAttr& attr, const std::string& title,
     const ClientSize size = ClientSizeFor(attr.Style, menu_ != nullptr, outerW, outerH);
     // The background is left pending: the first paint erases it anyway, so a large window's
     // pixels are reached once, by the paint, instead of filled here as well.
-    *bitmap_ = gdi::Bitmap(size.width, size.height, background_, bitmap_->releasePixels());
+    *bitmap_ = gdi::Bitmap(size.width, size.height, background_, bitmap_->ReleasePixels());
 
     frame_ = new FrameWidget(this, ownerFrame);
     outer_ = frame_;
@@ -423,7 +423,7 @@ void WindowHost::ShowDrawn(const std::vector<RECT>& areas) {
 }
 
 void WindowHost::ShowWaiting() {
-    unshown_ &= QRect(0, 0, bitmap_->width(), bitmap_->height());
+    unshown_ &= QRect(0, 0, bitmap_->Width(), bitmap_->Height());
     if (!client_ || unshown_.isEmpty()) return;
     const int n = magnification_;
     QRegion widgetArea;
@@ -477,7 +477,7 @@ void WindowHost::Invalidate(const RECT& area, bool erase) {
 }
 
 void WindowHost::InvalidateAll(bool erase) {
-    Invalidate({0, 0, bitmap_->width(), bitmap_->height()}, erase);
+    Invalidate({0, 0, bitmap_->Width(), bitmap_->Height()}, erase);
 }
 
 void WindowHost::SchedulePaint() {
@@ -512,15 +512,15 @@ bool WindowHost::TakePaintArea(PaintArea& area) {
 }
 
 void WindowHost::FillBackground(const RECT& area) {
-    const RECT whole{0, 0, bitmap_->width(), bitmap_->height()};
+    const RECT whole{0, 0, bitmap_->Width(), bitmap_->Height()};
     const RECT inside = area.Intersect(whole);
     if (inside.IsEmpty()) return;
     if (inside == whole) {
-        bitmap_->fill(background_);  // written by whoever reaches the pixels next
+        bitmap_->Fill(background_);  // written by whoever reaches the pixels next
         return;
     }
     for (int y = inside.top; y < inside.bottom; ++y) {
-        COLORREF* row = bitmap_->scanline(y);
+        COLORREF* row = bitmap_->Scanline(y);
         std::fill(row + inside.left, row + inside.right, background_);
     }
 }
@@ -536,10 +536,10 @@ void WindowHost::ClientResized(int width, int height) {
         });
         return;
     }
-    const int oldWidth = bitmap_->width();
-    const int oldHeight = bitmap_->height();
+    const int oldWidth = bitmap_->Width();
+    const int oldHeight = bitmap_->Height();
     if (width == oldWidth && height == oldHeight) return;
-    bitmap_->resize(width, height, background_);
+    bitmap_->Resize(width, height, background_);
     if (!shown_ || !hwnd_) return;
     SendSize();
     // Only what was not there before is painted: a strip at the right, one at the bottom.
@@ -549,7 +549,7 @@ void WindowHost::ClientResized(int width, int height) {
 
 void WindowHost::SendSize() {
     sizeSent_ = true;
-    SendMessage(hwnd_, WM_SIZE, SIZE_RESTORED, MAKELPARAM(bitmap_->width(), bitmap_->height()));
+    SendMessage(hwnd_, WM_SIZE, SIZE_RESTORED, MAKELPARAM(bitmap_->Width(), bitmap_->Height()));
 }
 
 void WindowHost::MouseMessage(UINT message, int x, int y) {
@@ -599,7 +599,7 @@ int WindowHost::LargestMagnification() const {
     } else if (area.width == 0) {
         return MaxMagnification;  // windows in memory only, with no screen pretended
     }
-    return LargestFittingMagnification({bitmap_->width(), bitmap_->height()}, margins, area,
+    return LargestFittingMagnification({bitmap_->Width(), bitmap_->Height()}, margins, area,
                                        [this](int width) { return MenuBarHeight(width); });
 }
 
@@ -624,8 +624,8 @@ void WindowHost::SetMagnification(int factor) {
     if (factor == magnification_ || !frame_ || !client_) return;
     magnification_ = factor;
     if (!frame_->isMaximized() && !frame_->isFullScreen()) {
-        const int width = bitmap_->width() * factor;
-        const int height = bitmap_->height() * factor;
+        const int width = bitmap_->Width() * factor;
+        const int height = bitmap_->Height() * factor;
         const QSize outer(width, height + MenuBarHeight(width));
         if (frame_->minimumSize() == frame_->maximumSize()) {
             frame_->setFixedSize(outer);
