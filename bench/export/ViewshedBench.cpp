@@ -31,7 +31,8 @@ const GroundSurface& Ground() {
         if (sheet.Ok())
             for (int row = 0; row < GridRows; ++row)
                 for (int column = 0; column < GridColumns; ++column)
-                    grid->Put(column, row, sheet.Value().codes[sheet.Value().grid.Index(row, column)]);
+                    grid->Put(column, row,
+                              sheet.Value().codes[sheet.Value().grid.Index(row, column)]);
         return GroundSurface(*grid);
     }();
     return ground;
@@ -54,8 +55,8 @@ void RunOurs(Viewshed& viewshed) {
 // true at the observer's latitude), since GDAL measures distances on the georeferencing.
 GDALDatasetH HeightsInMemory() {
     orovia::import::EnsureGdalReady();
-    GDALDatasetH dataset = GDALCreate(GDALGetDriverByName("MEM"), "", GridColumns, GridRows, 1,
-                                      GDT_Float32, nullptr);
+    GDALDatasetH dataset =
+        GDALCreate(GDALGetDriverByName("MEM"), "", GridColumns, GridRows, 1, GDT_Float32, nullptr);
     double transform[6] = {0, ColumnMetres, 0, 0, 0, -RowMetres};
     GDALSetGeoTransform(dataset, transform);
     OGRSpatialReferenceH srs = OSRNewSpatialReference(nullptr);
@@ -88,9 +89,8 @@ double BestSeconds(Run run, int rounds = 20) {
     for (int k = 0; k < rounds; ++k) {
         const auto start = std::chrono::steady_clock::now();
         run();
-        best = std::min(best,
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                            .count());
+        best = std::min(
+            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }

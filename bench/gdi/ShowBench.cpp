@@ -20,7 +20,8 @@ gdi::Bitmap Varied() {
     gdi::Bitmap bitmap(Width, Height);
     for (int y = 0; y < Height; ++y) {
         COLORREF* row = bitmap.Scanline(y);
-        for (int x = 0; x < Width; ++x) row[x] = RGB(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF);
+        for (int x = 0; x < Width; ++x)
+            row[x] = RGB(x & 0xFF, y & 0xFF, (x ^ y) & 0xFF);
     }
     return bitmap;
 }

@@ -48,7 +48,8 @@ std::vector<PathPoint> LongPath() {
 void ReadProfile(benchmark::State& state) {
     const GroundSurface& ground = LoadedGround();
     const std::vector<PathPoint> path = LongPath();
-    for (auto _ : state) benchmark::DoNotOptimize(ProfileAlong(path, ground, Sheet));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ProfileAlong(path, ground, Sheet));
     const Profile profile = ProfileAlong(path, ground, Sheet);
     state.counters["miles"] = profile.totals.distanceMetres / MetresPerMile;
     state.counters["points"] = static_cast<double>(profile.points.size());
@@ -78,8 +79,8 @@ void ReadAndDrawProfile(benchmark::State& state) {
         DrapePathOn3DView(clientDc, window, shown, 1.0f);  // a pixel per hundred feet
         benchmark::DoNotOptimize(GetPixel(chartDc, 0, 0));
         benchmark::DoNotOptimize(GetPixel(clientDc, 0, 0));
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() -
-                                                           start).count();
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count();
     }
     const double fill = bench::FillMilliseconds(ProfileChartWidth, ProfileChartHeight);
     state.counters["fill_ms"] = fill;

@@ -17,7 +17,8 @@ void ShowError(const std::string& text) {
 
 std::string SeedingReport(const std::string& directory, const std::vector<std::string>& failures) {
     std::string text = "Some bundled map files could not be copied into " + directory + ":\n";
-    for (const std::string& failure : failures) text += "\n" + failure + ".";
+    for (const std::string& failure : failures)
+        text += "\n" + failure + ".";
     return text + "\n\nThe viewer shows sea where their maps are missing.";
 }
 

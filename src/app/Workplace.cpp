@@ -38,8 +38,9 @@ fileio::Result<std::vector<std::string>> BundledMapNames(const std::string& bund
         const bool data = entry->path().extension() == ".dat" || name == GazetteerFileName;
         if (data && name.front() != '.') names.push_back(name);
     }
-    if (error) return fileio::Failure{"cannot list the bundled maps in " + bundled + ": " +
-                                      error.message()};
+    if (error)
+        return fileio::Failure{"cannot list the bundled maps in " + bundled + ": " +
+                               error.message()};
     std::sort(names.begin(), names.end());
     return names;
 }

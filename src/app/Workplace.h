@@ -19,7 +19,8 @@ fileio::Status EnterWorkplace(const std::string& directory);
 
 // Copies each bundled map file and the city file ("*.dat") and the gazetteer ("places.txt") of
 // `bundled` into the current directory unless the name is already taken there, so nothing the
-// user has is overwritten. Each file is written whole or not at all. Returns one line for each file that could not be copied.
+// user has is overwritten. Each file is written whole or not at all. Returns one line for each file
+// that could not be copied.
 std::vector<std::string> SeedWorkplace(const std::string& bundled);
 
 }  // namespace app

@@ -32,8 +32,8 @@ void TMainWindow::StartPathDrawing() {
 
 bool TMainWindow::PathPress(int x, int y) {
     const Rect16& map = TopoRect;
-    const bool onMap = !Expanded3D && x >= map.left && x < map.right && y >= map.top &&
-                       y < map.bottom;
+    const bool onMap =
+        !Expanded3D && x >= map.left && x < map.right && y >= map.top && y < map.bottom;
     // Presses off the map are not taken as points, nor as anything else while the path is drawn.
     if (!onMap) return true;
     const SheetPlacement sheet{SheetLatitude, SheetLongitude};

@@ -60,8 +60,7 @@ void TProfileWindow::RedrawChart() {
 void TProfileWindow::PointerMoved(TMessage& msg) {
     const int x = static_cast<std::int16_t>(msg.LParamLo());
     const Profile& profile = owner_->Path.profile;
-    const auto index =
-        ScaleOf(profile, ProfileChartWidth, ProfileChartHeight).PointAt(profile, x);
+    const auto index = ScaleOf(profile, ProfileChartWidth, ProfileChartHeight).PointAt(profile, x);
     if (index == owner_->Path.marked) return;
     owner_->MarkPathPoint(index);
     RedrawChart();

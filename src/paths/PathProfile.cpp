@@ -37,8 +37,7 @@ ProfilePoint PointAt(const GroundSurface& ground, const SheetPlacement& sheet, G
 void ReadLeg(const PathPoint& from, const PathPoint& to, const GroundSurface& ground,
              const SheetPlacement& sheet, double startMetres, std::vector<ProfilePoint>& out) {
     const GeodesicLine line = Geodesic::WGS84().InverseLine(
-        from.place.latitude, -from.place.longitudeWest, to.place.latitude,
-        -to.place.longitudeWest,
+        from.place.latitude, -from.place.longitudeWest, to.place.latitude, -to.place.longitudeWest,
         Geodesic::LATITUDE | Geodesic::LONGITUDE | Geodesic::DISTANCE_IN);
     const double length = line.Distance();
     const int reads = ReadsAlongLeg(sheet, from.place, to.place);

@@ -167,8 +167,7 @@ void TrackReader::End(std::string_view name) {
     }
     if (inElevation_ && name == "ele") {
         inElevation_ = false;
-        point_.elevationMetres =
-            text_.size() > MaxNumberText ? std::nullopt : NumberIn(text_);
+        point_.elevationMetres = text_.size() > MaxNumberText ? std::nullopt : NumberIn(text_);
         return;
     }
     if (pointList_ && (name == "trkpt" || name == "rtept" || name == "wpt")) {
@@ -198,9 +197,8 @@ void TrackReader::ReadCoordinates() {
         rest.remove_prefix(end);
         const auto comma = tuple.find(',');
         const auto second = tuple.find(',', comma == std::string_view::npos ? comma : comma + 1);
-        const auto longitude = comma == std::string_view::npos
-                                   ? std::nullopt
-                                   : NumberIn(tuple.substr(0, comma));
+        const auto longitude =
+            comma == std::string_view::npos ? std::nullopt : NumberIn(tuple.substr(0, comma));
         const auto latitude = comma == std::string_view::npos
                                   ? std::nullopt
                                   : NumberIn(tuple.substr(comma + 1, second - comma - 1));

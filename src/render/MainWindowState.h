@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "gdi/GdiTypes.h"
 #include "ReliefBlend.h"
+#include "gdi/GdiTypes.h"
 #include "palette/Palettes.h"
 #include "view/Rect16.h"
 #include "view/ViewState.h"

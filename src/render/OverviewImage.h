@@ -30,5 +30,4 @@ void RebuildOverview(HDC overview, std::int16_t band);
 
 // The same, each pixel's colour lit by the shade of its sample (ReliefShading.h); a null `shade`
 // paints as above.
-void RebuildOverview(HDC overview, std::int16_t band, const std::uint8_t* shade,
-                     ReliefBlend blend);
+void RebuildOverview(HDC overview, std::int16_t band, const std::uint8_t* shade, ReliefBlend blend);

@@ -236,17 +236,17 @@ int ProfileChartScale::XOf(double distanceMetres) const {
 }
 
 int ProfileChartScale::YOf(double feet) const {
-    return bottom - static_cast<int>(std::lround((feet - lowFeet) / (highFeet - lowFeet) *
-                                                 (bottom - top)));
+    return bottom -
+           static_cast<int>(std::lround((feet - lowFeet) / (highFeet - lowFeet) * (bottom - top)));
 }
 
 std::optional<std::size_t> ProfileChartScale::PointAt(const Profile& profile, int x) const {
     if (profile.IsEmpty() || x < left || x > right) return std::nullopt;
     const double distance = double(x - left) / (right - left) * metres;
     const auto& points = profile.points;
-    const auto after = std::lower_bound(
-        points.begin(), points.end(), distance,
-        [](const ProfilePoint& p, double d) { return p.distanceMetres < d; });
+    const auto after =
+        std::lower_bound(points.begin(), points.end(), distance,
+                         [](const ProfilePoint& p, double d) { return p.distanceMetres < d; });
     if (after == points.end()) return points.size() - 1;
     if (after == points.begin()) return 0;
     const auto before = after - 1;
@@ -255,8 +255,8 @@ std::optional<std::size_t> ProfileChartScale::PointAt(const Profile& profile, in
 }
 
 ProfileChartScale ScaleOf(const Profile& profile, int width, int height) {
-    ProfileChartScale s{MarginSide, MarginTop, width - MarginSide, height - MarginBottom,
-                        1.0, 0.0, 1.0, 1.0, 1.0};
+    ProfileChartScale s{
+        MarginSide, MarginTop, width - MarginSide, height - MarginBottom, 1.0, 0.0, 1.0, 1.0, 1.0};
     if (profile.IsEmpty()) return s;
     double low = profile.points[profile.totals.lowest].groundFeet;
     double high = profile.points[profile.totals.highest].groundFeet;

@@ -13,8 +13,8 @@ namespace {
 void SamplesUnder(int pixels, int samples, std::vector<int>& under) {
     under.resize(static_cast<std::size_t>(pixels));
     for (int p = 0; p < pixels; ++p)
-        under[static_cast<std::size_t>(p)] = std::min(Truncate(p * double(samples) / pixels),
-                                                      samples - 1);
+        under[static_cast<std::size_t>(p)] =
+            std::min(Truncate(p * double(samples) / pixels), samples - 1);
 }
 
 void DrawObserverCross(HDC dc, int x, int y) {

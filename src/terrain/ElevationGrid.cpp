@@ -54,8 +54,7 @@ std::int16_t ElevationGrid::Ground(int row, int column) {
     return carry_;
 }
 
-std::optional<ElevationCode> ElevationGrid::NearestNonMarker(int row, int column,
-                                                             int reach) const {
+std::optional<ElevationCode> ElevationGrid::NearestNonMarker(int row, int column, int reach) const {
     // Nearest first; a marker at the edge looks inward only.
     for (int d = 1; d <= reach; ++d) {
         const int sides[4][2] = {

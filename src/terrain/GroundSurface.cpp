@@ -23,20 +23,17 @@ float FeetOf(ElevationCode code) {
 
 }  // namespace
 
-GroundSurface::GroundSurface()
-    : feet_(GridSamples, 0.0f), codes_(GridSamples, ElevationCode{0}) {}
+GroundSurface::GroundSurface() : feet_(GridSamples, 0.0f), codes_(GridSamples, ElevationCode{0}) {}
 
-GroundSurface::GroundSurface(const ElevationGrid& grid)
-    : feet_(GridSamples), codes_(GridSamples) {
+GroundSurface::GroundSurface(const ElevationGrid& grid) : feet_(GridSamples), codes_(GridSamples) {
     for (int row = 0; row < GridRows; ++row) {
         for (int column = 0; column < GridColumns; ++column) {
             const auto i = static_cast<std::size_t>(row * GridColumns + column);
             const ElevationCode code = grid.Raw(row, column);
             codes_[i] = code;
             // A marker with no ground within reach is at sea level.
-            const auto ground = code == MarkerCode
-                                    ? grid.NearestNonMarker(row, column, MarkerReach)
-                                    : std::optional<ElevationCode>(code);
+            const auto ground = code == MarkerCode ? grid.NearestNonMarker(row, column, MarkerReach)
+                                                   : std::optional<ElevationCode>(code);
             feet_[i] = ground ? FeetOf(*ground) : 0.0f;
         }
     }

@@ -101,7 +101,8 @@ void Viewshed::PrepareHeights(const GroundSurface& ground) {
     const float* columns2 = columns2_.data();
     for (int row = 0; row < GridRows; ++row) {
         const double dr = row - request_.row;
-        const auto north2 = static_cast<float>(dr * dr * rowMetres2_[static_cast<std::size_t>(row)]);
+        const auto north2 =
+            static_cast<float>(dr * dr * rowMetres2_[static_cast<std::size_t>(row)]);
         const auto perColumn2 = static_cast<float>(columnMetres2_[static_cast<std::size_t>(row)]);
         const float* feet = ground.Row(row);
         float* metres = ground_.data() + IndexOf(row, 0);
@@ -144,7 +145,8 @@ template <int MajorStride, int MinorStride, int MinorCount>
 void Viewshed::TraceFan(std::vector<Line>& fan, int step, double observerMajor,
                         double observerMinor) {
     if (fan.empty()) return;
-    std::sort(fan.begin(), fan.end(), [](const Line& a, const Line& b) { return a.slope < b.slope; });
+    std::sort(fan.begin(), fan.end(),
+              [](const Line& a, const Line& b) { return a.slope < b.slope; });
     const int from = StepsFrom(observerMajor, step > 0 ? std::numeric_limits<int>::max() : -1);
     const FanStart start{from, step, std::abs(from - observerMajor), observerMinor};
     Share<MajorStride, MinorStride, MinorCount>(start, fan.data(), static_cast<int>(fan.size()), 0,
@@ -178,8 +180,8 @@ void Viewshed::Share(const FanStart& start, const Line* lines, int count, int fr
     const int half = count / 2;
     Share<MajorStride, MinorStride, MinorCount>(start, lines, half, toStep, steepest, before,
                                                 lines[half].slope);
-    Share<MajorStride, MinorStride, MinorCount>(start, lines + half, count - half, toStep,
-                                                steepest, lines[half - 1].slope, after);
+    Share<MajorStride, MinorStride, MinorCount>(start, lines + half, count - half, toStep, steepest,
+                                                lines[half - 1].slope, after);
 }
 
 // Steps `fromStep` to `toStep` (not included) of a line of `slope` from the fan's start,

@@ -23,11 +23,11 @@
 #include "GroundSurface.h"
 
 struct ViewshedRequest {
-    double row = 0;     // the observer's fractional sample position on the sheet
-    double column = 0;  // (clamped to the sheet)
-    double observerMetres = 2;  // the eye above the ground
-    double targetMetres = 0;    // what must be seen, above the ground at each sample
-    double maxMetres = 0;       // samples farther away are out of range; 0 for no limit
+    double row = 0;              // the observer's fractional sample position on the sheet
+    double column = 0;           // (clamped to the sheet)
+    double observerMetres = 2;   // the eye above the ground
+    double targetMetres = 0;     // what must be seen, above the ground at each sample
+    double maxMetres = 0;        // samples farther away are out of range; 0 for no limit
     double curvature = 0.85714;  // 1 - the refraction coefficient; 0 for a flat earth
 };
 
@@ -74,9 +74,9 @@ private:
     void PrepareHeights(const GroundSurface& ground);
 
     std::vector<std::uint8_t> sight_ = std::vector<std::uint8_t>(GridSamples);
-    std::vector<float> ground_ = std::vector<float>(GridSamples);   // metres, curved away
-    std::vector<float> passing_ = std::vector<float>(GridSamples);  // nearest line so far
-    std::vector<float> columns2_ = std::vector<float>(GridColumns);   // (columns away)^2
+    std::vector<float> ground_ = std::vector<float>(GridSamples);        // metres, curved away
+    std::vector<float> passing_ = std::vector<float>(GridSamples);       // nearest line so far
+    std::vector<float> columns2_ = std::vector<float>(GridColumns);      // (columns away)^2
     std::vector<double> rowMetres2_ = std::vector<double>(GridRows);     // (metres a row)^2
     std::vector<double> columnMetres2_ = std::vector<double>(GridRows);  // (metres a column)^2
     // 1 / distance in rows [0] or columns [1] at each step of lines running south or east

@@ -1,6 +1,6 @@
 #pragma once
-// Decimal numbers as the program reads, shows and writes them: always with a decimal point, whatever
-// language the desktop speaks (the C library's own conversions follow it, and would write
+// Decimal numbers as the program reads, shows and writes them: always with a decimal point,
+// whatever language the desktop speaks (the C library's own conversions follow it, and would write
 // "47,5" on a German desktop).
 
 #include <string>

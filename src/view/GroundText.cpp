@@ -11,7 +11,8 @@ constexpr double MetresPerFoot = 0.3048;
 // "46°52'": whole minutes as degrees and minutes.
 std::string DegreesAndMinutes(int minutes) {
     const int m = minutes % CellsPerDegree;
-    return std::to_string(minutes / CellsPerDegree) + "\xB0" + (m < 10 ? "0" : "") + std::to_string(m) + "'";
+    return std::to_string(minutes / CellsPerDegree) + "\xB0" + (m < 10 ? "0" : "") +
+           std::to_string(m) + "'";
 }
 
 // "14,400": thousands set apart by commas.

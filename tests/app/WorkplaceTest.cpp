@@ -43,7 +43,8 @@ protected:
     }
     void TearDown() override {
         ::unsetenv("OROVIA_HOME");
-        for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
+        for (const auto& [name, value] : saved_)
+            ::setenv(name.c_str(), value.c_str(), 1);
     }
 
     bool Start() { return app::PrepareStart({Bundled.string(), ""}); }
@@ -189,8 +190,10 @@ protected:
             if (const char* value = std::getenv(name)) saved_.emplace_back(name, value);
     }
     void TearDown() override {
-        for (const char* name : {"OROVIA_HOME", "XDG_DATA_HOME", "HOME"}) ::unsetenv(name);
-        for (const auto& [name, value] : saved_) ::setenv(name.c_str(), value.c_str(), 1);
+        for (const char* name : {"OROVIA_HOME", "XDG_DATA_HOME", "HOME"})
+            ::unsetenv(name);
+        for (const auto& [name, value] : saved_)
+            ::setenv(name.c_str(), value.c_str(), 1);
     }
 
 private:
@@ -209,12 +212,13 @@ TEST_P(WorkplacePlace, FollowsTheEnvironment) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variables, WorkplacePlace,
-    ::testing::Values(PathCase{"OroviaHomeFirst", "/w", "/x", "/w"},
-                      PathCase{"AbsoluteXdg", nullptr, "/x", "/x/orovia"},
-                      PathCase{"RelativeXdgIgnored", nullptr, "data", "/home/ada/.local/share/orovia"},
-                      PathCase{"DotXdgIgnored", nullptr, "./share", "/home/ada/.local/share/orovia"},
-                      PathCase{"EmptyXdg", nullptr, "", "/home/ada/.local/share/orovia"},
-                      PathCase{"HomeOnly", nullptr, nullptr, "/home/ada/.local/share/orovia"}),
+    ::testing::Values(
+        PathCase{"OroviaHomeFirst", "/w", "/x", "/w"},
+        PathCase{"AbsoluteXdg", nullptr, "/x", "/x/orovia"},
+        PathCase{"RelativeXdgIgnored", nullptr, "data", "/home/ada/.local/share/orovia"},
+        PathCase{"DotXdgIgnored", nullptr, "./share", "/home/ada/.local/share/orovia"},
+        PathCase{"EmptyXdg", nullptr, "", "/home/ada/.local/share/orovia"},
+        PathCase{"HomeOnly", nullptr, nullptr, "/home/ada/.local/share/orovia"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -201,7 +201,7 @@ TEST(WriteFileAtomically, StaleTemporariesGoButHeldOnesAndOtherFilesStay) {
     EXPECT_TRUE(fs::exists(".zelk.ini.held01"));
 
     TempDirectory::Write(".mine.pal.x1Y2z3", {'k'});
-    TempDirectory::Write(".bashrc.backup", {'u'});   // not a file the program writes
+    TempDirectory::Write(".bashrc.backup", {'u'});  // not a file the program writes
     TempDirectory::Write(".notes.txt.tooLong", {'u'});
     TempDirectory::Write("mine.pal.x1Y2z3", {'u'});  // not hidden: the user's own
     EXPECT_EQ(fileio::RemoveStaleTemporaries("."), 1);

@@ -78,7 +78,9 @@ TEST_P(FileSetFullDisk, ReplacesNoneAndNamesEveryFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEachFile, FileSetFullDisk, ::testing::Values(0u, 1u, 2u),
-                         [](const auto& param) { return "File" + std::to_string(param.param + 1); });
+                         [](const auto& param) {
+                             return "File" + std::to_string(param.param + 1);
+                         });
 
 TEST_F(FileSet, AReadOnlyFileStopsTheWholeSet) {
     fs::permissions("40115.dat", fs::perms::owner_read);

@@ -174,8 +174,9 @@ Bitmap Varied(int width, int height) {
     Bitmap bitmap(width, height);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            bitmap.SetPixel(x, y, RGB((x * 37 + y * 101) & 0xFF, (255 - y * 53 + x) & 0xFF,
-                                      (x * y * 29 + 7) & 0xFF));
+            bitmap.SetPixel(
+                x, y,
+                RGB((x * 37 + y * 101) & 0xFF, (255 - y * 53 + x) & 0xFF, (x * y * 29 + 7) & 0xFF));
     return bitmap;
 }
 
@@ -197,8 +198,8 @@ TEST(BitmapTest, PngFilesAreEightBitRgb) {
     // The header chunk follows the 8-byte signature: its length, "IHDR", width, height, depth
     // and colour type.
     const std::vector<std::uint8_t> header(png.begin() + 8, png.begin() + 33);
-    const std::vector<std::uint8_t> expected{0, 0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 1, 44, 0, 0, 0,
-                                             2, 8, 2, 0, 0, 0};
+    const std::vector<std::uint8_t> expected{0,  0, 0, 13, 'I', 'H', 'D', 'R', 0, 0, 1,
+                                             44, 0, 0, 0,  2,   8,   2,   0,   0, 0};
     EXPECT_EQ(std::vector<std::uint8_t>(header.begin(), header.begin() + 21), expected);
     EXPECT_EQ(std::vector<std::uint8_t>(png.end() - 12, png.end() - 4),
               (std::vector<std::uint8_t>{0, 0, 0, 0, 'I', 'E', 'N', 'D'}));

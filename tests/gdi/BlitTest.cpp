@@ -37,14 +37,16 @@ TEST_P(BitBltTest, CopiesWhatBothSidesHaveAndLeavesTheRest) {
     const CopyCase& c = GetParam();
     MemorySurface source(surfaceDc, 6, 5);
     FillWithMarkers(source.Pixels());
-    EXPECT_TRUE(BitBlt(surfaceDc, c.x, c.y, c.width, c.height, source.Dc(), c.srcX, c.srcY, SRCCOPY));
+    EXPECT_TRUE(
+        BitBlt(surfaceDc, c.x, c.y, c.width, c.height, source.Dc(), c.srcX, c.srcY, SRCCOPY));
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
             const int sx = x - c.x + c.srcX;
             const int sy = y - c.y + c.srcY;
             const bool inBlock = x >= c.x && x < c.x + c.width && y >= c.y && y < c.y + c.height;
             const bool sourceExists = sx >= 0 && sx < 6 && sy >= 0 && sy < 5;
-            ASSERT_EQ(surfaceBitmap.Pixel(x, y), inBlock && sourceExists ? Marker(sx, sy) : colors::White)
+            ASSERT_EQ(surfaceBitmap.Pixel(x, y),
+                      inBlock && sourceExists ? Marker(sx, sy) : colors::White)
                 << "at " << x << ", " << y;
         }
     }
@@ -146,13 +148,13 @@ TEST_F(BlitTest, EnlargingRepeatsPixels) {
     Open(5, 6);
     StretchBlt(surfaceDc, 0, 0, 4, 6, source.Dc(), 0, 0, 2, 2, SRCCOPY);
     EXPECT_EQ(Picture(surfaceBitmap), (std::vector<std::string>{
-                                    "rrbb.",
-                                    "rrbb.",
-                                    "rrbb.",
-                                    "gg##.",
-                                    "gg##.",
-                                    "gg##.",
-                                }));
+                                          "rrbb.",
+                                          "rrbb.",
+                                          "rrbb.",
+                                          "gg##.",
+                                          "gg##.",
+                                          "gg##.",
+                                      }));
 }
 
 TEST_F(BlitTest, StretchNeedsPositiveSizes) {

@@ -81,8 +81,8 @@ private:
     }
 
     HPEN Pen() {
-        static constexpr int Styles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT,
-                                         PS_NULL};
+        static constexpr int Styles[] = {PS_SOLID,   PS_DASH,       PS_DOT,
+                                         PS_DASHDOT, PS_DASHDOTDOT, PS_NULL};
         const int style = Styles[Pick(0, 5)];
         const int width = style == PS_SOLID ? Pick(1, 4) : 1;
         return CreatePen(style, width, Color());
@@ -166,8 +166,8 @@ private:
                 if (Pick(0, 1) == 0) {
                     const POINT a = Point();
                     const POINT b = Point();
-                    SetClipRect(dc, RECT{std::min(a.x, b.x), std::min(a.y, b.y),
-                                         std::max(a.x, b.x), std::max(a.y, b.y)});
+                    SetClipRect(dc, RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                                         std::max(a.y, b.y)});
                 } else {
                     ResetClipRect(dc);
                 }
@@ -192,7 +192,7 @@ struct Drawn {
     Bitmap pixels;
     Bitmap window;  // what a blit of the surface, shifted both ways, copied into another bitmap
     std::vector<COLORREF> reads;
-    std::size_t drawnByTheBlit;      // kept calls drawn by the blit
+    std::size_t drawnByTheBlit;     // kept calls drawn by the blit
     std::size_t drawnAfterTheBlit;  // and those drawn again when the surface is read
 };
 
@@ -329,7 +329,9 @@ TEST_P(DeferredDrawingMiddleBlit, CopiesOnlyTheMiddle) {
             const int v = y - c.y;
             const bool copied = u >= 0 && u < 20 && v >= 0 && v < 25;
             const bool square = u >= 0 && u < 8 && v >= 2 && v < 12;
-            const COLORREF expected = !copied ? colors::White : square ? colors::Red : colors::Black;
+            const COLORREF expected = !copied  ? colors::White
+                                      : square ? colors::Red
+                                               : colors::Black;
             ASSERT_EQ(window.Pixel(x, y), expected) << "at " << x << ", " << y;
         }
     }

@@ -181,15 +181,15 @@ TEST_F(HandlesTest, ClipRectangleLimitsDrawingUntilReset) {
     Rectangle(surfaceDc, 0, 0, 8, 8);
     EXPECT_EQ(SetPixel(surfaceDc, 1, 1, colors::Red), CLR_INVALID);
     EXPECT_EQ(Picture(surfaceBitmap), (std::vector<std::string>{
-                                    "........",
-                                    "........",
-                                    "..###...",
-                                    "..###...",
-                                    "........",
-                                    "........",
-                                    "........",
-                                    "........",
-                                }));
+                                          "........",
+                                          "........",
+                                          "..###...",
+                                          "..###...",
+                                          "........",
+                                          "........",
+                                          "........",
+                                          "........",
+                                      }));
     ResetClipRect(surfaceDc);
     EXPECT_EQ(SetPixel(surfaceDc, 1, 1, colors::Red), colors::Red);
     SelectObject(surfaceDc, old);

@@ -33,9 +33,9 @@ TEST(PixelFillTest, BandsAgreeWithTheReferenceRowByRowWithoutTouchingTheRest) {
         int count;
         int offset;
     };
-    constexpr BandCase Cases[] = {{1, 0, 0},  {3, 1, 2},   {2, 7, 1},  {4, 8, 0},   {5, 9, 3},
-                                  {3, 15, 1}, {2, 16, 0},  {6, 17, 4}, {3, 31, 2},  {2, 33, 1},
-                                  {7, 37, 5}, {2, 64, 0},  {3, 65, 3}, {1, 600, 7}, {9, 123, 6}};
+    constexpr BandCase Cases[] = {{1, 0, 0},  {3, 1, 2},  {2, 7, 1},  {4, 8, 0},   {5, 9, 3},
+                                  {3, 15, 1}, {2, 16, 0}, {6, 17, 4}, {3, 31, 2},  {2, 33, 1},
+                                  {7, 37, 5}, {2, 64, 0}, {3, 65, 3}, {1, 600, 7}, {9, 123, 6}};
     constexpr COLORREF Guard = 0x00ABCDEF;
     std::mt19937 random(20261218);
     for (const BandCase& c : Cases) {

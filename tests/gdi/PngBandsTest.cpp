@@ -109,16 +109,17 @@ TEST_P(PngBandsTest, ZlibInflatesEveryPixel) {
 // Rows are 1 + 3 x width bytes: 1 + 3 x 301 = 904, so 4000-byte bands hold 5 rows and the last
 // band of 97 rows holds 2; a band of a 40 000-pixel-wide row holds that row alone. Pictures of
 // fewer than four bands are compressed whole.
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, PngBandsTest,
-    ::testing::Values(BandCase{"OneBand", 301, 97, 0, 0},
-                      BandCase{"ManyBandsOddWidth", 301, 97, 4000, 3},
-                      BandCase{"ManyBandsOneThread", 301, 97, 4000, 1},
-                      BandCase{"BandsShorterThanTheWindow", 301, 97, 904, 0},
-                      BandCase{"OneRowEach", 5, 9, 1, 4},
-                      BandCase{"WideRowsOnePerBand", 40000, 4, 1000, 2},
-                      BandCase{"FourBandsLastOfOneRow", 64, 25, 8 * 193, 2}),
-    [](const ::testing::TestParamInfo<BandCase>& row) { return CaseName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, PngBandsTest,
+                         ::testing::Values(BandCase{"OneBand", 301, 97, 0, 0},
+                                           BandCase{"ManyBandsOddWidth", 301, 97, 4000, 3},
+                                           BandCase{"ManyBandsOneThread", 301, 97, 4000, 1},
+                                           BandCase{"BandsShorterThanTheWindow", 301, 97, 904, 0},
+                                           BandCase{"OneRowEach", 5, 9, 1, 4},
+                                           BandCase{"WideRowsOnePerBand", 40000, 4, 1000, 2},
+                                           BandCase{"FourBandsLastOfOneRow", 64, 25, 8 * 193, 2}),
+                         [](const ::testing::TestParamInfo<BandCase>& row) {
+                             return CaseName(row.param.name);
+                         });
 
 // A picture in many bands packs within a percent of one compressed whole: a pigz-like joining
 // that lost its window at every band would cost far more on a picture of repeating areas.

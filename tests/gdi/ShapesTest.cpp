@@ -31,10 +31,11 @@ class RectangleTest : public SurfaceTest, public ::testing::WithParamInterface<R
 TEST_P(RectangleTest, DrawsExactPixels) {
     const RectangleCase& c = GetParam();
     Open(8, 6);
-    WithTools(c.penWidth > 0 ? CreatePen(PS_SOLID, c.penWidth, colors::Black) : NullPen(),
-              c.brush ? CreateSolidBrush(colors::Red) : NullBrush(), [&] {
-                  EXPECT_TRUE(Rectangle(surfaceDc, c.rect.left, c.rect.top, c.rect.right, c.rect.bottom));
-              });
+    WithTools(
+        c.penWidth > 0 ? CreatePen(PS_SOLID, c.penWidth, colors::Black) : NullPen(),
+        c.brush ? CreateSolidBrush(colors::Red) : NullBrush(), [&] {
+            EXPECT_TRUE(Rectangle(surfaceDc, c.rect.left, c.rect.top, c.rect.right, c.rect.bottom));
+        });
     EXPECT_EQ(Picture(surfaceBitmap), c.expected);
 }
 
@@ -173,16 +174,16 @@ TEST_F(ShapesTest, PolygonFillsEvenOddLeavingTheHole) {
     WithTools(NullPen(), CreateSolidBrush(colors::Red),
               [&] { EXPECT_TRUE(Polygon(surfaceDc, ring, 10)); });
     EXPECT_EQ(Picture(surfaceBitmap), (std::vector<std::string>{
-                                    "rrrrrrrr..",
-                                    "rrrrrrrr..",
-                                    "rr....rr..",
-                                    "rr....rr..",
-                                    "rr....rr..",
-                                    "rr....rr..",
-                                    "rrrrrrrr..",
-                                    "rrrrrrrr..",
-                                    "..........",
-                                }));
+                                          "rrrrrrrr..",
+                                          "rrrrrrrr..",
+                                          "rr....rr..",
+                                          "rr....rr..",
+                                          "rr....rr..",
+                                          "rr....rr..",
+                                          "rrrrrrrr..",
+                                          "rrrrrrrr..",
+                                          "..........",
+                                      }));
 }
 
 TEST_F(ShapesTest, PolygonOutlineRunsThroughEveryVertex) {
@@ -192,13 +193,13 @@ TEST_F(ShapesTest, PolygonOutlineRunsThroughEveryVertex) {
     WithTools(CreatePen(PS_SOLID, 1, colors::Black), CreateSolidBrush(colors::Red),
               [&] { Polygon(surfaceDc, square, 4); });
     EXPECT_EQ(Picture(surfaceBitmap), (std::vector<std::string>{
-                                    "........",
-                                    ".#####..",
-                                    ".#rrr#..",
-                                    ".#rrr#..",
-                                    ".#####..",
-                                    "........",
-                                }));
+                                          "........",
+                                          ".#####..",
+                                          ".#rrr#..",
+                                          ".#rrr#..",
+                                          ".#####..",
+                                          "........",
+                                      }));
 }
 
 TEST_F(ShapesTest, PolygonsSharingAnEdgeTileWithoutOverlap) {
@@ -209,13 +210,13 @@ TEST_F(ShapesTest, PolygonsSharingAnEdgeTileWithoutOverlap) {
     WithTools(NullPen(), CreateSolidBrush(colors::Red), [&] { Polygon(surfaceDc, left, 4); });
     WithTools(NullPen(), CreateSolidBrush(colors::Blue), [&] { Polygon(surfaceDc, right, 4); });
     EXPECT_EQ(Picture(surfaceBitmap), (std::vector<std::string>{
-                                    ".......b",
-                                    "r.....bb",
-                                    "rrr..bbb",
-                                    "rrrrbbbb",
-                                    "rrrrbbbb",
-                                    "rrrrbbbb",
-                                }));
+                                          ".......b",
+                                          "r.....bb",
+                                          "rrr..bbb",
+                                          "rrrrbbbb",
+                                          "rrrrbbbb",
+                                          "rrrrbbbb",
+                                      }));
 }
 
 struct LineCase {
@@ -265,15 +266,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShapesTest, PolylineLeavesOutOnlyItsLastPoint) {
     const POINT path[] = {{1, 1}, {4, 1}, {4, 4}, {1, 4}};
     Open(6, 6);
-    WithTools(CreatePen(PS_SOLID, 1, colors::Black), NullBrush(), [&] { Polyline(surfaceDc, path, 4); });
+    WithTools(CreatePen(PS_SOLID, 1, colors::Black), NullBrush(),
+              [&] { Polyline(surfaceDc, path, 4); });
     EXPECT_EQ(Picture(surfaceBitmap), (std::vector<std::string>{
-                                    "......",
-                                    ".####.",
-                                    "....#.",
-                                    "....#.",
-                                    "..###.",
-                                    "......",
-                                }));
+                                          "......",
+                                          ".####.",
+                                          "....#.",
+                                          "....#.",
+                                          "..###.",
+                                          "......",
+                                      }));
 }
 
 TEST_F(ShapesTest, CityMarkerEllipseIsARoundedSixBySix) {
@@ -281,15 +283,15 @@ TEST_F(ShapesTest, CityMarkerEllipseIsARoundedSixBySix) {
     WithTools(CreatePen(PS_SOLID, 1, colors::Black), CreateSolidBrush(colors::White),
               [&] { Ellipse(surfaceDc, 4 - 3, 4 - 3, 4 + 3, 4 + 3); });
     EXPECT_EQ(Picture(surfaceBitmap), (std::vector<std::string>{
-                                    "gggggggg",
-                                    "gg####gg",
-                                    "g#....#g",
-                                    "g#....#g",
-                                    "g#....#g",
-                                    "g#....#g",
-                                    "gg####gg",
-                                    "gggggggg",
-                                }));
+                                          "gggggggg",
+                                          "gg####gg",
+                                          "g#....#g",
+                                          "g#....#g",
+                                          "g#....#g",
+                                          "g#....#g",
+                                          "gg####gg",
+                                          "gggggggg",
+                                      }));
 }
 
 TEST_F(ShapesTest, LargerEllipseIsSymmetricAndInsideItsRectangle) {
@@ -305,7 +307,8 @@ TEST_F(ShapesTest, LargerEllipseIsSymmetricAndInsideItsRectangle) {
             EXPECT_EQ(filled, surfaceBitmap.Pixel(x, 14 - y) == colors::Red) << x << ", " << y;
         }
     }
-    EXPECT_EQ(surfaceBitmap.Pixel(1, 7), colors::Red);  // the ends of the long axis touch the rectangle
+    EXPECT_EQ(surfaceBitmap.Pixel(1, 7),
+              colors::Red);  // the ends of the long axis touch the rectangle
     EXPECT_EQ(surfaceBitmap.Pixel(11, 1), colors::Red);
     EXPECT_EQ(surfaceBitmap.Pixel(1, 1), colors::LightGrey);
 }
@@ -356,7 +359,8 @@ TEST_P(XorTest, OneCallTouchesEachPixelOnceAndTwoRestore) {
     const auto drawWith = [&](int mode) {
         SetROP2(surfaceDc, mode);
         WithTools(CreatePen(PS_SOLID, c.penWidth, colors::White),
-                  c.brush ? CreateSolidBrush(colors::Green) : NullBrush(), [&] { c.draw(surfaceDc); });
+                  c.brush ? CreateSolidBrush(colors::Green) : NullBrush(),
+                  [&] { c.draw(surfaceDc); });
     };
     // What copy mode paints, on black.
     Open(40, 30, colors::Black);
@@ -460,7 +464,8 @@ TEST_F(ShapesTest, RandomShapesStayInsideTheClipAndUndoUnderExclusiveOr) {
                     const bool inClip =
                         x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
                     if (!inClip) {
-                        ASSERT_EQ(surfaceBitmap.Pixel(x, y), noise.Pixel(x, y)) << "round " << round;
+                        ASSERT_EQ(surfaceBitmap.Pixel(x, y), noise.Pixel(x, y))
+                            << "round " << round;
                     }
                 }
             }
@@ -479,7 +484,8 @@ TEST_F(ShapesTest, FocusFrameOfTheDefaultViewChangesOnlyItsTwoPixelBorder) {
         for (int x = 0; x < 366; ++x) {
             const bool inFrame = x >= 200 && x < 258 && y >= 44 && y < 79;
             const bool border = inFrame && (x < 202 || x >= 256 || y < 46 || y >= 77);
-            ASSERT_EQ(surfaceBitmap.Pixel(x, y), border ? colors::Blue ^ colors::White : colors::Blue)
+            ASSERT_EQ(surfaceBitmap.Pixel(x, y),
+                      border ? colors::Blue ^ colors::White : colors::Blue)
                 << x << ", " << y;
         }
     }

@@ -121,7 +121,8 @@ TEST_P(TextAlignTest, CellStandsWhereTheAlignmentPutsTheReferencePoint) {
     } else if ((align & TA_BOTTOM) == TA_BOTTOM) {
         top -= m.Height();
     }
-    EXPECT_EQ(BoundsOf(surfaceBitmap, colors::Red), (RECT{left, top, left + width, top + m.Height()}));
+    EXPECT_EQ(BoundsOf(surfaceBitmap, colors::Red),
+              (RECT{left, top, left + width, top + m.Height()}));
     // The glyphs stand inside the cell: "H" reaches up from the baseline, "g" below it.
     const RECT ink = BoundsOf(surfaceBitmap, colors::Black);
     EXPECT_GE(ink.left, left);

@@ -18,9 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Layer {
-    std::string folder;      // relative to the source directory
-    int rank;                // bottom is 0; equal ranks may not include each other
-    bool forTests = false;   // only tests (and the layer itself) may include it
+    std::string folder;     // relative to the source directory
+    int rank;               // bottom is 0; equal ranks may not include each other
+    bool forTests = false;  // only tests (and the layer itself) may include it
 };
 
 // Bottom to top. The window stand-in is four layers: its messages, handles and timers; the Qt
@@ -63,14 +63,14 @@ const std::vector<std::string> PlatformInsiders = {"src/platform", "tests/gdi", 
 
 // Where "dir/Header.h" is looked for after the including file's own folder, as the build's
 // include directories give it. Tests also see their support folders.
-const std::vector<std::string> ProgramRoots = {
-    "src", "src/platform", "resources", "tools", "tools/common", "tools/export", "tools/render",
-    "tools/resources"};
+const std::vector<std::string> ProgramRoots = {"src",          "src/platform",   "resources",
+                                               "tools",        "tools/common",   "tools/export",
+                                               "tools/render", "tools/resources"};
 const std::vector<std::string> TestRoots = {"tests/support", "tests/mainwin", "tests/gdi",
                                             "bench/support"};
 
-const std::vector<std::string> ScannedFolders = {"src", "resources", "tools", "tests", "bench",
-                                                 "fuzz"};
+const std::vector<std::string> ScannedFolders = {"src",   "resources", "tools",
+                                                 "tests", "bench",     "fuzz"};
 
 bool IsUnder(const std::string& path, const std::string& folder) {
     return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 &&
@@ -130,7 +130,8 @@ std::optional<std::string> Checker::Resolve(const std::string& file, const std::
     if (quoted)
         if (auto found = InTree(fs::path(file).parent_path() / name)) return found;
     std::vector<std::string> roots = ProgramRoots;
-    if (IsUnderAny(file, TestFolders)) roots.insert(roots.end(), TestRoots.begin(), TestRoots.end());
+    if (IsUnderAny(file, TestFolders))
+        roots.insert(roots.end(), TestRoots.begin(), TestRoots.end());
     for (const std::string& root : roots)
         if (auto found = InTree(fs::path(root) / name)) return found;
     return std::nullopt;

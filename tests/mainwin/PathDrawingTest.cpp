@@ -21,14 +21,16 @@ constexpr int MapLeft = 91, MapTop = 0, MapRight = 366, MapBottom = 125;
 std::vector<COLORREF> MapPixels(const gdi::Bitmap& client) {
     std::vector<COLORREF> map;
     for (int y = MapTop; y < MapBottom; ++y)
-        for (int x = MapLeft; x < MapRight; ++x) map.push_back(client.Pixel(x, y));
+        for (int x = MapLeft; x < MapRight; ++x)
+            map.push_back(client.Pixel(x, y));
     return map;
 }
 
 std::vector<COLORREF> AllPixels(const gdi::Bitmap& client) {
     std::vector<COLORREF> all;
     for (int y = 0; y < client.Height(); ++y)
-        for (int x = 0; x < client.Width(); ++x) all.push_back(client.Pixel(x, y));
+        for (int x = 0; x < client.Width(); ++x)
+            all.push_back(client.Pixel(x, y));
     return all;
 }
 
@@ -186,7 +188,8 @@ TEST_F(PathDrawingTest, TheProfileWindowCopiesItsPicture) {
     ASSERT_EQ(copied.Height(), 360);
     const gdi::Bitmap& shown = *win::test::ClientBitmap(chart->HWindow);
     for (int y = 0; y < 360; y += 7)
-        for (int x = 0; x < 640; x += 7) ASSERT_EQ(copied.Pixel(x, y), shown.Pixel(x, y));
+        for (int x = 0; x < 640; x += 7)
+            ASSERT_EQ(copied.Pixel(x, y), shown.Pixel(x, y));
 }
 
 TEST_F(PathDrawingTest, TheProfileIsSavedAsCsv) {
@@ -252,8 +255,8 @@ struct BadTrack {
 std::string ZigZag() {
     std::string text = "<gpx><trk><trkseg>";
     for (int i = 0; i < 600; ++i)
-        text += std::string(R"(<trkpt lat="47.5" lon=")") + (i % 2 ? "-115.05" : "-124.95") +
-                R"("/>)";
+        text +=
+            std::string(R"(<trkpt lat="47.5" lon=")") + (i % 2 ? "-115.05" : "-124.95") + R"("/>)";
     return text + "</trkseg></trk></gpx>";
 }
 
@@ -283,8 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadTrack{"NotXml", "\x89PNG\r\n", "not well-formed XML"},
         BadTrack{"OffTheMap", R"(<gpx><wpt lat="51.5" lon="-0.1"/><wpt lat="51.6" lon="0"/></gpx>)",
                  "off the map"},
-        BadTrack{"TooWide",
-                 R"(<gpx><wpt lat="47" lon="-124"/><wpt lat="47" lon="-106"/></gpx>)",
+        BadTrack{"TooWide", R"(<gpx><wpt lat="47" lon="-124"/><wpt lat="47" lon="-106"/></gpx>)",
                  "does not fit"},
         BadTrack{"TooLong", ZigZag(), "too long"}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -130,11 +130,11 @@ TEST_F(ViewshedShadingTest, ShiftAndThePointerCarryTheObserverNewestFirst) {
     EXPECT_EQ(window->Shading.computations, 0) << "waiting for the window";
     win::test::ProcessMessages();
     EXPECT_EQ(window->Shading.computations, 1);
-    EXPECT_DOUBLE_EQ(window->ObserverRow, 121.2);  // 50.5 x 300 / 125
+    EXPECT_DOUBLE_EQ(window->ObserverRow, 121.2);         // 50.5 x 300 / 125
     EXPECT_NEAR(window->ObserverColumn, 151.6364, 1e-4);  // 69.5 x 600 / 275
     EXPECT_TRUE(window->Shading.shown);
 
-    win::test::MovePointerTo(window->HWindow, 200, 100);  // without Shift
+    win::test::MovePointerTo(window->HWindow, 200, 100);           // without Shift
     win::test::MovePointerWithShiftTo(window->HWindow, 500, 100);  // off the map
     win::test::ProcessMessages();
     EXPECT_EQ(window->Shading.computations, 1);

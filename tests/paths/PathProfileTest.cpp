@@ -39,7 +39,8 @@ protected:
 
 std::vector<double> Heights(const Profile& profile) {
     std::vector<double> feet;
-    for (const ProfilePoint& point : profile.points) feet.push_back(point.groundFeet);
+    for (const ProfilePoint& point : profile.points)
+        feet.push_back(point.groundFeet);
     return feet;
 }
 
@@ -103,7 +104,8 @@ class PathDistanceTest : public ::testing::TestWithParam<DistanceCase> {};
 
 TEST_P(PathDistanceTest, FollowsTheGeodesicsToAMillimetre) {
     std::vector<PathPoint> path;
-    for (const GeoPoint& place : GetParam().path) path.push_back({place, std::nullopt});
+    for (const GeoPoint& place : GetParam().path)
+        path.push_back({place, std::nullopt});
     const Profile profile = ProfileAlong(path, GroundSurface(), SheetPlacement{50, 125});
     EXPECT_NEAR(profile.totals.distanceMetres, GetParam().metres, 0.001);
     for (std::size_t i = 1; i < profile.points.size(); ++i)
@@ -139,7 +141,8 @@ TEST_F(PathProfileTest, ATracksOwnElevationsGoBesideTheMaps) {
         ASSERT_TRUE(profile.points[i].trackElevationMetres) << i;
         EXPECT_NEAR(*profile.points[i].trackElevationMetres, expected[i], 1e-6) << i;
     }
-    for (int i = 5; i < 9; ++i) EXPECT_FALSE(profile.points[i].trackElevationMetres) << i;
+    for (int i = 5; i < 9; ++i)
+        EXPECT_FALSE(profile.points[i].trackElevationMetres) << i;
     // The map's heights are those of the samples all the same.
     EXPECT_NEAR(profile.points[4].groundFeet, 2000.0, 0.1);
 }

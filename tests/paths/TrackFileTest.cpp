@@ -40,7 +40,8 @@ TEST(TrackFileTest, AGpxTrackWithItsElevations) {
 
 TEST(TrackFileTest, ARouteWhenThereIsNoTrackThenWaypoints) {
     std::string routeOnly = Gpx;
-    routeOnly.erase(routeOnly.find("<trk>"), routeOnly.find("</trk>") + 6 - routeOnly.find("<trk>"));
+    routeOnly.erase(routeOnly.find("<trk>"),
+                    routeOnly.find("</trk>") + 6 - routeOnly.find("<trk>"));
     const auto route = ParseTrackText(routeOnly);
     ASSERT_TRUE(route.Ok()) << route.Error();
     EXPECT_EQ(route.Value().kind, "route");
@@ -85,14 +86,17 @@ TEST_P(HostileTrackTest, IsRefusedSayingWhy) {
 
 std::string Nested(int depth) {
     std::string text = "<gpx>";
-    for (int i = 0; i < depth; ++i) text += "<x>";
-    for (int i = 0; i < depth; ++i) text += "</x>";
+    for (int i = 0; i < depth; ++i)
+        text += "<x>";
+    for (int i = 0; i < depth; ++i)
+        text += "</x>";
     return text + "</gpx>";
 }
 
 std::string ManyPoints(int count) {
     std::string text = "<gpx><trk><trkseg>";
-    for (int i = 0; i < count; ++i) text += R"(<trkpt lat="40" lon="-120"/>)";
+    for (int i = 0; i < count; ++i)
+        text += R"(<trkpt lat="40" lon="-120"/>)";
     return text + "</trkseg></trk></gpx>";
 }
 

@@ -27,7 +27,8 @@ protected:
     std::vector<COLORREF> Pixels(const Rect16& r) const {
         std::vector<COLORREF> pixels;
         for (int y = r.top; y < r.bottom; ++y)
-            for (int x = r.left; x < r.right; ++x) pixels.push_back(client.Pixel(x, y));
+            for (int x = r.left; x < r.right; ++x)
+                pixels.push_back(client.Pixel(x, y));
         return pixels;
     }
 };

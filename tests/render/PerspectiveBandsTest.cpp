@@ -57,29 +57,30 @@ TEST_P(PerspectiveBands, BandsGiveThePixelsOfDrawingAtOnce) {
         int rows;
         int threads;
     };
-    for (const Bands bands : {Bands{1, 1}, Bands{3, 1}, Bands{64, 1}, Bands{1, 2}, Bands{3, 2},
-                              Bands{64, 2}}) {
+    for (const Bands bands :
+         {Bands{1, 1}, Bands{3, 1}, Bands{64, 1}, Bands{1, 2}, Bands{3, 2}, Bands{64, 2}}) {
         const std::size_t drawnBefore = gdi::DeferredCallsDrawn();
         const gdi::Bitmap banded = Drawn(gdi::BandedDrawing{0, bands.rows, bands.threads});
         EXPECT_GT(gdi::DeferredCallsDrawn(), drawnBefore + 50) << "the bands drew the view";
-        EXPECT_TRUE(banded == atOnce) << bands.rows << " rows a band, " << bands.threads
-                                      << " threads";
+        EXPECT_TRUE(banded == atOnce)
+            << bands.rows << " rows a band, " << bands.threads << " threads";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Views, PerspectiveBands,
-    ::testing::Values(BandedViewCase{496, 249, ViewDirection::North, 0},
-                      BandedViewCase{496, 249, ViewDirection::North, 1},
-                      BandedViewCase{496, 249, ViewDirection::East, 0},
-                      BandedViewCase{496, 249, ViewDirection::East, 1},
-                      BandedViewCase{496, 249, ViewDirection::South, 0},
-                      BandedViewCase{496, 249, ViewDirection::South, 1},
-                      BandedViewCase{496, 249, ViewDirection::West, 0},
-                      BandedViewCase{496, 249, ViewDirection::West, 1},
-                      BandedViewCase{1000, 450, ViewDirection::North, 0},
-                      BandedViewCase{1000, 450, ViewDirection::South, 1}),
-    [](const ::testing::TestParamInfo<BandedViewCase>& row) { return NameOf(row.param); });
+INSTANTIATE_TEST_SUITE_P(Views, PerspectiveBands,
+                         ::testing::Values(BandedViewCase{496, 249, ViewDirection::North, 0},
+                                           BandedViewCase{496, 249, ViewDirection::North, 1},
+                                           BandedViewCase{496, 249, ViewDirection::East, 0},
+                                           BandedViewCase{496, 249, ViewDirection::East, 1},
+                                           BandedViewCase{496, 249, ViewDirection::South, 0},
+                                           BandedViewCase{496, 249, ViewDirection::South, 1},
+                                           BandedViewCase{496, 249, ViewDirection::West, 0},
+                                           BandedViewCase{496, 249, ViewDirection::West, 1},
+                                           BandedViewCase{1000, 450, ViewDirection::North, 0},
+                                           BandedViewCase{1000, 450, ViewDirection::South, 1}),
+                         [](const ::testing::TestParamInfo<BandedViewCase>& row) {
+                             return NameOf(row.param);
+                         });
 
 }  // namespace
 }  // namespace render::testing

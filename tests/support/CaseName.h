@@ -18,14 +18,13 @@ inline std::string NamePart(std::string_view text) {
         else if (!part.empty() && part.back() != '_')
             part += '_';
     }
-    while (!part.empty() && part.back() == '_') part.pop_back();
+    while (!part.empty() && part.back() == '_')
+        part.pop_back();
     return part.empty() ? "Empty" : part;
 }
 
 template <typename T>
-std::string NamePart(T value)
-    requires std::is_integral_v<T>
-{
+std::string NamePart(T value) requires std::is_integral_v<T> {
     if (value >= 0) return std::to_string(value);
     std::string name = "m";
     name += std::to_string(-static_cast<long long>(value));

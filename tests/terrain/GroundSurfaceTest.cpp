@@ -101,8 +101,7 @@ TEST_P(GroundMixTest, IsTheBilinearMixOfTheFourSamplesAround) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GroundMixTest,
-    ::testing::Values(MixCase{"OnASample", 5.0, 6.0, 2000},
-                      MixCase{"Middle", 5.5, 5.5, 2500},
+    ::testing::Values(MixCase{"OnASample", 5.0, 6.0, 2000}, MixCase{"Middle", 5.5, 5.5, 2500},
                       // 1,750 along the north row, 3,750 along the south, a quarter between.
                       MixCase{"QuarterSouthThreeQuartersEast", 5.25, 5.75, 2250},
                       MixCase{"AlongTheNorthRow", 5.0, 5.5, 1500},
@@ -111,8 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MixCase{"TowardsTheSeaWest", 5.0, 4.5, 500},
                       MixCase{"NorthWestOfTheSheet", -3.0, -3.0, 5000},
                       MixCase{"SouthEastCorner", GridRows - 1.0, GridColumns - 1.0, 6000},
-                      MixCase{"BeyondTheSouthEastCorner", GridRows + 0.5, GridColumns + 7.0,
-                              6000}),
+                      MixCase{"BeyondTheSouthEastCorner", GridRows + 0.5, GridColumns + 7.0, 6000}),
     [](const auto& row) { return CaseName(row.param.name); });
 
 struct PlacementCase {
@@ -132,14 +130,13 @@ TEST_P(SheetPlacementTest, PositionsRoundTripThroughRowsAndColumns) {
     EXPECT_NEAR(sheet.LongitudeWestOf(c.column), c.longitudeWest, 1e-12);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SheetPlacementTest,
-    ::testing::Values(PlacementCase{"NorthWestCorner", 50.0, 125.0, 0, 0},
-                      PlacementCase{"Middle", 47.5, 120.0, 150, 300},
-                      // Mount Rainier's summit sample: 46.853 N 121.760 W.
-                      PlacementCase{"Rainier", 46.85, 121.75, 189, 195},
-                      PlacementCase{"SouthEastCorner", 45.0, 115.0, 300, 600}),
-    [](const auto& row) { return CaseName(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SheetPlacementTest,
+                         ::testing::Values(PlacementCase{"NorthWestCorner", 50.0, 125.0, 0, 0},
+                                           PlacementCase{"Middle", 47.5, 120.0, 150, 300},
+                                           // Mount Rainier's summit sample: 46.853 N 121.760 W.
+                                           PlacementCase{"Rainier", 46.85, 121.75, 189, 195},
+                                           PlacementCase{"SouthEastCorner", 45.0, 115.0, 300, 600}),
+                         [](const auto& row) { return CaseName(row.param.name); });
 
 }  // namespace
 

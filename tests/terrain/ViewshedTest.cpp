@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "CaseName.h"
 #include "terrain/Viewshed.h"
@@ -104,7 +104,8 @@ struct CurveCase {
     Sight expected;
 };
 
-class CurveHidesFarGround : public ViewshedScene, public ::testing::WithParamInterface<CurveCase> {};
+class CurveHidesFarGround : public ViewshedScene,
+                            public ::testing::WithParamInterface<CurveCase> {};
 
 TEST_P(CurveHidesFarGround, ByTheTangentFromTheEye) {
     const CurveCase& c = GetParam();
@@ -121,8 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CurveCase{"FarGroundHidden", 0.85714, 0, 110, Sight::Hidden},
                       CurveCase{"FarGroundSeenOnAFlatEarth", 0, 0, 110, Sight::Seen},
                       CurveCase{"FiftyMetreTargetHidden", 0.85714, 50, 110, Sight::Hidden},
-                      CurveCase{"HundredAndTwentyMetreTargetSeen", 0.85714, 120, 110,
-                                Sight::Seen}),
+                      CurveCase{"HundredAndTwentyMetreTargetSeen", 0.85714, 120, 110, Sight::Seen}),
     [](const auto& row) { return CaseName(row.param.name); });
 
 // A 100-foot bank along row 146 between the observer and a 1,200-foot knoll at row 140, 18.5 km
@@ -209,8 +209,10 @@ protected:
         const double dr = row - orow, dc = column - oc;
         const double target = Curved(row, column, orow, oc) - eye;
         std::vector<double> crossings;
-        for (int k = 1; k < std::abs(dr); ++k) crossings.push_back(k / std::abs(dr));
-        for (int k = 1; k < std::abs(dc); ++k) crossings.push_back(k / std::abs(dc));
+        for (int k = 1; k < std::abs(dr); ++k)
+            crossings.push_back(k / std::abs(dr));
+        for (int k = 1; k < std::abs(dc); ++k)
+            crossings.push_back(k / std::abs(dc));
         for (double t : crossings)
             if (Curved(orow + dr * t, oc + dc * t, orow, oc) - eye > target * t) return false;
         return true;

@@ -41,11 +41,15 @@ TEST_P(FixedTextUnderLocale, WritesADecimalPoint) {
     // Worked out by hand from each value's exact binary form; ties (0.125, 0.375, -3.25 are
     // exact) go to the even digit, as the C library's printf rounds them.
     const FixedCase cases[] = {
-        {47.5, 2, 6, " 47.50"},   {121.0, 1, 5, "121.0"},
+        {47.5, 2, 6, " 47.50"},
+        {121.0, 1, 5, "121.0"},
         {static_cast<double>(49.9f), 1, 5, " 49.9"},  // 49.900001525878906
-        {0.125, 2, 0, "0.12"},    {0.375, 2, 0, "0.38"},
-        {-3.25, 1, 0, "-3.2"},    {1234.5, 1, 3, "1234.5"},
-        {-0.04, 1, 5, " -0.0"},   {1e20, 0, 0, "100000000000000000000"},
+        {0.125, 2, 0, "0.12"},
+        {0.375, 2, 0, "0.38"},
+        {-3.25, 1, 0, "-3.2"},
+        {1234.5, 1, 3, "1234.5"},
+        {-0.04, 1, 5, " -0.0"},
+        {1e20, 0, 0, "100000000000000000000"},
         {2.675, 2, 0, "2.67"},  // 2.67499999999999982236431605997495353221893310546875
     };
     for (const FixedCase& c : cases)
@@ -59,8 +63,7 @@ TEST(FixedText, MatchesTheCLibraryInTheCLocale) {
     std::mt19937 random(27);
     std::uniform_real_distribution<double> magnitude(-8.0, 8.0);
     for (int i = 0; i < 20000; ++i) {
-        const double value =
-            (random() % 2 ? -1.0 : 1.0) * std::pow(10.0, magnitude(random));
+        const double value = (random() % 2 ? -1.0 : 1.0) * std::pow(10.0, magnitude(random));
         const int decimals = static_cast<int>(random() % 7);
         const int width = static_cast<int>(random() % 12);
         char expected[64];
@@ -79,11 +82,11 @@ using ParseDecimalUnderLocale = UnderLocale;
 
 TEST_P(ParseDecimalUnderLocale, TakesAPointOrACommaAsTheDecimalSign) {
     const ParseCase cases[] = {
-        {"36.5", 36.5},    {"36,5", 36.5},     {" 117,25", 117.25}, {"117.25", 117.25},
-        {" 47.50", 47.5},  {"47,50", 47.5},    {"-3,5", -3.5},      {"+3,5", 3.5},
-        {",5", 0.5},       {"1,5e1", 15.0},    {"36,5,7", 36.5},    {"36.5,7", 36.5},
-        {"120", 120.0},    {"36,", 36.0},      {",", 0.0},          {"abc", 0.0},
-        {"0x28", 0.0},     {"inf", 0.0},       {"1e-400", 0.0},
+        {"36.5", 36.5},   {"36,5", 36.5},  {" 117,25", 117.25}, {"117.25", 117.25},
+        {" 47.50", 47.5}, {"47,50", 47.5}, {"-3,5", -3.5},      {"+3,5", 3.5},
+        {",5", 0.5},      {"1,5e1", 15.0}, {"36,5,7", 36.5},    {"36.5,7", 36.5},
+        {"120", 120.0},   {"36,", 36.0},   {",", 0.0},          {"abc", 0.0},
+        {"0x28", 0.0},    {"inf", 0.0},    {"1e-400", 0.0},
     };
     for (const ParseCase& c : cases)
         EXPECT_DOUBLE_EQ(ParseDecimal(c.text), c.value) << c.text;

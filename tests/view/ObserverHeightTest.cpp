@@ -23,20 +23,20 @@ TEST_P(ObserverHeightLine, IsReadWhenItIsAHeight) {
     EXPECT_EQ(ParseViewPreferences(GetParam().text).observerMetres, GetParam().metres);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ObserverHeightLine,
-    ::testing::Values(HeightCase{"Missing", "look east\nzoom 2\n", 2},
-                      HeightCase{"Whole", "observer-height 10\n", 10},
-                      HeightCase{"Decimal", "zoom 2\nobserver-height 10.5\n", 10.5},
-                      HeightCase{"DecimalComma", "observer-height 1,5\n", 1.5},
-                      HeightCase{"Ground", "observer-height 0\n", 0},
-                      HeightCase{"Highest", "observer-height 10000\n", 10000},
-                      HeightCase{"TooHigh", "observer-height 10000.5\n", 2},
-                      HeightCase{"Negative", "observer-height -1\n", 2},
-                      HeightCase{"NotANumber", "observer-height tall\n", 2},
-                      HeightCase{"Trailing", "observer-height 3m\n", 2},
-                      HeightCase{"NotFinite", "observer-height nan\n", 2}),
-    [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Texts, ObserverHeightLine,
+                         ::testing::Values(HeightCase{"Missing", "look east\nzoom 2\n", 2},
+                                           HeightCase{"Whole", "observer-height 10\n", 10},
+                                           HeightCase{"Decimal", "zoom 2\nobserver-height 10.5\n",
+                                                      10.5},
+                                           HeightCase{"DecimalComma", "observer-height 1,5\n", 1.5},
+                                           HeightCase{"Ground", "observer-height 0\n", 0},
+                                           HeightCase{"Highest", "observer-height 10000\n", 10000},
+                                           HeightCase{"TooHigh", "observer-height 10000.5\n", 2},
+                                           HeightCase{"Negative", "observer-height -1\n", 2},
+                                           HeightCase{"NotANumber", "observer-height tall\n", 2},
+                                           HeightCase{"Trailing", "observer-height 3m\n", 2},
+                                           HeightCase{"NotFinite", "observer-height nan\n", 2}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST(ObserverHeightFile, TheUsualHeightAddsNoLine) {
     EXPECT_EQ(FormatViewPreferences(ViewPreferences{}), "look north\nzoom 1\n");

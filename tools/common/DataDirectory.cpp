@@ -35,7 +35,8 @@ bool HoldsMapFiles(const std::string& directory) {
 }
 
 std::optional<std::string> DefaultDataDirectory() {
-    if (const auto workplace = app::WorkplacePath(); workplace.Ok() && HoldsMapFiles(workplace.Value()))
+    if (const auto workplace = app::WorkplacePath();
+        workplace.Ok() && HoldsMapFiles(workplace.Value()))
         return workplace.Value();
     if (const auto installed = InstalledData(); installed && HoldsMapFiles(*installed))
         return installed;

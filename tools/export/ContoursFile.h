@@ -18,7 +18,6 @@ bool IsContoursFileName(const std::string& path);
 // (EPSG:4326): one line string a feature, with its height in "feet" and "metres". Written whole
 // and renamed into place, so a failure leaves no partial file and an existing `path` as it was.
 fileio::Status WriteContoursFile(const std::string& path, const import::SampleGrid& grid,
-                                 const std::vector<float>& metres, float noData,
-                                 int intervalFeet);
+                                 const std::vector<float>& metres, float noData, int intervalFeet);
 
 }  // namespace orovia::exporting

@@ -50,17 +50,16 @@ HeightBlock SamplesWithin(const import::SampleGrid& grid, const std::vector<floa
                           const import::GeoBounds& bounds) {
     // Lattice points on an edge belong inside: allow for the edges' decimal digits.
     constexpr double Slack = 1e-6;
-    const int firstRow = std::max(0, static_cast<int>(std::ceil((grid.north - bounds.north) *
-                                                                CellsPerDegree - Slack)));
-    const int lastRow = std::min(grid.rows - 1, static_cast<int>(std::floor(
-                                                    (grid.north - bounds.south) * CellsPerDegree +
-                                                    Slack)));
-    const int firstColumn = std::max(0, static_cast<int>(std::ceil((grid.west - bounds.west) *
-                                                                   CellsPerDegree - Slack)));
-    const int lastColumn = std::min(grid.columns - 1, static_cast<int>(std::floor(
-                                                          (grid.west - bounds.east) *
-                                                              CellsPerDegree +
-                                                          Slack)));
+    const int firstRow = std::max(
+        0, static_cast<int>(std::ceil((grid.north - bounds.north) * CellsPerDegree - Slack)));
+    const int lastRow = std::min(
+        grid.rows - 1,
+        static_cast<int>(std::floor((grid.north - bounds.south) * CellsPerDegree + Slack)));
+    const int firstColumn = std::max(
+        0, static_cast<int>(std::ceil((grid.west - bounds.west) * CellsPerDegree - Slack)));
+    const int lastColumn =
+        std::min(grid.columns - 1,
+                 static_cast<int>(std::floor((grid.west - bounds.east) * CellsPerDegree + Slack)));
     HeightBlock heights;
     if (lastRow - firstRow < 1 || lastColumn - firstColumn < 1) return heights;
     heights.rows = lastRow - firstRow + 1;
@@ -78,8 +77,8 @@ HeightBlock SamplesWithin(const import::SampleGrid& grid, const std::vector<floa
 }
 
 fileio::Result<ExportReport> RunExport(const ExportRequest& request) {
-    if (request.viewshed) return RunSightExport(request.dataDirectory, *request.viewshed,
-                                                request.output);
+    if (request.viewshed)
+        return RunSightExport(request.dataDirectory, *request.viewshed, request.output);
     const std::vector<LatticeFile> files =
         request.bounds ? SheetsCovering(*request.bounds)
                        : std::vector<LatticeFile>(import::AllLatticeFiles().begin(),
@@ -97,8 +96,9 @@ fileio::Result<ExportReport> RunExport(const ExportRequest& request) {
         ExportReport report{sheets.grid, NamesOf(sheets.present), NamesOf(sheets.missing)};
         const HeightBlock block = SamplesWithin(sheets.grid, metres, *request.bounds);
         if (block.rows == 0)
-            return fileio::Failure{"the bounds hold fewer than two samples each way (samples lie "
-                                   "one arc-minute apart)"};
+            return fileio::Failure{
+                "the bounds hold fewer than two samples each way (samples lie "
+                "one arc-minute apart)"};
         const std::vector<SolidTriangle> solid = BuildTerrainSolid(block, *request.solid);
         if (auto written = WriteBinaryStl(request.output, solid); !written.Ok())
             return fileio::Failure{written.Error()};

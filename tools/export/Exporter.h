@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "fileio/Result.h"
 #include "TerrainSolid.h"
+#include "fileio/Result.h"
 #include "import/Lattice.h"
 
 namespace orovia::exporting {

@@ -27,15 +27,15 @@ std::string PositionText(const GeoPoint& p) {
 }
 
 bool OnTheMap(const GeoPoint& p) {
-    return p.latitude >= 30 && p.latitude <= 50 && p.longitudeWest >= 105 &&
-           p.longitudeWest <= 125;
+    return p.latitude >= 30 && p.latitude <= 50 && p.longitudeWest >= 105 && p.longitudeWest <= 125;
 }
 
 // The path's points, from the command line or the track file.
 fileio::Result<std::vector<PathPoint>> PointsOf(const ProfileRequest& request) {
     if (request.track.empty()) {
         std::vector<PathPoint> points;
-        for (const GeoPoint& place : request.path) points.push_back({place, std::nullopt});
+        for (const GeoPoint& place : request.path)
+            points.push_back({place, std::nullopt});
         return points;
     }
     auto track = ReadTrackFile(request.track);
@@ -66,8 +66,9 @@ fileio::Result<SheetPlacement> LoadSheetFor(const std::vector<PathPoint>& points
         return Failure{"the path lies on no map sheet"};
     const SheetPlacement sheet{sheetLatitude, sheetLongitude};
     if (!PathOnSheet(points, sheet))
-        return Failure{"the path does not fit on one map sheet (10 degrees of longitude by 5 of "
-                       "latitude)"};
+        return Failure{
+            "the path does not fit on one map sheet (10 degrees of longitude by 5 of "
+            "latitude)"};
     const bool anyFile = std::any_of(slots.begin(), slots.end(), [](const MapFileSlot& slot) {
         return !slot.IsEmpty() && fs::is_regular_file(MapFileName(slot));
     });

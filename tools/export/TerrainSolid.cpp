@@ -26,10 +26,14 @@ constexpr double MetresPerDegree = EarthRadius * std::numbers::pi / 180.0;
 std::vector<std::pair<int, int>> Outline(int rows, int columns) {
     std::vector<std::pair<int, int>> outline;
     const int south = rows - 1, east = columns - 1;
-    for (int c = 0; c < east; ++c) outline.emplace_back(south, c);
-    for (int r = south; r > 0; --r) outline.emplace_back(r, east);
-    for (int c = east; c > 0; --c) outline.emplace_back(0, c);
-    for (int r = 0; r < south; ++r) outline.emplace_back(r, 0);
+    for (int c = 0; c < east; ++c)
+        outline.emplace_back(south, c);
+    for (int r = south; r > 0; --r)
+        outline.emplace_back(r, east);
+    for (int c = east; c > 0; --c)
+        outline.emplace_back(0, c);
+    for (int r = 0; r < south; ++r)
+        outline.emplace_back(r, 0);
     return outline;
 }
 
@@ -51,9 +55,7 @@ public:
         return {X(column), Y(row), static_cast<float>(base_ + (metres - lowest_) * zPerMetre_)};
     }
     SolidPoint Bottom(int row, int column) const { return {X(column), Y(row), 0.0f}; }
-    SolidPoint Middle() const {
-        return {X(block_.columns - 1) / 2, Y(0) / 2, 0.0f};
-    }
+    SolidPoint Middle() const { return {X(block_.columns - 1) / 2, Y(0) / 2, 0.0f}; }
 
 private:
     float X(int column) const {

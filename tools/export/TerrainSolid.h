@@ -19,9 +19,9 @@ struct HeightBlock {
 };
 
 struct SolidSize {
-    double widthMm = 150;      // the model's east-west width
+    double widthMm = 150;       // the model's east-west width
     double exaggeration = 1.5;  // heights times this against the horizontal scale
-    double baseMm = 3;         // solid below the lowest point
+    double baseMm = 3;          // solid below the lowest point
 };
 
 struct SolidPoint {
@@ -40,8 +40,7 @@ struct SolidTriangle {
 std::vector<SolidTriangle> BuildTerrainSolid(const HeightBlock& block, const SolidSize& size);
 
 // `triangles` as binary STL, replacing `path` whole.
-fileio::Status WriteBinaryStl(const std::string& path,
-                              const std::vector<SolidTriangle>& triangles);
+fileio::Status WriteBinaryStl(const std::string& path, const std::vector<SolidTriangle>& triangles);
 
 // The bytes of that file.
 std::vector<unsigned char> BinaryStl(const std::vector<SolidTriangle>& triangles);

@@ -29,9 +29,8 @@ void Report(const ExportRequest& request, const ExportReport& report) {
                      request.solid ? "sea level" : "no data");
     if (request.solid) {
         std::printf("wrote %s (%d x %d samples, %zu triangles, %.1f x %.1f x %.1f mm)\n",
-                    request.output.c_str(), report.solidColumns, report.solidRows,
-                    report.triangles, double{report.extent.x}, double{report.extent.y},
-                    double{report.extent.z});
+                    request.output.c_str(), report.solidColumns, report.solidRows, report.triangles,
+                    double{report.extent.x}, double{report.extent.y}, double{report.extent.z});
         return;
     }
     std::printf("wrote %s (%d x %d samples) from", request.output.c_str(), report.grid.columns,

@@ -52,9 +52,12 @@ std::optional<double> MetresPerReportedUnit(const std::string& unit) {
 
 double MetresPer(HeightUnit unit) {
     switch (unit) {
-    case HeightUnit::Feet: return MetresPerFoot;
-    case HeightUnit::UsSurveyFeet: return MetresPerUsSurveyFoot;
-    default: return 1.0;
+        case HeightUnit::Feet:
+            return MetresPerFoot;
+        case HeightUnit::UsSurveyFeet:
+            return MetresPerUsSurveyFoot;
+        default:
+            return 1.0;
     }
 }
 

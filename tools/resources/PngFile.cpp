@@ -39,7 +39,8 @@ std::vector<std::uint8_t> ResampleToRgb(const IndexedImage& image, int width, in
                         Overlap(top, bottom, sy * height, (sy + 1) * height);
                     const std::uint32_t colour =
                         StandardPalette()[image.At(static_cast<int>(sx), static_cast<int>(sy))];
-                    for (int c = 0; c < 3; ++c) sum[c] += weight * ((colour >> (8 * c)) & 0xFF);
+                    for (int c = 0; c < 3; ++c)
+                        sum[c] += weight * ((colour >> (8 * c)) & 0xFF);
                 }
             }
             std::uint8_t* out = &rgb[3 * (static_cast<std::size_t>(y) * width + x)];

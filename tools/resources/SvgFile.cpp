@@ -16,8 +16,9 @@ std::string Hex(Colour colour) {
 
 std::string Rect(int x, int y, int width, int height, Colour colour) {
     char text[96];
-    std::snprintf(text, sizeof text, "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"%s\"/>\n",
-                  x, y, width, height, Hex(colour).c_str());
+    std::snprintf(text, sizeof text,
+                  "<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"%s\"/>\n", x, y, width,
+                  height, Hex(colour).c_str());
     return text;
 }
 
@@ -28,16 +29,18 @@ std::string EncodeSvg(const IndexedImage& image) {
     // The top-left pixel's colour fills the whole square first; only the runs of other colours
     // follow.
     const Colour ground = image.At(0, 0);
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                      std::to_string(w) + "\" height=\"" + std::to_string(h) +
-                      "\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) +
-                      "\" shape-rendering=\"crispEdges\">\n" + Rect(0, 0, w, h, ground);
+    std::string svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" viewBox=\"0 0 " +
+        std::to_string(w) + " " + std::to_string(h) + "\" shape-rendering=\"crispEdges\">\n" +
+        Rect(0, 0, w, h, ground);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w;) {
             const Colour colour = image.At(x, y);
             int end = x + 1;
-            while (end < w && image.At(end, y) == colour) ++end;
+            while (end < w && image.At(end, y) == colour)
+                ++end;
             if (colour != ground) svg += Rect(x, y, end - x, 1, colour);
             x = end;
         }

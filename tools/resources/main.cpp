@@ -8,12 +8,12 @@
 #include <filesystem>
 #include <string>
 
-#include "ToolCommandLine.h"
 #include "IndexedImage.h"
 #include "LocatorMap.h"
 #include "PanelArt.h"
 #include "PngFile.h"
 #include "SvgFile.h"
+#include "ToolCommandLine.h"
 #include "fileio/AtomicFile.h"
 
 namespace {

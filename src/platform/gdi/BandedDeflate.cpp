@@ -57,9 +57,8 @@ public:
         PackedBand band;
         if (!ready_ || deflateReset(&stream_) != Z_OK) return band;
         const std::size_t dictionary = std::min(primed, Window);
-        if (dictionary > 0 &&
-            deflateSetDictionary(&stream_, input.data() + primed - dictionary,
-                                 static_cast<uInt>(dictionary)) != Z_OK)
+        if (dictionary > 0 && deflateSetDictionary(&stream_, input.data() + primed - dictionary,
+                                                   static_cast<uInt>(dictionary)) != Z_OK)
             return band;
         band.inputBytes = input.size() - primed;
         // The same checksum zlib would keep, in wide vector steps instead of zlib's bytewise

@@ -97,8 +97,7 @@ Bitmap Bitmap::RowWindow(int width, int height, int top, int rows,
     return window;
 }
 
-Bitmap Bitmap::BorrowedRows(int width, int height, int top, COLORREF* firstRow,
-                            std::size_t pitch) {
+Bitmap Bitmap::BorrowedRows(int width, int height, int top, COLORREF* firstRow, std::size_t pitch) {
     Bitmap window;
     window.width_ = width > 0 ? width : 0;
     window.height_ = height > 0 ? height : 0;
@@ -117,10 +116,10 @@ void Bitmap::WritePendingFill() const {
     pending_ = false;
     const std::size_t rowBytes = Pitch() * sizeof(COLORREF);
     const std::size_t pixels = Pitch() * static_cast<std::size_t>(height_);
-    const int threads =
-        pixels < PixelsWorthFillThreads
-            ? 1
-            : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MostFillThreads));
+    const int threads = pixels < PixelsWorthFillThreads
+                            ? 1
+                            : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u,
+                                                          MostFillThreads));
     // Threads take the rows a piece at a time, so that none is left alone with pieces that are
     // slow to map in while the others are done.
     const int pieceRows = static_cast<int>(

@@ -74,7 +74,9 @@ public:
     }
 
     // Pixels from one row to the next, for loops that step a row pointer.
-    std::size_t Pitch() const { return borrowed_ ? borrowedPitch_ : static_cast<std::size_t>(width_); }
+    std::size_t Pitch() const {
+        return borrowed_ ? borrowedPitch_ : static_cast<std::size_t>(width_);
+    }
 
     COLORREF Pixel(int x, int y) const { return Contains(x, y) ? Scanline(y)[x] : 0; }
     void SetPixel(int x, int y, COLORREF c) {

@@ -37,8 +37,7 @@ const gdi::Bitmap* Unaliased(const gdi::Bitmap& src, const gdi::Bitmap& dst, gdi
 // into the destination, clipped to the copied part, so its pixels are written once and its own
 // memory never; otherwise it hands its rows over as they are drawn, so a large kept drawing is
 // copied band by band on the threads that drew it, while each band is in the cache.
-void CopyRows(const gdi::Bitmap& from, gdi::Bitmap& to, const RECT& area, int shiftX,
-              int shiftY) {
+void CopyRows(const gdi::Bitmap& from, gdi::Bitmap& to, const RECT& area, int shiftX, int shiftY) {
     // The destination's own pending work, written out here first.
     COLORREF* origin = to.Scanline(area.top) + area.left;
     // A source that is only a fill and kept calls draws its part straight into the destination.

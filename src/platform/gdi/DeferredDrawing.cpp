@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
-#include <vector>
 #include <utility>
-#include <cstdlib>
+#include <vector>
 
 #include "BandedDrawing.h"
 #include "gdi/internal/PixelFill.h"
@@ -130,13 +130,12 @@ void DeferredDrawing::Add(const DeviceContext& dc, DeferredShape shape, const PO
                           int count, const RECT& reach) {
     const Pen* pen = dc.penObject;
     const Brush* brush = dc.brushObject;
-    calls_.push_back(Call{shape, pen != nullptr, brush != nullptr,
-                          brush != nullptr ? brush->style : Brush::Style::Null,
-                          pen != nullptr ? pen->style : PS_NULL, pen != nullptr ? pen->width : 1,
-                          pen != nullptr ? pen->color : 0, brush != nullptr ? brush->color : 0,
-                          dc.bkColor, dc.bkMode, dc.DrawableArea(), reach,
-                          static_cast<std::uint32_t>(points_.size()),
-                          static_cast<std::uint32_t>(count)});
+    calls_.push_back(Call{
+        shape, pen != nullptr, brush != nullptr,
+        brush != nullptr ? brush->style : Brush::Style::Null, pen != nullptr ? pen->style : PS_NULL,
+        pen != nullptr ? pen->width : 1, pen != nullptr ? pen->color : 0,
+        brush != nullptr ? brush->color : 0, dc.bkColor, dc.bkMode, dc.DrawableArea(), reach,
+        static_cast<std::uint32_t>(points_.size()), static_cast<std::uint32_t>(count)});
     points_.insert(points_.end(), points, points + count);
 }
 
@@ -204,7 +203,8 @@ void DeferredDrawing::Stream(int width, int height, COLORREF fill,
     CallsDrawn() += calls_.size();
     std::atomic<int> next{0};
     const auto work = [&] {
-        const std::size_t bandPixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(rows);
+        const std::size_t bandPixels =
+            static_cast<std::size_t>(width) * static_cast<std::size_t>(rows);
         Bitmap band = Bitmap::RowWindow(width, height, 0, rows, TakeBandMemory(bandPixels));
         for (int b = next++; b < bands; b = next++) {
             const std::uint32_t* calls = index.calls.data();
@@ -248,7 +248,8 @@ bool DeferredDrawing::DrawPartInto(int width, int height, COLORREF fill, const R
                 part.left;
             auto* firstRow = reinterpret_cast<COLORREF*>(
                 reinterpret_cast<std::uintptr_t>(origin) +
-                static_cast<std::uintptr_t>(offset * static_cast<std::ptrdiff_t>(sizeof(COLORREF))));
+                static_cast<std::uintptr_t>(offset *
+                                            static_cast<std::ptrdiff_t>(sizeof(COLORREF))));
             Bitmap band = Bitmap::BorrowedRows(width, height, top, firstRow, pitch);
             DrawBand(band, top, bottom, fill, calls + index.start[static_cast<std::size_t>(b)],
                      calls + index.start[static_cast<std::size_t>(b) + 1], inside);

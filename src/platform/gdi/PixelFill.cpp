@@ -12,8 +12,8 @@ void FillEachRow(COLORREF* first, std::size_t pitch, int rows, int count, COLORR
 using RowFill = void (*)(COLORREF*, std::size_t, int, int, COLORREF);
 
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx512f"))) void FillRowsAvx512(COLORREF* first, std::size_t pitch,
-                                                       int rows, int count, COLORREF color) {
+__attribute__((target("avx512f"))) void FillRowsAvx512(COLORREF* first, std::size_t pitch, int rows,
+                                                       int count, COLORREF color) {
     FillEachRow(first, pitch, rows, count, color);
 }
 

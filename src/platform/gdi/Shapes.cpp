@@ -128,8 +128,8 @@ void DrawRectangle(const DeviceContext& dc, const RECT& r) {
     if (canvas.empty()) return;
     Stroke stroke(canvas, dc);
     const int pen = stroke.Visible() ? stroke.Width() : 0;
-    const bool dashed = pen == 1 && dc.penObject->style != PS_SOLID &&
-                        dc.penObject->style != PS_INSIDEFRAME;
+    const bool dashed =
+        pen == 1 && dc.penObject->style != PS_SOLID && dc.penObject->style != PS_INSIDEFRAME;
     if (HasBrush(dc)) {
         if (!dashed && CoversWholeTarget(dc, canvas)) {
             dc.target->Fill(dc.brushObject->color);

@@ -64,7 +64,7 @@ private:
     }
 
     std::atomic<bool> busy_{false};  // set by the caller of the job running
-    std::mutex lock_;  // guards what follows
+    std::mutex lock_;                // guards what follows
     std::condition_variable wake_;
     std::condition_variable done_;
     const std::function<void()>* work_ = nullptr;

@@ -49,12 +49,12 @@ TEST_P(DefaultDataTest, WithoutMapFilesAnywhereDataIsAUsageError) {
     EXPECT_FALSE(fs::exists(GetParam().output));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tools, DefaultDataTest,
-    ::testing::Values(DataCase{"Export", OROVIA_EXPORT_EXE, "--bounds 124 46 116 49 -o out.tif",
-                               "out.tif"},
-                      DataCase{"Render", OROVIA_RENDER_EXE,
-                               "--lat 47.5 --lon 121.5 --view 3d -o out.png", "out.png"}),
-    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tools, DefaultDataTest,
+                         ::testing::Values(DataCase{"Export", OROVIA_EXPORT_EXE,
+                                                    "--bounds 124 46 116 49 -o out.tif", "out.tif"},
+                                           DataCase{"Render", OROVIA_RENDER_EXE,
+                                                    "--lat 47.5 --lon 121.5 --view 3d -o out.png",
+                                                    "out.png"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 }  // namespace

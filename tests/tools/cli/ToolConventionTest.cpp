@@ -75,15 +75,15 @@ TEST_P(ToolConventionTest, AMissingInputExitsOneSayingWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Installed, ToolConventionTest,
-    ::testing::Values(
-        ToolCase{"orovia-import", OROVIA_IMPORT_EXE, "--out out absent.tif",
-                 "absent.tif: no such file"},
-        ToolCase{"orovia-export", OROVIA_EXPORT_EXE, "--data absent -o out.tif",
-                 "absent: no such directory"},
-        ToolCase{"orovia-palette", OROVIA_PALETTE_EXE, "export --format gdal absent.pal out.txt",
-                 "absent.pal"},
-        ToolCase{"orovia-render", OROVIA_RENDER_EXE, "--lat 39 --lon 122 --data absent -o x.png",
-                 "no data directory absent"}),
+    ::testing::Values(ToolCase{"orovia-import", OROVIA_IMPORT_EXE, "--out out absent.tif",
+                               "absent.tif: no such file"},
+                      ToolCase{"orovia-export", OROVIA_EXPORT_EXE, "--data absent -o out.tif",
+                               "absent: no such directory"},
+                      ToolCase{"orovia-palette", OROVIA_PALETTE_EXE,
+                               "export --format gdal absent.pal out.txt", "absent.pal"},
+                      ToolCase{"orovia-render", OROVIA_RENDER_EXE,
+                               "--lat 39 --lon 122 --data absent -o x.png",
+                               "no data directory absent"}),
     [](const auto& testInfo) {
         std::string name = testInfo.param.name;
         return name.substr(name.find('-') + 1);

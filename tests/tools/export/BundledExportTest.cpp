@@ -21,7 +21,7 @@ protected:
     static void SetUpTestSuite() {
         std::random_device seed;
         dir = new fs::path(fs::temp_directory_path() /
-                            ("orovia-export-" + std::to_string(seed()) + std::to_string(seed())));
+                           ("orovia-export-" + std::to_string(seed()) + std::to_string(seed())));
         fs::create_directories(*dir);
         const ProgramRun run = RunCommand(std::string(OROVIA_EXPORT_EXE) + " --data " +
                                           BundledData().string() + " -o " + Tiff());

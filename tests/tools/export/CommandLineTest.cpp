@@ -59,7 +59,8 @@ TEST(ExportCommandLineTest, WritesTheProfileOfAPathAsCsv) {
     EXPECT_THAT(out.output, StartsWith("wrote p.csv (121 points, 43006.7 m, ascent 0 ft, "));
     std::ifstream csv("p.csv");
     std::vector<std::string> rows;
-    for (std::string row; std::getline(csv, row);) rows.push_back(row);
+    for (std::string row; std::getline(csv, row);)
+        rows.push_back(row);
     ASSERT_EQ(rows.size(), 122u);
     EXPECT_EQ(rows[0], "distance_m,lat,lon,elevation_m,elevation_ft");
     EXPECT_EQ(rows[1], "0.000,39.500000,-124.500000,304.80,1000.0");
@@ -69,9 +70,10 @@ TEST(ExportCommandLineTest, WritesTheProfileOfAPathAsCsv) {
 TEST(ExportCommandLineTest, AProfileOffTheMapOrMistypedIsRefused) {
     TempDirectory dir;
     WriteMapFile("40125.dat", SheetOf(10));
-    EXPECT_EQ(Stderr("--data . --profile 39.5,124.5 39.5,-124 -o p.csv").output.rfind(
-                  "orovia-export: --profile: 39.5,-124: longitudes are degrees west", 0),
-              0u);
+    EXPECT_EQ(
+        Stderr("--data . --profile 39.5,124.5 39.5,-124 -o p.csv")
+            .output.rfind("orovia-export: --profile: 39.5,-124: longitudes are degrees west", 0),
+        0u);
     const ProgramRun off = Stderr("--data . --profile 39.5,124.5 29.5,124 -o p.csv");
     EXPECT_EQ(off.status, 1);
     EXPECT_THAT(off.output, HasSubstr("29.5000 N 124.0000 W is not on the map"));

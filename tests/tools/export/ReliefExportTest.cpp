@@ -36,13 +36,13 @@ protected:
     static void SetUpTestSuite() {
         std::random_device seed;
         dir = new fs::path(fs::temp_directory_path() /
-                            ("orovia-relief-" + std::to_string(seed()) + std::to_string(seed())));
+                           ("orovia-relief-" + std::to_string(seed()) + std::to_string(seed())));
         fs::create_directories(*dir);
         const std::string run =
             std::string(OROVIA_EXPORT_EXE) + " --data " + BundledData().string();
         status = RunCommand(run + " -o " + PathOf("heights.tif")).status +
-                  RunCommand(run + " --hillshade -o " + PathOf("shade.tif")).status +
-                  RunCommand(run + " --contours 1000 -o " + PathOf("lines.gpkg")).status;
+                 RunCommand(run + " --hillshade -o " + PathOf("shade.tif")).status +
+                 RunCommand(run + " --contours 1000 -o " + PathOf("lines.gpkg")).status;
     }
     static void TearDownTestSuite() {
         std::error_code ignored;

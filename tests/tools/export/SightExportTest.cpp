@@ -111,8 +111,8 @@ TEST_F(SightExportTest, TheOptionsTakeTheirValuesAfterAnEqualsSign) {
 TEST(SightExportFailures, AMissingMapFileIsNamedAndNothingIsWritten) {
     TempDirectory dir;
     WriteMapFile("40115.dat", SheetOf(10));  // another file: none holds the point
-    const ProgramRun run = RunCommand(std::string(OROVIA_EXPORT_EXE) +
-                                      " --data . --viewshed 37.5,120 -o sight.tif");
+    const ProgramRun run =
+        RunCommand(std::string(OROVIA_EXPORT_EXE) + " --data . --viewshed 37.5,120 -o sight.tif");
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.output, HasSubstr("40125.dat")) << run.output;
     EXPECT_FALSE(std::filesystem::exists("sight.tif"));
@@ -197,8 +197,8 @@ TEST(SightBesideGdalViewshed, AgreesOnMountWhitneyAndSeesWhatItSees) {
                          " +datum=WGS84 +units=m' -a_ullr 0 0 894950.03 -554849.25 h.tif hm.tif")
                   .status,
               0);
-    const ProgramRun gdal = RunCommand(
-        "gdal_viewshed -q -cc 0.85714 -oz 2 -ox 600362.3 -oy -380071.7 hm.tif gdal.tif");
+    const ProgramRun gdal =
+        RunCommand("gdal_viewshed -q -cc 0.85714 -oz 2 -ox 600362.3 -oy -380071.7 hm.tif gdal.tif");
     ASSERT_EQ(gdal.status, 0) << gdal.output;
     const ProgramRun ours =
         RunCommand(exporter + " --data " + data + " --viewshed 36.58333333333333,118.3 -o o.tif");
@@ -219,8 +219,9 @@ TEST(SightBesideGdalViewshed, AgreesOnMountWhitneyAndSeesWhatItSees) {
         seenTheirs += theySee;
         seenMine += iSee;
     }
-    std::printf("land %d, agree %d, seen by gdal_viewshed %d, by orovia-export %d, by gdal only %d\n",
-                land, agree, seenTheirs, seenMine, onlyTheirs);
+    std::printf(
+        "land %d, agree %d, seen by gdal_viewshed %d, by orovia-export %d, by gdal only %d\n", land,
+        agree, seenTheirs, seenMine, onlyTheirs);
     EXPECT_GT(agree, land * 0.975);
     EXPECT_LT(onlyTheirs, seenTheirs * 0.1);
     EXPECT_GT(seenMine, seenTheirs);

@@ -45,7 +45,9 @@ std::vector<unsigned char> FileBytes(const std::string& path) {
 
 using Corner = std::tuple<float, float, float>;
 
-Corner CornerOf(const SolidPoint& p) { return {p.x, p.y, p.z}; }
+Corner CornerOf(const SolidPoint& p) {
+    return {p.x, p.y, p.z};
+}
 
 // What a slicer asks of a mesh: each edge runs once each way (so two triangles share it and wind
 // alike), and the volume the triangles enclose is positive (they face out).
@@ -168,8 +170,9 @@ TEST(TerrainSolidTest, TheSeaIsFlatAtItsLevel) {
 TEST(TerrainSolidTest, MountRainiersCellIsClosedAndOfTheAskedSize) {
     TempDirectory dir;
     const std::string data = BundledData().string();
-    const ProgramRun run = RunCommand(std::string(OROVIA_EXPORT_EXE) + " --data " + data +
-                                      " --stl --bounds 122 46 121 47 --width-mm 120 -o rainier.stl");
+    const ProgramRun run =
+        RunCommand(std::string(OROVIA_EXPORT_EXE) + " --data " + data +
+                   " --stl --bounds 122 46 121 47 --width-mm 120 -o rainier.stl");
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_THAT(run.output, ::testing::HasSubstr("61 x 61 samples, 7920 triangles"));
     const auto solid = ReadStl(FileBytes("rainier.stl"));

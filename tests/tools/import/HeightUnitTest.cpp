@@ -16,9 +16,18 @@ struct ReportedUnitCase {
 
 TEST(HeightUnitTest, ReportedUnitsAreReadInEverySpellingGdalGives) {
     const ReportedUnitCase cases[] = {
-        {"", 1.0},          {"m", 1.0},         {"metre", 1.0},   {"Meters", 1.0},
-        {"ft", 0.3048},     {"foot", 0.3048},   {"Feet", 0.3048}, {"US survey foot", 0.3048006096},
-        {"ftUS", 0.3048006096}, {"fathom", 0},  {"km", 0},        {"mm", 0},
+        {"", 1.0},
+        {"m", 1.0},
+        {"metre", 1.0},
+        {"Meters", 1.0},
+        {"ft", 0.3048},
+        {"foot", 0.3048},
+        {"Feet", 0.3048},
+        {"US survey foot", 0.3048006096},
+        {"ftUS", 0.3048006096},
+        {"fathom", 0},
+        {"km", 0},
+        {"mm", 0},
     };
     for (const auto& c : cases) {
         const auto metres = MetresPerReportedUnit(c.unit);
@@ -50,7 +59,8 @@ TEST_P(ImportedUnitTest, HeightsAreReadInTheirUnit) {
     const auto report = Import(OptionsFor(OutDir(), {{input, false, c.given}}));
     if (c.code < 0) {
         ASSERT_FALSE(report.Ok());
-        EXPECT_THAT(report.Error(), ::testing::HasSubstr(std::string("\"").append(c.reported) + '"'));
+        EXPECT_THAT(report.Error(),
+                    ::testing::HasSubstr(std::string("\"").append(c.reported) + '"'));
         EXPECT_THAT(report.Error(), ::testing::HasSubstr("--units"));
         return;
     }

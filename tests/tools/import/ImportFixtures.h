@@ -22,7 +22,7 @@ struct GridSpec {
     double cellDegrees = 1.0 / 60;
     int columns = 0, rows = 0;
     double noData = -9999;
-    std::string unit;  // the band's unit, as GeoTIFFs record it; empty: none
+    std::string unit;            // the band's unit, as GeoTIFFs record it; empty: none
     std::vector<double> values;  // rows * columns, north to south, west to east
 
     double& At(int row, int column) { return values[static_cast<size_t>(row) * columns + column]; }

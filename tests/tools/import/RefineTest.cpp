@@ -66,9 +66,8 @@ protected:
 
 TEST_P(RefineTest, OnlyTheDemsAreaChangesAndItsEdgeJoinsWithoutAStep) {
     const DemCase& c = GetParam();
-    const std::string dem =
-        WriteGeoTiff("local.tif", FlatGrid(45 - c.top / 60.0, 115 - c.left / 60.0, DemSide,
-                                           DemSide, 3000));
+    const std::string dem = WriteGeoTiff(
+        "local.tif", FlatGrid(45 - c.top / 60.0, 115 - c.left / 60.0, DemSide, DemSide, 3000));
     ImportOptions options = OptionsFor("", {{dem}});
     options.overDir = OutDir();
     const auto report = Import(options);

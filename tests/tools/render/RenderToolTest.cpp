@@ -538,9 +538,9 @@ TEST_F(RenderTool, TheViewshedIsWhatTheViewerShadesFromTheSamePoint) {
     Choose(window->HWindow, cmd::ExpandTopographicView);
     window->GoToLocation(36.5785f, 118.2923f);
     EXPECT_EQ(Difference(Picture(at + " --view topo"), Repainted(window->HWindow)), "");
-    EXPECT_NE(Difference(Picture("--lat 36.5785 --lon 118.2923 --view topo"),
-                         Repainted(window->HWindow)),
-              "")
+    EXPECT_NE(
+        Difference(Picture("--lat 36.5785 --lon 118.2923 --view topo"), Repainted(window->HWindow)),
+        "")
         << "the shading shows";
 }
 

@@ -68,8 +68,8 @@ private:
         COLORREF brushColor;
         COLORREF bkColor;
         int bkMode;
-        RECT area;   // the DC's drawable area
-        RECT reach;  // the pixels the call can reach, within `area`
+        RECT area;            // the DC's drawable area
+        RECT reach;           // the pixels the call can reach, within `area`
         std::uint32_t first;  // its points in points_
         std::uint32_t count;
     };
@@ -86,8 +86,7 @@ private:
     void DrawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
                   const std::uint32_t* begin, const std::uint32_t* end) const;
     void DrawBand(Bitmap& target, int top, int bottom, std::optional<COLORREF> fill,
-                  const std::uint32_t* begin, const std::uint32_t* end,
-                  const RECT& columns) const;
+                  const std::uint32_t* begin, const std::uint32_t* end, const RECT& columns) const;
     void DrawCall(DeviceContext& dc, Pen& pen, Brush& brush, const Call& call) const;
 
     std::vector<Call> calls_;

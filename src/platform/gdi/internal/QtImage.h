@@ -18,8 +18,7 @@ QImage ToQImage(const Bitmap& bitmap, const QRect& area);
 // each) with its corner at `at`, clipped to the target: the same pixels as painting ToQImage
 // there, in one pass, with the rows of a large area shared between threads. Other formats are
 // left untouched.
-void CopyIntoOpaqueImage(const Bitmap& bitmap, const QRect& area, QImage& target,
-                         const QPoint& at);
+void CopyIntoOpaqueImage(const Bitmap& bitmap, const QRect& area, QImage& target, const QPoint& at);
 
 // A bitmap with the image's pixels; alpha is dropped (pixels are taken as they would show on an
 // opaque surface, not blended).
