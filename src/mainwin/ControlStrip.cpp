@@ -1,5 +1,6 @@
 #include <array>
 
+#include "ControlStrip.h"
 #include "ScreenComposition.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"

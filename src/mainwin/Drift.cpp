@@ -1,7 +1,7 @@
 // Drift: the focus area pans across the sheet on the drift timer until stopped or at an edge.
 
+#include "ControlStrip.h"
 #include "MainWindow.h"
-#include "ScreenComposition.h"
 #include "render/Readouts.h"
 #include "view/FocusArea.h"
 #include "win/classlib/MessageBox.h"

@@ -1,3 +1,4 @@
+#include "LocatorMap.h"
 #include "ScreenComposition.h"
 #include "gdi/Gdi.h"
 #include "palette/Colors.h"

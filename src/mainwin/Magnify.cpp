@@ -7,15 +7,11 @@
 #include <optional>
 
 #include "MainWindow.h"
-#include "ReliefApp.h"
 #include "view/ViewPreferences.h"
-#include "win/classlib/Application.h"
 #include "win/widgets/Magnification.h"
 
 int TMainWindow::StartMagnification() const {
-    const auto* app = dynamic_cast<const TReliefApp*>(GetApplication());
-    const std::optional<int> asked = app ? app->StartZoom : std::nullopt;
-    return asked.value_or(ReadViewPreferences().zoom);
+    return startZoom_.value_or(ReadViewPreferences().zoom);
 }
 
 void TMainWindow::Magnify(int factor) {

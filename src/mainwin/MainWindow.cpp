@@ -73,7 +73,8 @@ bool TMainWindow::Respond(TMessage& msg) {
     return Responses.Dispatch(*this, msg) || TWindow::Respond(msg);
 }
 
-TMainWindow::TMainWindow(TWindowsObject* parent, const char* title) : TWindow(parent, title) {
+TMainWindow::TMainWindow(TWindowsObject* parent, const char* title, std::optional<int> startZoom)
+    : TWindow(parent, title), startZoom_(startZoom) {
     AssignMenu("zelk");
     Attr.X = 10;
     Attr.Y = 50;

@@ -5,6 +5,7 @@
 // class decides what is drawn when.
 
 #include <cstdint>
+#include <optional>
 
 #include "ViewshedShading.h"
 #include "palette/Palettes.h"
@@ -36,7 +37,10 @@ enum DriftCourse : std::int16_t {
 
 class TMainWindow : public TWindow, public MainWindowState {
 public:
-    TMainWindow(TWindowsObject* parent, const char* title);
+    // startZoom: the magnification asked for on the command line for this run; none: the one
+    // kept last.
+    TMainWindow(TWindowsObject* parent, const char* title,
+                std::optional<int> startZoom = std::nullopt);
     ~TMainWindow() override;
 
     void GetWindowClass(WNDCLASS& windowClass) override;
@@ -224,6 +228,7 @@ private:
     void WorkOutViewshed(double row, double column);
     void KeepViewshedCurrent();
 
+    std::optional<int> startZoom_;
     bool turnShowPending_ = false;
     struct TurnDrag {
         bool active = false;

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "CommandIds.h"
+#include "LocatorMap.h"
 #include "MainWindow.h"
-#include "ScreenComposition.h"
 #include "dialogs/ColorEditDialog.h"
 #include "mainwin/MapLoading.h"
 #include "palette/Palettes.h"

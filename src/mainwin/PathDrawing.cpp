@@ -84,7 +84,8 @@ void TMainWindow::ShowPath(std::vector<PathPoint> points) {
     if (TProfileWindow* open = OpenProfileWindow(*this)) {
         open->RedrawChart();
     } else {
-        GetModule()->MakeWindow(std::make_unique<TProfileWindow>(this));
+        GetModule()->MakeWindow(std::make_unique<TProfileWindow>(
+            this, Path, [this](std::optional<std::size_t> index) { MarkPathPoint(index); }));
     }
     SetCursor(keptCursor);
 }

@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "CommandIds.h"
-#include "MainWindow.h"
 #include "fileio/AtomicFile.h"
 #include "paths/ProfileCsv.h"
 #include "render/ClipboardCopy.h"
@@ -31,8 +31,8 @@ bool TProfileWindow::Respond(TMessage& msg) {
     return Responses.Dispatch(*this, msg) || TWindow::Respond(msg);
 }
 
-TProfileWindow::TProfileWindow(TMainWindow* owner)
-    : TWindow(owner, "Elevation Profile"), owner_(owner) {
+TProfileWindow::TProfileWindow(TWindow* owner, const ShownPath& path, MarkPoint markPoint)
+    : TWindow(owner, "Elevation Profile"), path_(path), markPoint_(std::move(markPoint)) {
     DisableAutoCreate();
     // Owned by the main window (above it, closing with it), beside it on the screen.
     Attr.Style |= WS_POPUP | WS_CAPTION | WS_SYSMENU;
@@ -46,23 +46,21 @@ TProfileWindow::TProfileWindow(TMainWindow* owner)
 }
 
 void TProfileWindow::Paint(HDC dc, PAINTSTRUCT&) {
-    DrawProfileChart(dc, owner_->Path.profile, ProfileChartWidth, ProfileChartHeight,
-                     owner_->Path.marked);
+    DrawProfileChart(dc, path_.profile, ProfileChartWidth, ProfileChartHeight, path_.marked);
 }
 
 void TProfileWindow::RedrawChart() {
     const HDC dc = GetDC(HWindow);
-    DrawProfileChart(dc, owner_->Path.profile, ProfileChartWidth, ProfileChartHeight,
-                     owner_->Path.marked);
+    DrawProfileChart(dc, path_.profile, ProfileChartWidth, ProfileChartHeight, path_.marked);
     ReleaseDC(HWindow, dc);
 }
 
 void TProfileWindow::PointerMoved(TMessage& msg) {
     const int x = static_cast<std::int16_t>(msg.LParamLo());
-    const Profile& profile = owner_->Path.profile;
+    const Profile& profile = path_.profile;
     const auto index = ScaleOf(profile, ProfileChartWidth, ProfileChartHeight).PointAt(profile, x);
-    if (index == owner_->Path.marked) return;
-    owner_->MarkPathPoint(index);
+    if (index == path_.marked) return;
+    markPoint_(index);
     RedrawChart();
 }
 
@@ -75,7 +73,7 @@ void TProfileWindow::CmSaveProfile(TMessage&) {
     std::snprintf(path, sizeof path, "*.csv");
     auto dialog = std::make_unique<TFileDialog>(this, SD_FILESAVE, path);
     if (GetModule()->ExecDialog(std::move(dialog)) != IDOK) return;
-    const std::string text = ProfileCsv(owner_->Path.profile);
+    const std::string text = ProfileCsv(path_.profile);
     const auto written = fileio::WriteFileAtomically(
         path, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
     if (written.Ok()) return;
@@ -85,11 +83,11 @@ void TProfileWindow::CmSaveProfile(TMessage&) {
 }
 
 void TProfileWindow::CmCloseWindow(TMessage&) {
-    owner_->MarkPathPoint(std::nullopt);
+    markPoint_(std::nullopt);
     CloseWindow();
 }
 
-TProfileWindow* OpenProfileWindow(TMainWindow& owner) {
+TProfileWindow* OpenProfileWindow(const TWindow& owner) {
     for (const auto& child : owner.Children()) {
         auto* window = dynamic_cast<TProfileWindow*>(child.get());
         if (window && window->HWindow) return window;

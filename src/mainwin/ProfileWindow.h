@@ -3,14 +3,20 @@
 // window: the chart of the path's profile, the place under the pointer marked on the chart and on
 // the map, and a menu that copies the picture and saves the profile as CSV.
 
-#include "win/classlib/Window.h"
+#include <cstddef>
+#include <functional>
+#include <optional>
 
-class TMainWindow;
+#include "render/ShownPath.h"
+#include "win/classlib/Window.h"
 
 class TProfileWindow : public TWindow {
 public:
-    // Only builds the object; the caller has the module create it.
-    explicit TProfileWindow(TMainWindow* owner);
+    // Only builds the object; the caller has the module create it. The chart shows `path`, which
+    // the owner keeps; a point the pointer passes over (none when the window closes) is handed to
+    // `markPoint`, for the owner to mark it on its views.
+    using MarkPoint = std::function<void(std::optional<std::size_t>)>;
+    TProfileWindow(TWindow* owner, const ShownPath& path, MarkPoint markPoint);
 
     void Paint(HDC dc, PAINTSTRUCT& ps) override;
     // Draws the chart again at once, as the path or its mark now are.
@@ -28,8 +34,9 @@ protected:
     bool Respond(TMessage& msg) override;
 
 private:
-    TMainWindow* owner_;
+    const ShownPath& path_;
+    MarkPoint markPoint_;
 };
 
 // The open profile window of `owner`, if one is.
-TProfileWindow* OpenProfileWindow(TMainWindow& owner);
+TProfileWindow* OpenProfileWindow(const TWindow& owner);

@@ -1,6 +1,8 @@
 // Screen composition: what the paint operation draws in each display mode, and the redraw
 // dispatcher through which every other part asks for one group of panels at once.
 
+#include "ControlStrip.h"
+#include "LocatorMap.h"
 #include "LookMark.h"
 #include "MainWindow.h"
 #include "ScreenComposition.h"

@@ -9,5 +9,5 @@ TReliefApp::TReliefApp(const char* name, HINSTANCE instance, HINSTANCE prevInsta
 TReliefApp::~TReliefApp() = default;
 
 void TReliefApp::InitMainWindow() {
-    MainWindow = std::make_unique<TMainWindow>(nullptr, Name.c_str());
+    MainWindow = std::make_unique<TMainWindow>(nullptr, Name.c_str(), StartZoom);
 }

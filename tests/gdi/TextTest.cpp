@@ -9,7 +9,7 @@
 #include "GdiTestSupport.h"
 #include "TestColors.h"
 #include "gdi/internal/FontMapping.h"
-#include "gdi/internal/TextLayout.h"
+#include "gdi/internal/MeasureText.h"
 
 namespace gdi::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Exporter.h"
+#include "ExportRequest.h"
 #include "ProfileExport.h"
 #include "fileio/Result.h"
 

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "Exporter.h"
+#include "ExportRequest.h"
+#include "fileio/Result.h"
+#include "import/Lattice.h"
 
 namespace orovia::exporting {
 

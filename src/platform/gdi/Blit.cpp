@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "Gdi.h"
+#include "Blit.h"
 #include "gdi/internal/BlockOps.h"
 #include "gdi/internal/Canvas.h"
 #include "gdi/internal/Limits.h"

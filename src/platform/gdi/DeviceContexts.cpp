@@ -1,14 +1,17 @@
 // Device contexts: memory DCs, surface DCs for the window layer, and their drawing state.
 
-#include "Gdi.h"
+#include "DeviceContexts.h"
+#include "DrawingObjects.h"
 #include "Surface.h"
 #include "gdi/internal/Registry.h"
 
 using namespace gdi::detail;
 
-namespace gdi::detail {
+namespace {
 
-HDC AddDC(bool memory, Bitmap* target) {
+// A new device context with the default pen, brush and font selected, drawing on `target`
+// (a memory DC gets the default 1 x 1 bitmap instead).
+HDC AddDC(bool memory, gdi::Bitmap* target) {
     Registry& r = TheRegistry();
     auto context = std::make_unique<DeviceContext>();
     context->memory = memory;
@@ -21,6 +24,7 @@ HDC AddDC(bool memory, Bitmap* target) {
     return dc;
 }
 
+// Deselects everything a DC holds and frees it; reports misuse for a bad handle.
 bool RemoveDC(HDC dc) {
     Registry& r = TheRegistry();
     DeviceContext* context = FindDC(dc);
@@ -35,7 +39,7 @@ bool RemoveDC(HDC dc) {
     return r.dcs.Remove(dc.value);
 }
 
-}  // namespace gdi::detail
+}  // namespace
 
 HDC CreateCompatibleDC(HDC dc) {
     if (dc && FindDC(dc) == nullptr) return HDC{};

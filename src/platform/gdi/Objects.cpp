@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Gdi.h"
+#include "DrawingObjects.h"
 #include "gdi/internal/Registry.h"
 
 using namespace gdi::detail;

@@ -1,6 +1,6 @@
 #include <fontconfig/fontconfig.h>
 
-#include "gdi/internal/FontMapping.h"
+#include "gdi/internal/RegisteredFontsOnly.h"
 
 namespace gdi {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "Gdi.h"
+#include "Shapes.h"
 #include "gdi/internal/Canvas.h"
 #include "gdi/internal/DeferredDrawing.h"
 #include "gdi/internal/EllipseRows.h"

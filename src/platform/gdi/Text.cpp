@@ -14,11 +14,11 @@
 #include <map>
 #include <set>
 
-#include "Gdi.h"
+#include "Text.h"
 #include "gdi/internal/Canvas.h"
+#include "gdi/internal/MeasureText.h"
 #include "gdi/internal/ProgramText.h"
 #include "gdi/internal/Registry.h"
-#include "gdi/internal/TextLayout.h"
 
 using namespace gdi::detail;
 

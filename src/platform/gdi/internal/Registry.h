@@ -47,13 +47,6 @@ inline DeviceContext* FindDC(HDC dc) {
     return context;
 }
 
-// A new device context with the default pen, brush and font selected, drawing on `target`
-// (a memory DC gets the default 1 x 1 bitmap instead).
-HDC AddDC(bool memory, Bitmap* target);
-
-// Deselects everything a DC holds and frees it; reports misuse for a bad handle.
-bool RemoveDC(HDC dc);
-
 // The pixel memory of the last large bitmap deleted is kept for the next bitmap made: a view
 // that makes and deletes an off-screen surface at every drawing then reuses memory already mapped
 // in, instead of having the system map in and clear fresh pages each time.

@@ -18,6 +18,4 @@ RECT PlaceText(unsigned align, int x, int y, int width, const TextMetrics& metri
 
 // The metrics of a font and the width of a text in it, in pixels. Needs a running Qt GUI
 // application; false without one, for a bad font handle or when the font file cannot be read.
-bool MeasureText(HFONT font, const char* text, int count, TextMetrics& metrics, int& width);
-
 }  // namespace gdi

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "gdi/internal/FontMapping.h"
+#include "gdi/internal/RegisteredFontsOnly.h"
 #include "win/messaging/ProgramLocale.h"
 #include "win/widgets/internal/DisplayAttempt.h"
 

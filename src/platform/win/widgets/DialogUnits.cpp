@@ -4,7 +4,7 @@
 #include <string>
 
 #include "gdi/Gdi.h"
-#include "gdi/internal/TextLayout.h"
+#include "gdi/internal/MeasureText.h"
 #include "win/messaging/internal/AsciiCase.h"
 
 namespace win {

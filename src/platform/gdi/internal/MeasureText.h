@@ -1,0 +1,10 @@
+#pragma once
+
+#include "TextLayout.h"
+#include "gdi/Handles.h"
+
+namespace gdi {
+
+bool MeasureText(HFONT font, const char* text, int count, TextMetrics& metrics, int& width);
+
+}  // namespace gdi
