@@ -8,6 +8,8 @@
 #include <thread>
 #include <vector>
 
+#include "gdi/internal/SharedWork.h"
+
 namespace gdi::detail {
 namespace {
 
@@ -152,12 +154,7 @@ LargeBuffer<std::uint8_t> DeflateInBands(std::size_t rowBytes, int rows, int lev
                 input, rowBytes * static_cast<std::size_t>(top - first), b == bandCount - 1);
         }
     };
-    {
-        std::vector<std::jthread> helpers;
-        for (int i = 1; i < ThreadCount(bandCount); ++i)
-            helpers.emplace_back(work);
-        work();
-    }
+    ShareWork(ThreadCount(bandCount) - 1, work);
     return Joined(bands);
 }
 

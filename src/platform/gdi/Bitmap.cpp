@@ -9,6 +9,7 @@
 
 #include "gdi/internal/DeferredDrawing.h"
 #include "gdi/internal/PixelFill.h"
+#include "gdi/internal/SharedWork.h"
 
 namespace gdi {
 
@@ -132,10 +133,7 @@ void Bitmap::WritePendingFill() const {
                              rows, width_, pendingColor_);
         }
     };
-    std::vector<std::jthread> helpers;
-    for (int i = 1; i < threads; ++i)
-        helpers.emplace_back(fillPieces);
-    fillPieces();
+    detail::ShareWork(threads - 1, fillPieces);
 }
 
 bool Bitmap::operator==(const Bitmap& other) const {
