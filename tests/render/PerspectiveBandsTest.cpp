@@ -27,23 +27,8 @@ std::string NameOf(const BandedViewCase& c) {
            std::to_string(static_cast<int>(c.look)) + (c.colors != 0 ? "Colors" : "Plain");
 }
 
-class PerspectiveBands : public RenderTest, public ::testing::WithParamInterface<BandedViewCase> {
-protected:
-    void TearDown() override {
-        gdi::SetBandedDrawing(saved);
-        RenderTest::TearDown();
-    }
-
-    // The client after drawing the view with these settings.
-    gdi::Bitmap Drawn(const gdi::BandedDrawing& settings) {
-        gdi::SetBandedDrawing(settings);
-        OpenClient(state.ClientWidth, state.ClientHeight);
-        Draw3DView(dc, state);
-        return client;
-    }
-
-    gdi::BandedDrawing saved = gdi::CurrentBandedDrawing();
-};
+class PerspectiveBands : public BandedRenderTest,
+                         public ::testing::WithParamInterface<BandedViewCase> {};
 
 TEST_P(PerspectiveBands, BandsGiveThePixelsOfDrawingAtOnce) {
     const BandedViewCase& c = GetParam();

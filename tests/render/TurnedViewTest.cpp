@@ -94,16 +94,7 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         OpenClient(200, 200);
-        state.View3DRect = Rect16(91, 125, 171, 185);
-        state.FocusRect = Rect16(100, 100, 104, 104);
-        state.FocusWidthCells = 4;
-        state.FocusHeightCells = 4;
-        state.FocusRow = 102;
-        state.FocusColumn = 102;
-        state.FocusWidthMiles = 25;
-        state.AutoScale = 0;
-        state.Exaggeration = 45;
-        state.Drifting = 1;  // no status lines over the strip
+        LayOutSmallView(state);
     }
 };
 
@@ -433,20 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A turned view on a large surface, drawn in bands by one thread or two, has the pixels of
 // drawing it at once.
 
-class TurnedBands : public RenderTest, public ::testing::WithParamInterface<bool> {
-protected:
-    void TearDown() override {
-        gdi::SetBandedDrawing(saved);
-        RenderTest::TearDown();
-    }
-    gdi::Bitmap Drawn(const gdi::BandedDrawing& settings) {
-        gdi::SetBandedDrawing(settings);
-        OpenClient(state.ClientWidth, state.ClientHeight);
-        Draw3DView(dc, state);
-        return client;
-    }
-    gdi::BandedDrawing saved = gdi::CurrentBandedDrawing();
-};
+class TurnedBands : public BandedRenderTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(TurnedBands, GiveThePixelsOfDrawingAtOnce) {
     LoadBundledSheet(50, 125);

@@ -33,16 +33,7 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         OpenClient(200, 200);
-        state.View3DRect = Rect16(91, 125, 171, 185);
-        state.FocusRect = Rect16(100, 100, 104, 104);
-        state.FocusWidthCells = 4;
-        state.FocusHeightCells = 4;
-        state.FocusRow = 102;
-        state.FocusColumn = 102;
-        state.FocusWidthMiles = 25;
-        state.AutoScale = 0;
-        state.Exaggeration = 45;
-        state.Drifting = 1;  // no status lines over the strip
+        LayOutSmallView(state);
     }
 
     void Fill(int (*height)(int row, int column)) {

@@ -11,6 +11,7 @@
 #include "ProgramReset.h"
 #include "TempDirectory.h"
 #include "TestColors.h"
+#include "gdi/BandedDrawing.h"
 #include "gdi/Bitmap.h"
 #include "gdi/Diagnostics.h"
 #include "gdi/Gdi.h"
@@ -18,6 +19,7 @@
 #include "palette/Palettes.h"
 #include "render/ElevationColors.h"
 #include "render/MainWindowState.h"
+#include "render/PerspectiveView.h"
 #include "terrain/CityTable.h"
 #include "terrain/ElevationGrid.h"
 #include "terrain/MapFileDecoder.h"
@@ -33,6 +35,23 @@ inline void LayOutMainView(MainWindowState& state, int width, int height) {
     state.TopoRect = Rect16(91, 0, 366, 125);
     state.LocatorRect = Rect16(366, 0, 591, 125);
     state.View3DRect = Rect16(91, 125, width, height);
+}
+
+// A 80 x 60 3D panel at (91, 125) on a client 200 wide over a focus area of 4 x 4 cells at
+// (100, 100), one cell a step, 25 miles wide, exaggeration 45 without auto-scale: five rows of
+// five samples, few enough to work out the pixels by hand. Drifting, so that no status line
+// covers the strip.
+inline void LayOutSmallView(MainWindowState& state) {
+    state.View3DRect = Rect16(91, 125, 171, 185);
+    state.FocusRect = Rect16(100, 100, 104, 104);
+    state.FocusWidthCells = 4;
+    state.FocusHeightCells = 4;
+    state.FocusRow = 102;
+    state.FocusColumn = 102;
+    state.FocusWidthMiles = 25;
+    state.AutoScale = 0;
+    state.Exaggeration = 45;
+    state.Drifting = 1;
 }
 
 class RenderTest : public ::testing::Test {
@@ -83,6 +102,25 @@ protected:
 private:
     gdi::LiveObjects liveBefore_;
     int misusesBefore_ = 0;
+};
+
+// Draws the 3D view with chosen band settings, and puts the program's own back afterwards.
+class BandedRenderTest : public RenderTest {
+protected:
+    void TearDown() override {
+        gdi::SetBandedDrawing(saved);
+        RenderTest::TearDown();
+    }
+
+    // The client after drawing the view with these settings.
+    gdi::Bitmap Drawn(const gdi::BandedDrawing& settings) {
+        gdi::SetBandedDrawing(settings);
+        OpenClient(state.ClientWidth, state.ClientHeight);
+        Draw3DView(dc, state);
+        return client;
+    }
+
+    gdi::BandedDrawing saved = gdi::CurrentBandedDrawing();
 };
 
 }  // namespace render::testing
