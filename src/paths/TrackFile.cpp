@@ -260,3 +260,16 @@ fileio::Result<Track> ReadTrackFile(const std::string& path, const TrackLimits& 
     if (!track.Ok()) return Failure{"Cannot read the track " + path + ": " + track.Error() + "."};
     return track;
 }
+
+fileio::Result<std::vector<PathPoint>> PathPoints(const std::vector<GeoPoint>& places,
+                                                  const std::string& trackFile) {
+    if (trackFile.empty()) {
+        std::vector<PathPoint> points;
+        for (const GeoPoint& place : places)
+            points.push_back({place, std::nullopt});
+        return points;
+    }
+    auto track = ReadTrackFile(trackFile);
+    if (!track.Ok()) return Failure{track.Error()};
+    return std::move(track.Value().points);
+}

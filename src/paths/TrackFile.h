@@ -28,3 +28,7 @@ fileio::Result<Track> ParseTrackText(std::string_view text, const TrackLimits& l
 
 // The track in the file at `path`; a failure names the file.
 fileio::Result<Track> ReadTrackFile(const std::string& path, const TrackLimits& limits = {});
+
+// A path's points: those of the track file when one is named, else the places given, in order.
+fileio::Result<std::vector<PathPoint>> PathPoints(const std::vector<GeoPoint>& places,
+                                                  const std::string& trackFile);

@@ -30,19 +30,6 @@ bool OnTheMap(const GeoPoint& p) {
     return p.latitude >= 30 && p.latitude <= 50 && p.longitudeWest >= 105 && p.longitudeWest <= 125;
 }
 
-// The path's points, from the command line or the track file.
-fileio::Result<std::vector<PathPoint>> PointsOf(const ProfileRequest& request) {
-    if (request.track.empty()) {
-        std::vector<PathPoint> points;
-        for (const GeoPoint& place : request.path)
-            points.push_back({place, std::nullopt});
-        return points;
-    }
-    auto track = ReadTrackFile(request.track);
-    if (!track.Ok()) return Failure{track.Error()};
-    return std::move(track.Value().points);
-}
-
 // The sheet that serves the middle of the points, as the viewer chooses it; its map files are
 // decoded into the grid from the current directory.
 fileio::Result<SheetPlacement> LoadSheetFor(const std::vector<PathPoint>& points) {
@@ -95,7 +82,7 @@ fileio::Result<GeoPoint> ParsePosition(const std::string& text) {
 }
 
 fileio::Result<ProfileReport> RunProfileExport(const ProfileRequest& request) {
-    auto points = PointsOf(request);
+    auto points = PathPoints(request.path, request.track);
     if (!points.Ok()) return Failure{points.Error()};
     // The map files are named relative to the data directory; the other files are not.
     std::error_code error;

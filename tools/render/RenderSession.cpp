@@ -205,19 +205,6 @@ std::vector<std::uint8_t> PaintedClientAsPng(HWND window) {
     return png;
 }
 
-// The path's points: the positions given, or the track file's.
-fileio::Result<std::vector<PathPoint>> RequestedPath(const RenderRequest& request) {
-    if (request.track.empty()) {
-        std::vector<PathPoint> points;
-        for (const GeoPoint& place : request.path)
-            points.push_back({place, std::nullopt});
-        return points;
-    }
-    auto track = ReadTrackFile(request.track);
-    if (!track.Ok()) return Failure{track.Error()};
-    return std::move(track.Value().points);
-}
-
 // The path shown in the window as the viewer shows one it has drawn, its profile window opened.
 fileio::Status ShowRequestedPath(TMainWindow& window, std::vector<PathPoint> points) {
     if (!PathOnSheet(points, SheetPlacement{window.SheetLatitude, window.SheetLongitude}))
@@ -323,7 +310,7 @@ fileio::Result<RenderedPicture> RenderPicture(const RenderRequest& asked) {
     RenderRequest request = asked;
     std::vector<PathPoint> path;
     if (!request.path.empty() || !request.track.empty()) {
-        auto read = RequestedPath(request);
+        auto read = PathPoints(request.path, request.track);
         if (!read.Ok()) return Failure{read.Error()};
         path = std::move(read.Value());
         if (!request.positionGiven) {
