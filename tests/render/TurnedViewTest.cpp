@@ -180,16 +180,8 @@ TEST_P(TurnedCity, StandsOnItsPlace) {
     gdi::Bitmap plain;
     DrawWithCity(4831, 12328, plain);
     // The disc: the changed pixels left of the name, which begins 8 pixels right of the centre.
-    int left = 1000, top = 1000, right = -1, bottom = -1;
-    for (int y = c.y - 8; y <= c.y + 8; ++y)
-        for (int x = c.x - 8; x < c.x + 5; ++x)
-            if (client.Pixel(x, y) != plain.Pixel(x, y)) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x + 1);
-                bottom = std::max(bottom, y + 1);
-            }
-    EXPECT_EQ(Rect16(left, top, right, bottom), Rect16(c.x - 3, c.y - 3, c.x + 3, c.y + 3));
+    EXPECT_EQ(ChangedBounds(client, plain, c.x - 8, c.y - 8, c.x + 5, c.y + 9),
+              Rect16(c.x - 3, c.y - 3, c.x + 3, c.y + 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Headings, TurnedCity,

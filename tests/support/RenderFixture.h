@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "ProgramReset.h"
@@ -52,6 +53,22 @@ inline void LayOutSmallView(MainWindowState& state) {
     state.AutoScale = 0;
     state.Exaggeration = 45;
     state.Drifting = 1;
+}
+
+// The smallest rectangle holding every pixel of `a` that differs from `b` within columns
+// [x0, x1) and rows [y0, y1); empty (1000, 1000, -1, -1) when none does.
+inline Rect16 ChangedBounds(const gdi::Bitmap& a, const gdi::Bitmap& b, int x0, int y0, int x1,
+                            int y1) {
+    int left = 1000, top = 1000, right = -1, bottom = -1;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (a.Pixel(x, y) != b.Pixel(x, y)) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+    return Rect16(left, top, right, bottom);
 }
 
 class RenderTest : public ::testing::Test {
